@@ -1,0 +1,54 @@
+# Compiler flags, the compiler cache and the linker, shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+set(STEELHOLD_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation flag for the engine and the services")
+set(STEELHOLD_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation flag for the game and its tools")
+option(STEELHOLD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+
+# Contraction is off so that a seed plays out alike at every optimisation level.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # g++ 12 raises these falsely inside the standard library.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+endif()
+
+if(STEELHOLD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Paths are hashed relative to the checkout, so every clone and worktree hits the same cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Sets `result` to every .cpp under the given folders.
+function(steelhold_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A layer is an object library: types register themselves, so the linker must drop nothing.
+function(steelhold_layer name optimisation)
+  steelhold_sources(sources ${ARGN})
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE ${optimisation})
+  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  # An object library needs no other to be built first.
+  set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
