@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+/// What the device offers beyond its window. With no player present (a test, a scenario) nothing leaves
+/// the process: no browser opens, nothing rumbles, and the language is English.
+class Platform {
+ public:
+  /// Raised for every address that `OpenUrl` accepts, with or without a player.
+  static inline GlobalEvent<const std::string&> OnUrlOpened;
+
+  /// The player's language as a lower-case ISO 639-1 code, such as "en".
+  static std::string SystemLanguage();
+  /// Opens a web or mail address. False for an empty address, any other kind, or when nothing can open it.
+  static bool OpenUrl(const std::string& url);
+  /// `strength` is 0..1. Dropped when no device can rumble.
+  static void Rumble(float strength, float seconds);
+
+  /// Where progress and logs are kept. Neither folder need exist yet.
+  static std::filesystem::path UserDataFolder();
+  static std::filesystem::path UserConfigFolder();
+  /// The folder that the running program lies in.
+  static std::filesystem::path ProgramFolder();
+  /// The game's content, beside the program or in its install prefix. Throws when it is in neither.
+  static std::filesystem::path ContentFolder();
+};
+
+}  // namespace engine
