@@ -46,9 +46,15 @@ endfunction()
 # A layer is an object library: types register themselves, so the linker must drop nothing.
 function(steelhold_layer name optimisation)
   steelhold_sources(sources ${ARGN})
-  add_library(${name} OBJECT ${sources})
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_compile_options(${name} PRIVATE ${optimisation})
   target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
   # An object library needs no other to be built first.
   set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
+
+# The header is named in angle brackets so that no absolute path reaches the compiler cache.
+function(steelhold_precompile target)
+  target_precompile_headers(${target} PRIVATE <engine/Engine.h> <map> <unordered_map> ${ARGN})
 endfunction()

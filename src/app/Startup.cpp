@@ -1,0 +1,7 @@
+#include "app/Startup.h"
+
+namespace game {
+
+engine::StartupHooks Startup() { return {}; }
+
+}  // namespace game
