@@ -1,0 +1,24 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// An axis-aligned box. It starts empty and grows around what it is given.
+struct Bounds {
+  void Include(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+
+  bool IsEmpty() const { return min.x > max.x; }
+  Vec3 Centre() const { return IsEmpty() ? ZERO : (min + max) * 0.5f; }
+  Vec3 Size() const { return IsEmpty() ? ZERO : max - min; }
+
+  Vec3 min{std::numeric_limits<float>::max()};
+  Vec3 max{std::numeric_limits<float>::lowest()};
+};
+
+}  // namespace engine

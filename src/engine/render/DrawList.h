@@ -1,0 +1,154 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/View.h"
+#include "engine/render/gl/Geometry.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+namespace gl {
+class Texture;
+}
+
+struct MeshInstance {
+  Mat4 transform;
+  Color tint;
+};
+
+/// A corner of loose geometry, in the world. Its colour has straight alpha: `gl::ToBytes(color)`.
+struct WorldVertex {
+  Vec3 position;
+  Vec2 uv;
+  gl::ColorBytes color{255, 255, 255, 255};
+};
+
+/// Something that has a texture by the time it is drawn, so that listing it needs no device.
+class TextureSource {
+ public:
+  virtual const gl::Texture& DeviceTexture() const = 0;
+
+ protected:
+  ~TextureSource() = default;
+};
+
+/// How loose triangles are drawn: unlit, blended, and seen from both sides.
+struct TriangleStyle {
+  /// Null draws the vertex colours alone.
+  const TextureSource* texture = nullptr;
+  /// Null stands for "sprite".
+  const Material* material = nullptr;
+  bool isAdditive = false;
+  bool isOnTop = false;
+  bool operator==(const TriangleStyle&) const = default;
+};
+
+/// Takes its turn among the transparent things and draws itself, into the framebuffer that is bound.
+class CustomDraw {
+ public:
+  virtual void DrawInWorld(const View& view) const = 0;
+
+ protected:
+  ~CustomDraw() = default;
+};
+
+/// Where something transparent comes in turn: by `order`, and then far to near by `point`.
+struct SortKey {
+  Vec3 point;
+  int order = 0;
+};
+
+/// All that one view shows, culled, sorted and merged into as few calls as may be. Building it makes no GL
+/// call. It points at what it is given, and keeps its memory from frame to frame.
+class DrawList {
+ public:
+  /// In which passes something takes part.
+  struct Sight {
+    bool isSeen = false, isCasting = false;
+    explicit operator bool() const { return isSeen || isCasting; }
+  };
+
+  /// One submesh of a model whose bones are in the world.
+  struct PosedMesh {
+    const Mesh* mesh;
+    int submesh;
+    const Material* material;
+    std::span<const Mat4> bones;
+    Color tint, rim;
+    Sight sight;
+    SortKey key;
+  };
+
+  /// One draw call: instances of a submesh, a run of loose triangles, or a custom draw.
+  struct Batch {
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    /// A mesh's material is here too.
+    TriangleStyle style;
+    const CustomDraw* custom = nullptr;
+    /// For a mesh, the first texel of `InstanceData` and the instances; else a range of `LooseIndices`.
+    int first = 0, count = 0;
+  };
+
+  /// Starts afresh and has every renderer on the view's layers submit, then finishes.
+  void Build(const View& newView);
+  void Begin(const View& newView);
+  void Finish();
+
+  // ---- For renderers
+
+  const View& GetView() const { return view; }
+  bool IsVisible(Vec3 centre, float radius) const { return frustum.Touches(centre, radius); }
+  Sight SightOf(Vec3 centre, float radius, bool castsShadows) const;
+
+  /// Copies of a mesh in its rest pose, not culled and casting no shadow. If the material is transparent they
+  /// are drawn in the order given.
+  void AddMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
+                 SortKey key);
+  void AddPosedMesh(const PosedMesh& posed);
+  /// `indices` count from the first of these vertices.
+  void AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
+                    const TriangleStyle& style, SortKey key);
+  void AddCustom(const CustomDraw& custom, SortKey key);
+
+  // ---- For drawing
+
+  const std::vector<Batch>& ShadowBatches() const { return shadowBatches; }
+  /// Opaque ones first.
+  const std::vector<Batch>& Batches() const { return batches; }
+  /// For each instance its tint, its rim, and three rows for each bone.
+  const std::vector<Vec4>& InstanceData() const { return instanceData; }
+  const std::vector<WorldVertex>& LooseVertices() const { return looseVertices; }
+  const std::vector<std::uint32_t>& LooseIndices() const { return looseIndices; }
+  const Mat4& SunViewProjection() const { return sunViewProjection; }
+  /// What drawing it will cost, shadows included and custom draws left out.
+  gl::DrawStats Stats() const;
+
+ private:
+  struct Item {
+    /// Its `first` and `count` are a range of `stagedData` or `stagedIndices`.
+    Batch what;
+    int layer;
+    std::int64_t order;
+    float depth;
+    int sequence;
+  };
+
+  void AddItem(const Batch& what, SortKey key);
+  void StageBone(const Mat4& bone);
+  void Merge(std::vector<Item>& from, std::vector<Batch>& into);
+
+  View view;
+  Frustum frustum, sunFrustum;
+  Mat4 sunViewProjection;
+  std::vector<Item> items, shadowItems;
+  std::vector<Vec4> stagedData, instanceData;
+  std::vector<std::uint32_t> stagedIndices, looseIndices;
+  std::vector<WorldVertex> looseVertices;
+  std::vector<Batch> batches, shadowBatches;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+
+namespace engine {
+
+/// Draws the world in each frame's `Phase::DrawWorld`: the cameras that have a texture, then those of the
+/// screen. It leaves the device's screen bound, and black if no camera drew.
+class Drawing {
+ public:
+  /// Compiles every shader and uploads what the loaded scenes hold, so that play does not stall on them. The
+  /// first drawn frame does this by itself. Needs a device.
+  static void WarmUp();
+  /// What the world would cost to draw as it stands. Needs no device.
+  static gl::DrawStats Estimate();
+};
+
+}  // namespace engine

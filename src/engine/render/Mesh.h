@@ -1,0 +1,92 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/scene/Reflected.h"
+
+namespace engine {
+
+struct MeshVertex {
+  /// In the space of its bone.
+  Vec3 position;
+  Vec3 normal = UP;
+  Vec2 uv;
+  gl::ColorBytes color{255, 255, 255, 255};
+  std::uint8_t bone = 0;
+  /// 1 for what is drawn unlit.
+  std::uint8_t glow = 0;
+  /// When not 0, the palette colour that replaces `color`, so that the mesh follows the theme.
+  std::uint16_t paletteSlot = 0;
+};
+
+/// A rigid part of a model. Bone 0 is the model itself, and every other comes after its parent.
+struct MeshBone {
+  std::string name;
+  int parent = -1;
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale = ONE;
+};
+
+/// A run of indices that is drawn with one material.
+struct Submesh {
+  int firstIndex = 0, indexCount = 0;
+};
+
+/// Triangles in main memory. A front face winds clockwise.
+struct MeshData {
+  /// Adds a mesh in its rest pose, moved by `transform`, as part of bone 0.
+  void Append(const MeshData& other, const Mat4& transform);
+  /// Where each bone lies in the model when nothing has moved it.
+  std::vector<Mat4> RestMatrices() const;
+
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  /// Empty stands for one submesh of everything.
+  std::vector<Submesh> submeshes;
+  std::vector<MeshBone> bones{1};
+};
+
+/// A shape to draw. Content names a recipe of content/models ("units/soldier"), or "quad" (1 m square, seen
+/// from -z) or "plane" (1 m square, seen from above). A recipe's name may go on with colours to rename and a
+/// theme to keep: "vehicles/car team=enemy theme=winter". It reaches the device when it is first drawn.
+class Mesh : public Asset {
+ public:
+  static constexpr std::string_view CONTENT_FOLDER = "models";
+  static std::unique_ptr<Mesh> LoadFromContent(std::string_view name);
+
+  struct Placed {
+    const Mesh* mesh;
+    Mat4 transform;
+  };
+  /// One mesh in which each submesh of each piece stays a submesh, in order.
+  static std::unique_ptr<Mesh> Combine(std::span<const Placed> pieces);
+
+  Mesh() = default;
+  explicit Mesh(MeshData data);
+
+  const MeshData& Data() const { return data; }
+  int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
+  int TriangleCount() const { return static_cast<int>(data.indices.size() / 3); }
+  /// Of the rest pose, like the two below.
+  const Bounds& LocalBounds() const { return bounds; }
+  /// The position of each vertex in the model, for a collider.
+  std::vector<Vec3> Positions() const;
+  const std::vector<Mat4>& RestMatrices() const { return restMatrices; }
+
+  /// Needs a device.
+  const gl::Geometry& OnDevice() const;
+
+ private:
+  MeshData data;
+  Bounds bounds;
+  std::vector<Mat4> restMatrices;
+  mutable gl::Geometry geometry;
+  mutable int uploadedTheme = -1;
+
+  STEELHOLD_FIELDS(Mesh, Asset)
+};
+
+}  // namespace engine

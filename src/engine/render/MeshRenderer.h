@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+
+/// Draws a mesh, each submesh with the material of its slot. The `model:` key makes one for a whole model,
+/// with its named bones as objects below it: the parts follow those objects, and vanish with one that is
+/// switched off or destroyed. Renderers with the same mesh and material are drawn in one call.
+class MeshRenderer : public Renderer {
+ public:
+  /// Null when it has none.
+  Mesh* GetMesh() const;
+  /// Bones are found again by name. One that has no object rests on its parent.
+  void SetMesh(Mesh* newMesh);
+  /// For a mesh made at run time, which the renderer and its copies then keep.
+  void SetMesh(std::shared_ptr<Mesh> newMesh);
+  /// Around the mesh's rest pose.
+  Bounds WorldBounds() const;
+
+  /// Lights the model up from its outline inwards; `power` runs from 0 to 1. Like `tint`, it costs no draw
+  /// call and leaves the material alone.
+  void SetRim(Color color, float power) { rim = color.WithAlpha(power); }
+  float RimPower() const { return rim.a; }
+  Color RimColor() const { return rim.WithAlpha(1); }
+
+  void Submit(DrawList& list) const override;
+  void WarmUp() const override;
+
+  Color tint;
+  bool castsShadows = true;
+
+ protected:
+  void WhenLoaded() override;
+  void WhenCopied(const Component& source) override;
+
+ private:
+  void FindBones();
+
+  Ref<Mesh> mesh;
+  std::vector<Ref<SceneObject>> bones;
+  std::shared_ptr<Mesh> keptMesh;
+  Color rim = WHITE.WithAlpha(0);
+
+  STEELHOLD_FIELDS(MeshRenderer, Renderer, mesh, bones, tint, castsShadows)
+};
+
+}  // namespace engine

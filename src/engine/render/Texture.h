@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl/Texture.h"
+#include "engine/scene/Reflected.h"
+
+namespace engine {
+
+/// A repeating picture for materials: content/textures/<name>.svg or .png. It is read when first drawn.
+class Texture : public Asset {
+ public:
+  static constexpr std::string_view CONTENT_FOLDER = "textures";
+  static std::unique_ptr<Texture> LoadFromContent(std::string_view name);
+
+  /// Needs a device. The bottom of the picture is at v = 0.
+  virtual const gl::Texture& OnDevice() const;
+
+ private:
+  std::filesystem::path file;
+  mutable gl::Texture texture;
+
+  STEELHOLD_FIELDS(Texture, Asset)
+};
+
+/// What a camera draws into instead of the screen, with alpha. Whoever makes it owns it. It takes no memory
+/// until it is drawn.
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int width, int height) : width(width), height(height) {}
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  const gl::Texture& OnDevice() const override { return Buffer().Contents(); }
+  /// Needs a device. It may be smaller than asked for, as a texture finer than the screen shows no more.
+  const gl::Framebuffer& Buffer() const;
+
+ private:
+  int width, height;
+  mutable gl::Framebuffer buffer;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Color.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// The space that a projection shows.
+class Frustum {
+ public:
+  Frustum() = default;
+  explicit Frustum(const Mat4& viewProjection);
+
+  bool Touches(Vec3 centre, float radius) const;
+
+ private:
+  std::array<Vec4, 6> planes;
+};
+
+struct Lighting {
+  /// For menus and portraits: the sun stands to the side, and there is no fog.
+  static Lighting CloseUp();
+
+  Vec3 towardsSun = Normalized(Vec3(-0.48f, 0.76f, -0.44f));
+  /// Its alpha is how much of it covers the far distance.
+  Color fog = CLEAR;
+  bool hasShadows = true;
+};
+
+/// One look at the world: what a camera works out for a frame, and all that drawing knows of it.
+struct View {
+  Vec3 position;
+  Quat rotation;
+  Mat4 viewProjection;
+  LayerMask layers = LayerMask::All();
+  Lighting lighting;
+  /// Metres from the eye beyond which no shadow is drawn.
+  float shadowDistance = 90;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+// The thin layer over OpenGL ES 3. Every texture and every shader's output has premultiplied alpha.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/Color.h"
+#include "engine/render/Picture.h"
+
+namespace engine::gl {
+
+class Framebuffer;
+
+/// There is no usable context, or it refused a shader or a framebuffer. The message is one clear sentence.
+class GraphicsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Pixels, counted from the bottom left corner.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+enum class Blend { Off, Alpha, Additive };
+enum class Depth { Off, Test, TestAndWrite };
+enum class Channels { All, AlphaOnly, None };
+
+struct DrawState {
+  Blend blend = Blend::Alpha;
+  Depth depth = Depth::Off;
+  /// A front face winds clockwise.
+  bool cullsBackFaces = false;
+  Channels channels = Channels::All;
+  std::optional<PixelRect> scissor;
+  bool operator==(const DrawState&) const = default;
+};
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Stands for the ES 3 context that is current, for as long as it lives. Make it right after the context and
+/// destroy it first. There is one at a time; what was made on it may outlive it, but is then of no use.
+/// A frame is drawn to the device's own screen, which has the size of `Screen`, and then shown or read.
+class Device {
+ public:
+  /// Throws a `GraphicsError` when the current context is not ES 3.
+  Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  static bool Exists();
+  /// Throws a `GraphicsError` when there is none.
+  static Device& Current();
+
+  bool IsSoftware() const { return isSoftware; }
+  int MaxSamples() const { return maxSamples; }
+  int MaxTextureSize() const { return maxTextureSize; }
+
+  Framebuffer& ScreenBuffer();
+  /// The last frame, opaque.
+  Picture ReadScreen();
+  /// Copies the screen into that part of the window and fills the rest with `bars`. The host then swaps.
+  void Present(PixelRect area, Color bars = BLACK);
+  /// Waits until all that was asked for is drawn.
+  void Finish();
+
+  void SetState(const DrawState& wanted);
+  /// Of the whole bound framebuffer. Without a colour, only depth is cleared.
+  void Clear(std::optional<Color> color);
+
+  /// Counted since the start of the last frame's drawing, shadows and interface included.
+  DrawStats stats;
+
+ private:
+  friend class Handle;
+
+  std::uint32_t serial;
+  bool isSoftware = false;
+  int maxSamples = 1, maxTextureSize = 0;
+  std::optional<DrawState> state;
+  std::unique_ptr<Framebuffer> screen;
+};
+
+/// Owns the name of one object of the device.
+class Handle {
+ public:
+  enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+  Handle() = default;
+  /// Throws a `GraphicsError` when there is no device.
+  explicit Handle(Kind kind);
+  Handle(Handle&& other) noexcept;
+  Handle& operator=(Handle&& other) noexcept;
+  ~Handle();
+
+  unsigned Name() const { return name; }
+  /// False when empty, or made on a device that has gone.
+  explicit operator bool() const;
+
+ private:
+  Kind kind = Kind::Texture;
+  unsigned name = 0;
+  std::uint32_t deviceSerial = 0;
+};
+
+}  // namespace engine::gl

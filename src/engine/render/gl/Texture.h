@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+
+namespace engine::gl {
+
+enum class Format { Rgba8, R8, RgbaFloat, ShadowDepth };
+enum class Filter { Nearest, Linear, Mipmaps };
+
+struct TextureOptions {
+  Format format = Format::Rgba8;
+  Filter filter = Filter::Linear;
+  bool repeats = false;
+};
+
+/// Pixels on the device. The first row given is at v = 0. A default one is empty and tests false, so keep one
+/// as a member and fill it when it is first drawn.
+class Texture {
+ public:
+  Texture() = default;
+  /// `pixels` are tightly packed, or null to leave them unset.
+  Texture(int width, int height, const void* pixels, TextureOptions options = {});
+  explicit Texture(const Picture& picture, TextureOptions options = {})
+      : Texture(picture.width, picture.height, picture.pixels.data(), options) {}
+
+  explicit operator bool() const { return static_cast<bool>(handle); }
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  void Update(PixelRect area, const void* pixels);
+  void Bind(int unit = 0) const;
+
+ private:
+  friend class Framebuffer;
+
+  Handle handle;
+  int width = 0, height = 0;
+  TextureOptions options;
+};
+
+/// Something to draw into. Making one throws a `GraphicsError` when the device refuses it.
+class Framebuffer {
+ public:
+  enum class Kind { Color, ColorAndDepth, ShadowMap };
+
+  Framebuffer() = default;
+  /// One with several samples has no texture: copy it to one of its size first.
+  Framebuffer(int width, int height, Kind kind, int samples = 1);
+
+  explicit operator bool() const { return static_cast<bool>(handle); }
+  bool HasSize(int wantedWidth, int wantedHeight) const {
+    return width == wantedWidth && height == wantedHeight;
+  }
+  int Width() const { return width; }
+  int Height() const { return height; }
+  /// What was drawn, with the bottom row at v = 0.
+  const Texture& Contents() const { return texture; }
+
+  /// Later draws go here and cover all of it.
+  void Bind() const;
+  void CopyTo(const Framebuffer& target) const;
+  Picture Read() const;
+
+ private:
+  Handle handle, colorBuffer, depthBuffer;
+  Texture texture;
+  int width = 0, height = 0;
+};
+
+}  // namespace engine::gl
