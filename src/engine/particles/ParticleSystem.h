@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class ParticleEffect;
+struct Emitter;
+
+/// One live particle. Where it is follows from how it left and its age, so only drawing works that out.
+struct Particle {
+  Vec3 origin, velocity;
+  Color colour;
+  float age = 0, life = 0, size = 0, turn = 0, spin = 0;
+};
+
+/// Plays a `ParticleEffect` at its object, whose scale scales it. It runs whether or not it is drawn, and
+/// draws from the cosmetic random stream. Switching it off drops its particles. Playing, stopping and
+/// clearing reach the systems on the objects beneath it too.
+class ParticleSystem : public Component {
+ public:
+  /// The live particles of one emitter, oldest first.
+  struct Stream {
+    std::vector<Particle> particles;
+    float owed = 0;
+    bool hasBurst = false;
+  };
+
+  /// Begins a cycle, unless it is looping already. While switched off it waits to be switched on.
+  void Play();
+  /// Emits no more; the live particles finish.
+  void Stop();
+  /// Drops the live particles.
+  void Clear();
+  /// From `Play` until `Stop`, or until a single cycle's last particle has gone.
+  bool IsPlaying() const { return isEmitting || (isFinishing && ParticleCount() > 0); }
+  int ParticleCount() const;
+
+  Ref<ParticleEffect> Effect() const { return effect; }
+  void SetEffect(Ref<ParticleEffect> newEffect);
+
+  // What is not set here is as the effect says.
+  bool IsLooping() const;
+  void SetLooping(bool looping) { loop = looping; }
+  /// For the particles to come. Their cores keep their own colours.
+  void SetStartColor(Color colour) { startColor = colour; }
+  /// Particles a second and a metre, over all its emitters; setting one scales them alike.
+  float RateOverTime() const;
+  void SetRateOverTime(float rate);
+  float RateOverDistance() const;
+  void SetRateOverDistance(float rate);
+  int MaxParticles() const { return maxParticles; }
+  void SetMaxParticles(int count) { maxParticles = count; }
+  /// Of every emitter's shape; the arc is in degrees.
+  void SetShapeRadius(float radius) { shapeRadius = radius; }
+  void SetShapeArc(float degrees) { shapeArc = degrees; }
+
+  /// Moves it on by that many seconds. The engine calls this once a frame.
+  void Advance(float seconds);
+  bool UsesRealTime() const { return realTime || isInInterface; }
+
+  // For what draws it.
+  const std::vector<Stream>& Streams() const { return streams; }
+  /// Its particles are then kept in the object's own plane, on real time, and left out of the world.
+  void MoveToInterface() { isInInterface = true; }
+  bool IsInInterface() const { return isInInterface; }
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  template <class Function>
+  void ForSelfAndChildren(SceneObject& object, Function function);
+  void BeginCycle();
+  void DropParticles();
+  void Emit(float seconds);
+  void Release(const Emitter& emitter, Stream& stream, int count, Vec3 travelled);
+  float TotalOf(float Emitter::*rate) const;
+
+  Ref<ParticleEffect> effect;
+  /// Plays whenever it is switched on.
+  bool autoPlay = true;
+  /// Plays on while the game is paused.
+  bool realTime = false;
+  std::optional<bool> loop;
+  std::optional<Color> startColor;
+  std::optional<float> shapeRadius;
+  std::optional<float> shapeArc;
+  int maxParticles = 300;
+
+  std::vector<Stream> streams;
+  std::optional<Vec3> lastPosition;
+  float timeRateScale = 1;
+  float distanceRateScale = 1;
+  float cycleTime = 0;
+  bool isEmitting = false;
+  bool isFinishing = false;
+  bool isInInterface = false;
+
+  STEELHOLD_FIELDS(ParticleSystem, Component, effect, autoPlay, realTime, loop, startColor, shapeRadius,
+                   shapeArc, maxParticles)
+};
+
+}  // namespace engine
