@@ -12,6 +12,8 @@ struct BoneOffset {
   Vec3 scale = ONE;
 };
 
+BoneOffset Lerp(const BoneOffset& a, const BoneOffset& b, float t);
+
 /// Which parts of a bone's pose something writes.
 struct BoneChannels {
   bool move = false, turn = false, scale = false;

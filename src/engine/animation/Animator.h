@@ -45,7 +45,7 @@ class Animator : public Component {
   /// Null for none. Starts afresh.
   void SetController(Ref<AnimatorController> newController);
   /// Null brings back the controller's own clips. States and parameters carry on.
-  void SetClipSet(Ref<ClipSet> newClipSet) { clipSet = newClipSet; }
+  void SetClipSet(Ref<ClipSet> newClipSet);
   /// The same for one clip; this wins over the clip set.
   void ReplaceClip(Ref<AnimationClip> original, Ref<AnimationClip> replacement);
 
@@ -66,14 +66,15 @@ class Animator : public Component {
 
   void Restart();
   void Prepare();
-  void BindBones(SceneObject& object, AnimatorKey key);
+  void BindClips();
+  void BindBones(SceneObject& parent, AnimatorKey key);
   const AnimationClip* ClipFor(Ref<AnimationClip> original) const;
   void TakeTransitions();
   const AnimatorTransition* ChooseTransition(const Layer& layer, const AnimatorLayer& rules) const;
   bool CanTake(const AnimatorTransition& transition, const Layer& layer) const;
   bool UsesTrigger(const AnimatorTransition& transition) const;
-  void Run(Playback& playback, const AnimatorLayer& rules, float seconds) const;
-  void CollectEvents(Playback& playback);
+  void Run(Playback& playback, const AnimatorLayer& rules, float seconds, bool withEvents);
+  void CollectEvents(const AnimationClip& clip, float from, float to);
   void FireEvents();
   void Pose(Bone& bone) const;
 
@@ -87,7 +88,12 @@ class Animator : public Component {
   std::vector<float> values;
   std::vector<Layer> layers;
   std::vector<Bone> bones;
+  std::vector<AnimatorKey> soughtBones;
   std::vector<const ClipEvent*> dueEvents;
+  bool isListed = false;
+
+  template <class>
+  friend class RunningList;
 
   STEELHOLD_FIELDS(Animator, Component, controller, clipSet, speed, realTime)
 };

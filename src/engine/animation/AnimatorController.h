@@ -55,6 +55,8 @@ struct AnimatorLayer {
   std::vector<AnimatorTransition> fromAny;
 
   const AnimatorState& State(int index) const { return states.Entries()[index].second; }
+  /// -1 when there is none.
+  int FindState(AnimatorKey key) const;
 
   STEELHOLD_RECORD(AnimatorLayer, states, fromAny)
 };

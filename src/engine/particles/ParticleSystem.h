@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -9,15 +9,15 @@ struct Emitter;
 
 /// One live particle. Where it is follows from how it left and its age, so only drawing works that out.
 struct Particle {
-  Vec3 origin, velocity;
+  Vec3 origin, direction;
   Color colour;
-  float age = 0, life = 0, size = 0, turn = 0, spin = 0;
+  float age = 0, life = 0, speed = 0, size = 0, turn = 0, spin = 0;
 };
 
 /// Plays a `ParticleEffect` at its object, whose scale scales it. It runs whether or not it is drawn, and
 /// draws from the cosmetic random stream. Switching it off drops its particles. Playing, stopping and
 /// clearing reach the systems on the objects beneath it too.
-class ParticleSystem : public Component {
+class ParticleSystem : public Renderer {
  public:
   /// The live particles of one emitter, oldest first.
   struct Stream {
@@ -60,6 +60,7 @@ class ParticleSystem : public Component {
   bool UsesRealTime() const { return realTime || isInInterface; }
 
   // For what draws it.
+  void Submit(DrawList& list) const override;
   const std::vector<Stream>& Streams() const { return streams; }
   /// Its particles are then kept in the object's own plane, on real time, and left out of the world.
   void MoveToInterface() { isInInterface = true; }
@@ -70,12 +71,15 @@ class ParticleSystem : public Component {
   void WhenDisabled() override;
 
  private:
-  template <class Function>
-  void ForSelfAndChildren(SceneObject& object, Function function);
+  static void ForEachUnder(const SceneObject& object, void (ParticleSystem::*step)());
+  void StartEmitting();
+  void StopEmitting();
   void BeginCycle();
   void DropParticles();
+  void Age(float seconds);
   void Emit(float seconds);
   void Release(const Emitter& emitter, Stream& stream, int count, Vec3 travelled);
+  Particle Launch(const Emitter& emitter) const;
   float TotalOf(float Emitter::*rate) const;
 
   Ref<ParticleEffect> effect;
@@ -97,8 +101,12 @@ class ParticleSystem : public Component {
   bool isEmitting = false;
   bool isFinishing = false;
   bool isInInterface = false;
+  bool isListed = false;
 
-  STEELHOLD_FIELDS(ParticleSystem, Component, effect, autoPlay, realTime, loop, startColor, shapeRadius,
+  template <class>
+  friend class RunningList;
+
+  STEELHOLD_FIELDS(ParticleSystem, Renderer, effect, autoPlay, realTime, loop, startColor, shapeRadius,
                    shapeArc, maxParticles)
 };
 

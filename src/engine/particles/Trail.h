@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 /// A ribbon that its object leaves behind, on game time: a shell's streak or a wheel's track. Disabling
 /// it drops the ribbon, so a pooled object never draws a line from where it last was.
-class Trail : public Component {
+class Trail : public Renderer {
  public:
   struct Point {
     Vec3 position;
@@ -23,13 +23,11 @@ class Trail : public Component {
 
   /// Moves it on by that many seconds. The engine calls this once a frame.
   void Advance(float seconds);
+  bool UsesRealTime() const { return false; }
 
-  // For what draws it.
+  void Submit(DrawList& list) const override;
   /// Oldest first.
   const std::vector<Point>& Points() const { return points; }
-  float WidthAt(const Point& point) const { return Lerp(width, endWidth, point.age / time); }
-  Color ColorAt(const Point& point) const;
-  bool IsFlat() const { return flat; }
 
  protected:
   void WhenEnabled() override;
@@ -46,14 +44,20 @@ class Trail : public Component {
   float alpha = 1;
   /// The metres between its corners.
   float spacing = 0.3f;
+  /// How far its corners stray, for lightning.
+  float jitter = 0;
   /// Lies on the ground instead of facing the camera.
   bool flat = false;
   bool emitting = true;
 
   std::vector<Point> points;
   bool isJoined = false;
+  bool isListed = false;
 
-  STEELHOLD_FIELDS(Trail, Component, time, width, endWidth, colour, alpha, spacing, flat, emitting)
+  template <class>
+  friend class RunningList;
+
+  STEELHOLD_FIELDS(Trail, Renderer, time, width, endWidth, colour, alpha, spacing, jitter, flat, emitting)
 };
 
 }  // namespace engine

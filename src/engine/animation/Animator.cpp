@@ -1,0 +1,306 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/RunningList.h"
+
+namespace engine {
+
+struct Animator::Bone {
+  Bone(SceneObject& object, AnimatorKey key)
+      : object(object), key(key), rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
+
+  /// A channel that was driven until now is written once more, which brings it to rest.
+  void Write(const BoneOffset& offset, BoneChannels channels) {
+    if (SceneObject* target = object.Get()) {
+      if (channels.move || driven.move) target->SetLocalPosition(rest.move + rest.turn * offset.move);
+      if (channels.turn || driven.turn) target->SetLocalRotation(rest.turn * offset.turn);
+      if (channels.scale || driven.scale) target->SetLocalScale(rest.scale * offset.scale);
+    }
+    driven = channels;
+  }
+
+  Ref<SceneObject> object;
+  AnimatorKey key;
+  BoneOffset rest;
+  BoneChannels driven;
+};
+
+struct Animator::Playback {
+  const AnimationClip::Track* TrackOf(AnimatorKey bone) const {
+    return clip ? clip->FindTrack(bone) : nullptr;
+  }
+
+  int state = 0;
+  const AnimationClip* clip = nullptr;
+  float progress = 0;
+  bool hasBegun = false;
+  bool hasEnded = false;
+};
+
+struct Animator::Layer {
+  void Enter(int state, float seconds) {
+    previous = std::exchange(current, Playback{state});
+    fadeSeconds = fadeLeft = seconds;
+  }
+  bool IsFading() const { return fadeLeft > 0; }
+
+  Playback current, previous;
+  float fadeSeconds = 0, fadeLeft = 0;
+};
+
+STEELHOLD_REGISTER(Animator)
+
+namespace {
+
+constexpr AnimatorKey OWN_OBJECT(".");
+
+Global<RunningList<Animator>> runningAnimators;
+
+const FrameTask ADVANCE_ANIMATORS(Phase::Animators, [] { runningAnimators->AdvanceAll(); });
+
+const ObjectKey ANIMATOR_KEY("animator", [](const DataNode& object) {
+  const DataNode fields = object.MakeMap({{"controller", object["animator"]}});
+  return object.MakeMap({{"components", object.MakeMap({{"Animator", fields}})}});
+});
+
+BoneOffset SampleInto(BoneChannels& channels, const AnimationClip::Track* track, float progress) {
+  if (!track) return {};
+  channels.move |= track->channels.move;
+  channels.turn |= track->channels.turn;
+  channels.scale |= track->channels.scale;
+  return track->Sample(progress);
+}
+
+}  // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::SetFloat(AnimatorKey parameter, float value) {
+  if (!controller || !std::isfinite(value)) return;
+  Prepare();
+  if (const int index = controller->FindParameter(parameter); index >= 0) values[index] = value;
+}
+
+float Animator::GetFloat(AnimatorKey parameter) const {
+  const int index = controller ? controller->FindParameter(parameter) : -1;
+  if (index < 0) return 0;
+  return values.empty() ? controller->Parameters()[index].initial : values[index];
+}
+
+void Animator::Play(AnimatorKey state, float fadeSeconds) {
+  Prepare();
+  for (std::size_t i = 0; i < layers.size(); i++) {
+    if (const int index = controller->Layers()[i].FindState(state); index >= 0) {
+      layers[i].Enter(index, fadeSeconds);
+      return;
+    }
+  }
+  LogError("The animator of {} was asked for a state that it does not have", Object().Path());
+}
+
+bool Animator::IsInState(AnimatorKey state) const {
+  for (std::size_t i = 0; i < layers.size(); i++) {
+    if (controller->Layers()[i].State(layers[i].current.state).key == state) return true;
+  }
+  return false;
+}
+
+void Animator::SetController(Ref<AnimatorController> newController) {
+  controller = newController;
+  Restart();
+  BindClips();
+}
+
+void Animator::SetClipSet(Ref<ClipSet> newClipSet) {
+  clipSet = newClipSet;
+  BindClips();
+}
+
+void Animator::ReplaceClip(Ref<AnimationClip> original, Ref<AnimationClip> replacement) {
+  replacedClips[original] = replacement;
+  BindClips();
+}
+
+void Animator::WhenCreated() { Prepare(); }
+
+void Animator::WhenEnabled() { runningAnimators->Add(*this); }
+
+void Animator::WhenDisabled() {
+  if (!Object().IsActive()) Restart();
+}
+
+// A copy of a live object is caught in mid-motion, so it takes the rest pose from its source.
+void Animator::WhenCopied(const Component& source) {
+  const auto& original = static_cast<const Animator&>(source);
+  if (original.bones.empty()) return;
+  replacedClips = original.replacedClips;
+  Prepare();
+  for (std::size_t i = 0; i < std::min(bones.size(), original.bones.size()); i++) {
+    if (bones[i].key != original.bones[i].key) break;
+    bones[i].rest = original.bones[i].rest;
+    bones[i].driven = original.bones[i].driven;
+  }
+}
+
+void Animator::Prepare() {
+  if (!layers.empty()) return;
+  Restart();
+  BindClips();
+}
+
+void Animator::Restart() {
+  for (Bone& bone : bones) bone.Write({}, {});
+  values.clear();
+  layers.clear();
+  dueEvents.clear();
+  if (!controller) return;
+  for (const auto& parameter : controller->Parameters()) values.push_back(parameter.initial);
+  layers.resize(controller->Layers().size());
+}
+
+void Animator::BindClips() {
+  if (!controller) return;
+  for (const AnimatorLayer& layer : controller->Layers()) {
+    for (const auto& [name, state] : layer.states) {
+      const AnimationClip* clip = ClipFor(state.clip);
+      if (!clip) continue;
+      for (const AnimationClip::Track& track : clip->Tracks()) {
+        if (std::find(soughtBones.begin(), soughtBones.end(), track.bone) != soughtBones.end()) continue;
+        soughtBones.push_back(track.bone);
+        if (track.bone == OWN_OBJECT) bones.emplace_back(Object(), OWN_OBJECT);
+        BindBones(Object(), track.bone);
+      }
+    }
+  }
+}
+
+// Every object of that name is bound, as each of a tower's looks has its own barrel. What lies under
+// another animator, such as a car's driver, is that one's.
+void Animator::BindBones(SceneObject& parent, AnimatorKey key) {
+  for (SceneObject* child : parent.Children()) {
+    if (AnimatorKey(child->Name()) == key) bones.emplace_back(*child, key);
+    if (!child->GetComponent<Animator>()) BindBones(*child, key);
+  }
+}
+
+const AnimationClip* Animator::ClipFor(Ref<AnimationClip> original) const {
+  if (const auto replacement = replacedClips.ValueOr(original)) return replacement.Get();
+  return (clipSet ? clipSet->Clips().ValueOr(original, original) : original).Get();
+}
+
+void Animator::Advance(float seconds) {
+  if (speed == 0) return;
+  Prepare();
+  TakeTransitions();
+  const float elapsed = seconds * speed;
+  for (std::size_t i = 0; i < layers.size(); i++) {
+    Layer& layer = layers[i];
+    const AnimatorLayer& rules = controller->Layers()[i];
+    layer.fadeLeft = std::max(0.0f, layer.fadeLeft - elapsed);
+    Run(layer.current, rules, elapsed, true);
+    if (layer.IsFading()) Run(layer.previous, rules, elapsed, false);
+  }
+  for (Bone& bone : bones) Pose(bone);
+  FireEvents();
+}
+
+void Animator::TakeTransitions() {
+  for (std::size_t i = 0; i < layers.size(); i++) {
+    const AnimatorTransition* transition = ChooseTransition(layers[i], controller->Layers()[i]);
+    if (!transition) continue;
+    for (const AnimatorCondition& condition : transition->when) {
+      if (controller->Parameters()[condition.parameterIndex].isTrigger) values[condition.parameterIndex] = 0;
+    }
+    layers[i].Enter(transition->stateIndex, transition->fade);
+  }
+}
+
+const AnimatorTransition* Animator::ChooseTransition(const Layer& layer, const AnimatorLayer& rules) const {
+  for (const AnimatorTransition& transition : rules.fromAny) {
+    if (CanTake(transition, layer) &&
+        (transition.stateIndex != layer.current.state || UsesTrigger(transition))) {
+      return &transition;
+    }
+  }
+  for (const AnimatorTransition& transition : rules.State(layer.current.state).next) {
+    if (CanTake(transition, layer)) return &transition;
+  }
+  return nullptr;
+}
+
+bool Animator::CanTake(const AnimatorTransition& transition, const Layer& layer) const {
+  if ((transition.atEnd || transition.when.empty()) && !layer.current.hasEnded) return false;
+  return std::all_of(transition.when.begin(), transition.when.end(), [&](const AnimatorCondition& condition) {
+    return condition.HoldsFor(values[condition.parameterIndex]);
+  });
+}
+
+bool Animator::UsesTrigger(const AnimatorTransition& transition) const {
+  return std::any_of(transition.when.begin(), transition.when.end(), [&](const AnimatorCondition& condition) {
+    return controller->Parameters()[condition.parameterIndex].isTrigger;
+  });
+}
+
+void Animator::Run(Playback& playback, const AnimatorLayer& rules, float seconds, bool withEvents) {
+  const AnimatorState& state = rules.State(playback.state);
+  playback.clip = ClipFor(state.clip);
+  if (!playback.clip) {
+    playback.hasEnded = true;
+    return;
+  }
+  const float rate = state.speed * (state.speedParameterIndex < 0 ? 1 : values[state.speedParameterIndex]);
+  // At most one cycle a frame, which bounds the events that a runaway speed can raise.
+  const float reached = playback.progress + Clamp01(seconds * rate / playback.clip->Length());
+  const bool wraps = reached >= 1 && playback.clip->IsLooping();
+  if (withEvents) {
+    CollectEvents(*playback.clip, playback.hasBegun ? playback.progress : -1, reached);
+    if (wraps) CollectEvents(*playback.clip, -1, reached - 1);
+  }
+  playback.hasBegun = true;
+  playback.hasEnded |= reached >= 1;
+  playback.progress = wraps ? reached - 1 : std::min(reached, 1.0f);
+}
+
+void Animator::CollectEvents(const AnimationClip& clip, float from, float to) {
+  for (const ClipEvent& event : clip.Events()) {
+    const float progress = event.time / clip.Length();
+    if (progress > from && progress <= to) dueEvents.push_back(&event);
+  }
+}
+
+// A handler that deactivates the object empties the list, and so cancels the events still due.
+void Animator::FireEvents() {
+  while (!dueEvents.empty()) {
+    const ClipEvent& event = *dueEvents.front();
+    dueEvents.erase(dueEvents.begin());
+    for (SceneObject* object = &Object(); object; object = object->Parent()) {
+      if (Operation::Send(*object, event.call)) break;
+    }
+    OnClipEvent.Raise(event);
+  }
+}
+
+void Animator::Pose(Bone& bone) const {
+  BoneOffset total;
+  BoneChannels channels;
+  for (const Layer& layer : layers) {
+    const AnimationClip::Track* entering = layer.current.TrackOf(bone.key);
+    const AnimationClip::Track* leaving = layer.IsFading() ? layer.previous.TrackOf(bone.key) : nullptr;
+    if (!entering && !leaving) continue;
+    BoneOffset offset = SampleInto(channels, entering, layer.current.progress);
+    if (layer.IsFading()) {
+      offset = Lerp(offset, SampleInto(channels, leaving, layer.previous.progress),
+                    layer.fadeLeft / layer.fadeSeconds);
+    }
+    total = {total.move + offset.move, total.turn * offset.turn, total.scale * offset.scale};
+  }
+  bone.Write(total, channels);
+}
+
+}  // namespace engine
