@@ -28,8 +28,10 @@ ConfigKey Switch(std::string_view name) {
 
 template <class T>
 ConfigKey Json(std::string_view name) {
-  return {.name = name, .kind = Kind::Json, .classType = &TypeOf<T>,
-          .makeRecord = []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
+  return {
+      .name = name, .kind = Kind::Json, .classType = &TypeOf<T>, .makeRecord = []() -> std::shared_ptr<void> {
+        return std::make_shared<T>();
+      }};
 }
 
 template <class T, class Config>
@@ -39,9 +41,11 @@ auto& FieldOf(Config& config, std::string_view name) {
 }
 
 template <class T>
-std::optional<std::string> TrySetNumber(const ConfigKey& key, ZorbelGameConfig& config, std::optional<T> number) {
+std::optional<std::string> TrySetNumber(const ConfigKey& key, ZorbelGameConfig& config,
+                                        std::optional<T> number) {
   if (!number) return key.kind == Kind::Float ? "it is not a number" : "it is not a whole number";
-  if (!(*number >= key.min && *number <= key.max)) return fmt::format("it is not within {} and {}", key.min, key.max);
+  if (!(*number >= key.min && *number <= key.max))
+    return fmt::format("it is not within {} and {}", key.min, key.max);
   FieldOf<T>(config, key.name) = *number;
   return std::nullopt;
 }
@@ -71,7 +75,8 @@ void SetShipped(ZorbelGameConfig& config, std::string_view name, const DataNode&
   if (key->kind == Kind::Json) {
     const std::shared_ptr<void> record = key->makeRecord();
     Content::Read(data, key->classType(), record.get());
-    if (const std::string problem = FirstProblemIn(key->classType(), record.get()); !problem.empty()) data.Fail(problem);
+    if (const std::string problem = FirstProblemIn(key->classType(), record.get()); !problem.empty())
+      data.Fail(problem);
     FieldOf<std::string>(config, name) = QuorJson::ToJson(key->classType(), record.get());
   } else if (const auto problem = key->TrySet(config, data.Text())) {
     data.Fail(*problem);

@@ -48,7 +48,21 @@ struct ZorbelGameConfig {
   std::string revive_for_gold_settings;
   int is_show_preview_button = 0;
 
-  STEELHOLD_RECORD(ZorbelGameConfig, pregenerated_levels, pregenerated_random_levels, is_need_calculate_vip_chest_drop, main_base_hp_multiplayer, level_remote_infos, respawn_delay, is_show_reward_button_with_delay, show_reward_button_delay, is_end_level_reward_shown, shop_packages_infos, locked_character_by_rank, locked_places_settings, cards_upgrades_by_type, cards_spraying_by_type, money_by_squad_screen_ads, ads_rank_points_by_level, level_gold_chests_settings, should_change_resources_on_spawned_chests, default_enemy_stats_coefficient_by_watched_chests, dynamic_enemy_stats_coefficients, level_additional_enemy_stats_coefficient, added_money_percent_on_end_screen, tower_upgrades, min_rank_for_ability, upgrade_pop_up_buttons_info, tower_upgrade_available_level, auto_rush_mode_info, is_decreasing_wave_after_lose, is_tasks_enabled, task_groups_infos, give_free_reward_ticket_info, show_leave_level_warning_until_wave, starter_pack_reward_info, package_boost_settings, buy_reward_tickets_settings, buy_money_via_iap_settings, buy_gold_via_iap_settings, is_buy_x10_package_available, revive_for_gold_settings, is_show_preview_button)
+  STEELHOLD_RECORD(ZorbelGameConfig, pregenerated_levels, pregenerated_random_levels,
+                   is_need_calculate_vip_chest_drop, main_base_hp_multiplayer, level_remote_infos,
+                   respawn_delay, is_show_reward_button_with_delay, show_reward_button_delay,
+                   is_end_level_reward_shown, shop_packages_infos, locked_character_by_rank,
+                   locked_places_settings, cards_upgrades_by_type, cards_spraying_by_type,
+                   money_by_squad_screen_ads, ads_rank_points_by_level, level_gold_chests_settings,
+                   should_change_resources_on_spawned_chests,
+                   default_enemy_stats_coefficient_by_watched_chests, dynamic_enemy_stats_coefficients,
+                   level_additional_enemy_stats_coefficient, added_money_percent_on_end_screen,
+                   tower_upgrades, min_rank_for_ability, upgrade_pop_up_buttons_info,
+                   tower_upgrade_available_level, auto_rush_mode_info, is_decreasing_wave_after_lose,
+                   is_tasks_enabled, task_groups_infos, give_free_reward_ticket_info,
+                   show_leave_level_warning_until_wave, starter_pack_reward_info, package_boost_settings,
+                   buy_reward_tickets_settings, buy_money_via_iap_settings, buy_gold_via_iap_settings,
+                   is_buy_x10_package_available, revive_for_gold_settings, is_show_preview_button)
 };
 
 /// One field of `ZorbelGameConfig`, for code that treats them all alike.

@@ -94,7 +94,8 @@ class CurrencyItemsController : public Singleton<CurrencyItemsController> {
 
   BarCurrencyItem* Counter(CurrencyType type) const;
   /// Null when there is no room.
-  BarCurrencyItem* CreateItem(CurrencyType type, int amount, CurrencyBarOrderType order, bool shouldDisableHide);
+  BarCurrencyItem* CreateItem(CurrencyType type, int amount, CurrencyBarOrderType order,
+                              bool shouldDisableHide);
 
   Ref<BarCurrencyItem> currencyItemPrefab;
   std::vector<CurrencyType> defaultCurrencies;

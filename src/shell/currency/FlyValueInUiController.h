@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,8 +28,8 @@ struct FlyControlPoints {
   Ref<BaseAnimation> item;
   float delayBetweenItems = 0.05f;  // seconds
 
-  STEELHOLD_RECORD(FlyControlPoints, startPoint, endPoint, maxControlPoint, minControlPoint, flySpeed, flyCurve,
-                   item, delayBetweenItems)
+  STEELHOLD_RECORD(FlyControlPoints, startPoint, endPoint, maxControlPoint, minControlPoint, flySpeed,
+                   flyCurve, item, delayBetweenItems)
 };
 
 /// The parts of a flying icon.

@@ -5,7 +5,7 @@
 namespace engine {
 class Camera;
 class RenderTexture;
-}
+}  // namespace engine
 
 namespace game {
 

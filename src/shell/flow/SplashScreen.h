@@ -8,7 +8,7 @@ class CanvasGroup;
 class EventSystem;
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 

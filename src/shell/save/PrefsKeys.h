@@ -31,7 +31,8 @@ class PrefsKeys {
   static constexpr std::string_view SPAWNED_CHARACTERS = "SpawnedCharacters";
   static constexpr std::string_view SPAWNED_TECHNIQUE = "SpawnedTechnique";
   static constexpr std::string_view SPECIAL_PACK_DATE_TIMER_START = "SpecialPackDateTimerStart";
-  static constexpr std::string_view SQUAD_WINDOW_MONEY_BUTTON_TIMER_START = "SquadWindowMoneyButtonTimerStart";
+  static constexpr std::string_view SQUAD_WINDOW_MONEY_BUTTON_TIMER_START =
+      "SquadWindowMoneyButtonTimerStart";
   static constexpr std::string_view SAVE_OFFERS_KEY = "LastOffers";
   static constexpr std::string_view DEFEND_UNITS_DAMAGE_INFO = "DefenceUnitsDamageInfo";
   static constexpr std::string_view SAVED_LEVEL_INFO = "SavedLevelInfo";
@@ -39,8 +40,10 @@ class PrefsKeys {
   static constexpr std::string_view UNLOCKED_BY_PRICE_PLACE_INDICES = "UnlockedByPricePlaceIndices";
   static constexpr std::string_view CURRENT_RANDOM_LEVEL_PATH_LIST = "CurrentRandomLevelPathList";
   static constexpr std::string_view WATCHED_TOWER_UNITS = "WatchedTowerUnits";
-  static constexpr std::string_view UPGRADE_CARDS_POP_UP_CURRENCY_LAST_TIME_KEY = "upgrade_cards_pop_up_currency_last_time";
-  static constexpr std::string_view UPGRADE_CARDS_POP_UP_CARDS_LAST_TIME_KEY = "upgrade_cards_pop_up_cards_last_time";
+  static constexpr std::string_view UPGRADE_CARDS_POP_UP_CURRENCY_LAST_TIME_KEY =
+      "upgrade_cards_pop_up_currency_last_time";
+  static constexpr std::string_view UPGRADE_CARDS_POP_UP_CARDS_LAST_TIME_KEY =
+      "upgrade_cards_pop_up_cards_last_time";
   static constexpr std::string_view LAST_WAVE_SAVE_INFO = "LastWaveSaveInfo";
   static constexpr std::string_view CARDS_SAVED_INFOS = "CardsSavedInfos";
   static constexpr std::string_view UPGRADE_CARDS_SAVED_INFO = "UpgradeCardsSavedInfo";

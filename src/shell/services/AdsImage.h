@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,8 +39,8 @@ class AdsImage : public Component {
   RoutineHandle spinner;
   Tween nextCheck;
 
-  STEELHOLD_FIELDS(AdsImage, Component, adsImage, noAdsGroup, loadImageRectTransform, timerText, rotationSpeed,
-                   checkDelay, adsPlaceName)
+  STEELHOLD_FIELDS(AdsImage, Component, adsImage, noAdsGroup, loadImageRectTransform, timerText,
+                   rotationSpeed, checkDelay, adsPlaceName)
 };
 
 }  // namespace game

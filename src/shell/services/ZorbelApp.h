@@ -37,7 +37,8 @@ class ZorbelApp {
   static constexpr std::string_view AD_REWARDED_BUY_GOLD_PACKAGE = "ad_rewarded_buy_gold_package";
   static constexpr std::string_view AD_REWARDED_PACKAGE_BOOST = "ad_rewarded_package_boost";
   static constexpr std::string_view AD_REWARDED_SQUAD_SCREEN_MONEY = "ad_rewarded_squad_screen_money";
-  static constexpr std::string_view AD_REWARDED_UPGRADE_POP_UP_CURRENCY = "ad_rewarded_upgrade_pop_up_currency";
+  static constexpr std::string_view AD_REWARDED_UPGRADE_POP_UP_CURRENCY =
+      "ad_rewarded_upgrade_pop_up_currency";
   static constexpr std::string_view AD_REWARDED_UPGRADE_POP_UP_CARDS = "ad_rewarded_upgrade_pop_up_cards";
   static constexpr std::string_view AD_REWARDED_RESOURCES = "ad_rewarded_resources";
   static constexpr std::string_view AD_REWARDED_ADDITIONAL_ABILITY = "ad_rewarded_additional_ability";

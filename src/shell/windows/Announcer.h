@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 

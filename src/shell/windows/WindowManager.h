@@ -8,7 +8,7 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
