@@ -48,10 +48,9 @@ class Camera : public Component {
 
   float nearPlane = 1, farPlane = 300;
   LayerMask cullingMask = LayerMask::All();
-  /// Give it no alpha for a texture that is to lie over the interface.
+  /// On the screen only the first camera's counts: the others draw over it. Give it no alpha for a texture
+  /// that is to lie over the interface.
   Color background = BLACK;
-  /// Draws over what the cameras before it drew, in place of a background.
-  bool isOverlay = false;
   /// Lights the scene as a close-up: the sun stands to the side, and there is no fog.
   bool isCloseUp = false;
   /// Metres; shadows are the sharper the less they must cover. 0 draws none.
@@ -72,7 +71,7 @@ class Camera : public Component {
   int order = 0;
   Ref<RenderTexture> targetTexture;
 
-  STEELHOLD_FIELDS(Camera, Component, fieldOfView, nearPlane, farPlane, cullingMask, background, isOverlay,
+  STEELHOLD_FIELDS(Camera, Component, fieldOfView, nearPlane, farPlane, cullingMask, background,
                    isCloseUp, shadowDistance, order)
 };
 

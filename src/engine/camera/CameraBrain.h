@@ -27,7 +27,6 @@ class CameraBrain : public Component {
  protected:
   void WhenEnabled() override;
   void WhenDisabled() override;
-  void WhenLoaded() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -43,7 +42,7 @@ class CameraBrain : public Component {
   float blendTime = 0;
   float noisePhase = 0;
 
-  STEELHOLD_FIELDS(CameraBrain, Component, camera, defaultBlend, ignoresTimeScale)
+  STEELHOLD_FIELDS(CameraBrain, Component, defaultBlend, ignoresTimeScale)
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ struct MeshInstance {
 
 /// A corner of loose geometry, in the world. Its colour has straight alpha: `gl::ToBytes(color)`.
 struct WorldVertex {
+  /// An empty geometry that takes these. Needs a device.
+  static gl::Geometry MakeGeometry();
+
   Vec3 position;
   Vec2 uv;
   gl::ColorBytes color{255, 255, 255, 255};
@@ -65,6 +68,9 @@ struct SortKey {
 /// call. It points at what it is given, and keeps its memory from frame to frame.
 class DrawList {
  public:
+  /// Texels of `InstanceData` that one instance of the mesh takes.
+  static int StrideOf(const Mesh& mesh);
+
   /// In which passes something takes part.
   struct Sight {
     bool isSeen = false, isCasting = false;
@@ -102,6 +108,7 @@ class DrawList {
 
   const View& GetView() const { return view; }
   bool IsVisible(Vec3 centre, float radius) const { return frustum.Touches(centre, radius); }
+  bool IsVisible(const Bounds& box) const { return frustum.Touches(box); }
   Sight SightOf(Vec3 centre, float radius, bool castsShadows) const;
 
   /// Copies of a mesh in its rest pose, not culled and casting no shadow. If the material is transparent they
@@ -124,6 +131,8 @@ class DrawList {
   const std::vector<WorldVertex>& LooseVertices() const { return looseVertices; }
   const std::vector<std::uint32_t>& LooseIndices() const { return looseIndices; }
   const Mat4& SunViewProjection() const { return sunViewProjection; }
+  /// The width of the ground that the shadow map covers, in metres.
+  float ShadowSpan() const { return shadowSpan; }
   /// What drawing it will cost, shadows included and custom draws left out.
   gl::DrawStats Stats() const;
 
@@ -131,19 +140,23 @@ class DrawList {
   struct Item {
     /// Its `first` and `count` are a range of `stagedData` or `stagedIndices`.
     Batch what;
-    int layer;
-    std::int64_t order;
-    float depth;
+    int layer, order;
+    /// Distance for what is transparent; for the rest, what brings like meshes together.
+    float nearness;
+    std::uint32_t materialSerial, meshSerial;
     int sequence;
   };
 
-  void AddItem(const Batch& what, SortKey key);
+  Item MakeItem(const Batch& what, SortKey key) const;
+  void AimSun();
+  void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
   void Merge(std::vector<Item>& from, std::vector<Batch>& into);
 
   View view;
   Frustum frustum, sunFrustum;
   Mat4 sunViewProjection;
+  float shadowSpan = 0;
   std::vector<Item> items, shadowItems;
   std::vector<Vec4> stagedData, instanceData;
   std::vector<std::uint32_t> stagedIndices, looseIndices;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Bounds.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -39,6 +39,8 @@ class MeshRenderer : public Renderer {
 
  private:
   void FindBones();
+  DrawList::Sight SightIn(const DrawList& list, Vec3 centre, float radius) const;
+  void Pose(std::vector<Mat4>& matrices) const;
 
   Ref<Mesh> mesh;
   std::vector<Ref<SceneObject>> bones;

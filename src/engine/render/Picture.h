@@ -17,6 +17,8 @@ struct Picture {
 
   /// Counted from the top left corner. Throws outside the picture.
   Color At(int x, int y) const;
+  /// Turns it upside down: the device counts rows from the bottom.
+  void FlipRows();
 
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;

@@ -12,7 +12,7 @@ class Mesh;
 enum class Framing { Whole, Bust };
 
 /// Draws a model from three quarters on a clear ground, `size` pixels square, as the picture of a sprite.
-/// Needs a device, and leaves another framebuffer bound.
+/// Needs a device. The bound framebuffer stays, but the program, textures and state do not.
 Picture DrawPortrait(const Mesh& model, int size, Framing framing = Framing::Whole);
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
 
 namespace engine {
 
@@ -15,6 +15,7 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
 
   bool Touches(Vec3 centre, float radius) const;
+  bool Touches(const Bounds& box) const;
 
  private:
   std::array<Vec4, 6> planes;
@@ -32,9 +33,13 @@ struct Lighting {
 
 /// One look at the world: what a camera works out for a frame, and all that drawing knows of it.
 struct View {
+  static View Perspective(Vec3 position, Quat rotation, Vec2 halfExtent, float nearPlane, float farPlane);
+
   Vec3 position;
   Quat rotation;
   Mat4 viewProjection;
+  /// Half the width and height that it shows, one metre away.
+  Vec2 halfExtent;
   LayerMask layers = LayerMask::All();
   Lighting lighting;
   /// Metres from the eye beyond which no shadow is drawn.

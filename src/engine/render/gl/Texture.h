@@ -62,9 +62,24 @@ class Framebuffer {
   Picture Read() const;
 
  private:
+  friend class Device;
+
   Handle handle, colorBuffer, depthBuffer;
   Texture texture;
   int width = 0, height = 0;
+};
+
+/// Binds again, when it goes, the framebuffer that was bound when it was made.
+class KeepTarget {
+ public:
+  KeepTarget();
+  ~KeepTarget();
+  KeepTarget(const KeepTarget&) = delete;
+  KeepTarget& operator=(const KeepTarget&) = delete;
+
+ private:
+  int framebuffer = 0;
+  int viewport[4]{};
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,215 @@
+#include "engine/render/DrawList.h"
+
+#include <tuple>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Global.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+enum Layer { OPAQUE_LAYER, DECAL_LAYER, BLENDED_LAYER, TOP_LAYER };
+
+// Shadows fall on what lies between the ground and this height, from as far as this towards the sun.
+constexpr float RECEIVER_HEIGHT = 6, CASTER_REACH = 25;
+// The shadow map grows in steps of this many metres and moves in whole texels, or its edges would crawl.
+constexpr float SHADOW_SIZE_STEP = 2, COARSEST_SHADOW_MAP = 1024;
+
+Global<Ref<Material>> spriteMaterial;
+
+Material& SpriteMaterial() {
+  if (!*spriteMaterial) *spriteMaterial = Content::LoadAsset<Material>("sprite");
+  return **spriteMaterial;
+}
+
+Layer LayerOf(const DrawList::Batch& what) {
+  if (what.style.isOnTop) return TOP_LAYER;
+  if (what.custom) return BLENDED_LAYER;
+  const Shader& shader = what.style.material->GetShader();
+  return shader.IsOpaque() ? OPAQUE_LAYER : shader.surface == Surface::Decal ? DECAL_LAYER : BLENDED_LAYER;
+}
+
+bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return !a.custom && !b.custom && a.mesh == b.mesh && a.submesh == b.submesh && a.style == b.style;
+}
+
+/// The box around all that may receive a shadow in the view, as the sun sees it.
+Bounds ReceiversOf(const View& view, Quat intoSunSpace) {
+  Bounds box;
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    const Vec3 direction = view.rotation * Vec3(corner * view.halfExtent, 1);
+    const bool isDownwards = direction.y < -0.01f;
+    for (const float height : {0.0f, RECEIVER_HEIGHT}) {
+      const float level = height == 0 ? view.shadowDistance : 0;
+      const float distance = isDownwards ? (height - view.position.y) / direction.y : level;
+      box.Include(intoSunSpace * (view.position + direction * Clamp(distance, 0, view.shadowDistance)));
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+gl::Geometry WorldVertex::MakeGeometry() {
+  using Type = gl::Attribute::Type;
+  return {sizeof(WorldVertex), {{3, Type::Float, offsetof(WorldVertex, position)}, {2, Type::Float, offsetof(WorldVertex, uv)}, {4, Type::UnitByte, offsetof(WorldVertex, color)}}};
+}
+
+int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.Data().bones.size()); }
+
+void DrawList::Build(const View& newView) {
+  Begin(newView);
+  for (const Renderer* renderer : Renderer::All()) {
+    if (!view.layers.Contains(renderer->Object().Layer())) continue;
+    Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });
+  }
+  Finish();
+}
+
+void DrawList::Begin(const View& newView) {
+  view = newView;
+  frustum = Frustum(view.viewProjection);
+  AimSun();
+  items.clear();
+  shadowItems.clear();
+  stagedData.clear();
+  stagedIndices.clear();
+  looseVertices.clear();
+}
+
+void DrawList::AimSun() {
+  const Quat intoSunSpace = Inverse(LookRotation(-view.lighting.towardsSun, FORWARD));
+  Bounds box = ReceiversOf(view, intoSunSpace);
+  box.min.z -= CASTER_REACH;
+  box.max.z += RECEIVER_HEIGHT;
+
+  const Vec3 size = (glm::floor(box.Size() / SHADOW_SIZE_STEP) + 1.0f) * SHADOW_SIZE_STEP;
+  const Vec3 texel = size / COARSEST_SHADOW_MAP;
+  const Vec3 centre = glm::round(box.Centre() / texel) * texel;
+  sunViewProjection =
+      ComposeMatrix(-centre * 2.0f / size, NO_ROTATION, 2.0f / size) * ComposeMatrix(ZERO, intoSunSpace, ONE);
+  sunFrustum = Frustum(sunViewProjection);
+  shadowSpan = std::max(size.x, size.y);
+}
+
+DrawList::Sight DrawList::SightOf(Vec3 centre, float radius, bool castsShadows) const {
+  if (!castsShadows || !view.lighting.hasShadows) return {IsVisible(centre, radius), false};
+  const Vec3 sun = view.lighting.towardsSun;
+  const Vec3 onGround = centre - sun * (centre.y / sun.y);
+  const bool isSeen = IsVisible(centre, radius);
+  return {isSeen, (isSeen || IsVisible(onGround, radius / sun.y)) && sunFrustum.Touches(centre, radius)};
+}
+
+void DrawList::AddMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
+                         SortKey key) {
+  if (instances.empty() || material.GetShader().surface == Surface::Hidden) return;
+  const int first = static_cast<int>(stagedData.size());
+  for (const MeshInstance& instance : instances) {
+    StageInstance(instance.tint, CLEAR);
+    StageBone(instance.transform);
+    for (const Mat4& rest : std::span(mesh.RestMatrices()).subspan(1)) StageBone(instance.transform * rest);
+  }
+  for (int submesh = 0; submesh < mesh.SubmeshCount(); submesh++) {
+    const Batch what{&mesh, submesh, {.material = &material}, nullptr, first, static_cast<int>(instances.size())};
+    items.push_back(MakeItem(what, key));
+  }
+}
+
+void DrawList::AddPosedMesh(const PosedMesh& posed) {
+  const Shader& shader = posed.material->GetShader();
+  const bool isFadedOut = !shader.IsOpaque() && posed.tint.a * posed.material->MainColor().a <= 0;
+  if (shader.surface == Surface::Hidden || isFadedOut) return;
+
+  const Batch what{posed.mesh, posed.submesh, {.material = posed.material}, nullptr, static_cast<int>(stagedData.size()), 1};
+  StageInstance(posed.tint, posed.rim);
+  for (const Mat4& bone : posed.bones) StageBone(bone);
+  const Item item = MakeItem(what, posed.key);
+  if (posed.sight.isSeen) items.push_back(item);
+  if (posed.sight.isCasting && shader.castsShadows) shadowItems.push_back(item);
+}
+
+void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
+                            const TriangleStyle& style, SortKey key) {
+  Batch what{.style = style, .first = static_cast<int>(stagedIndices.size()), .count = static_cast<int>(indices.size())};
+  if (!what.style.material) what.style.material = &SpriteMaterial();
+  if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
+
+  const auto firstVertex = static_cast<std::uint32_t>(looseVertices.size());
+  looseVertices.insert(looseVertices.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
+  items.push_back(MakeItem(what, key));
+}
+
+void DrawList::AddCustom(const CustomDraw& custom, SortKey key) { items.push_back(MakeItem({.custom = &custom}, key)); }
+
+DrawList::Item DrawList::MakeItem(const Batch& what, SortKey key) const {
+  Item item{what, LayerOf(what), key.order};
+  item.sequence = static_cast<int>(items.size() + shadowItems.size());
+  if (item.layer == OPAQUE_LAYER) {
+    item.materialSerial = what.style.material->Identity().serial;
+    item.meshSerial = what.mesh ? what.mesh->Identity().serial : 0;
+  } else if (IsFinite(key.point)) {
+    item.nearness = -Dot(key.point - view.position, view.rotation * FORWARD);
+  }
+  return item;
+}
+
+void DrawList::StageInstance(Color tint, Color rim) {
+  for (const Color color : {tint, rim}) stagedData.emplace_back(color.r, color.g, color.b, color.a);
+}
+
+void DrawList::StageBone(const Mat4& bone) {
+  for (int row = 0; row < 3; row++) stagedData.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
+}
+
+void DrawList::Finish() {
+  instanceData.clear();
+  looseIndices.clear();
+  Merge(shadowItems, shadowBatches);
+  Merge(items, batches);
+}
+
+void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
+  const auto turnOf = [](const Item& item) {
+    const int submesh = item.layer == OPAQUE_LAYER ? item.what.submesh : 0;
+    return std::tuple(item.layer, item.order, item.nearness, item.materialSerial, item.meshSerial, submesh, item.sequence);
+  };
+  std::sort(from.begin(), from.end(), [&](const Item& a, const Item& b) { return turnOf(a) < turnOf(b); });
+
+  into.clear();
+  for (const Item& item : from) {
+    const Batch& what = item.what;
+    if (into.empty() || !CanShareCall(into.back(), what)) {
+      into.push_back(what);
+      into.back().first = static_cast<int>(what.mesh ? instanceData.size() : looseIndices.size());
+      into.back().count = 0;
+    }
+    into.back().count += what.count;
+    if (what.mesh) {
+      const auto texels = std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
+      instanceData.insert(instanceData.end(), texels.begin(), texels.end());
+    } else {
+      const auto indices = std::span(stagedIndices).subspan(what.first, what.count);
+      looseIndices.insert(looseIndices.end(), indices.begin(), indices.end());
+    }
+  }
+}
+
+gl::DrawStats DrawList::Stats() const {
+  gl::DrawStats stats;
+  for (const std::vector<Batch>* pass : {&shadowBatches, &batches}) {
+    for (const Batch& batch : *pass) {
+      if (batch.custom) continue;
+      const int calls = batch.style.material->GetShader().surface == Surface::Glass ? 2 : 1;
+      const int indices = batch.count * (batch.mesh ? batch.mesh->Data().submeshes[batch.submesh].indexCount : 1);
+      stats.drawCalls += calls;
+      stats.triangles += calls * indices / 3;
+    }
+  }
+  return stats;
+}
+
+}  // namespace engine

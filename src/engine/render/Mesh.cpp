@@ -1,0 +1,88 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/Palette.h"
+#include "engine/render/models/Recipe.h"
+
+namespace engine {
+
+STEELHOLD_REGISTER(Mesh)
+
+void MeshData::Append(const MeshData& other, const Mat4& transform) {
+  std::vector<Mat4> matrices = other.RestMatrices();
+  for (Mat4& matrix : matrices) matrix = transform * matrix;
+
+  const auto firstVertex = static_cast<std::uint32_t>(vertices.size());
+  for (MeshVertex vertex : other.vertices) {
+    const Mat4& matrix = matrices[vertex.bone];
+    vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+    vertex.normal = Normalized(Vec3(matrix * Vec4(vertex.normal, 0)));
+    vertex.bone = 0;
+    vertices.push_back(vertex);
+  }
+  const bool isMirrored = glm::determinant(transform) < 0;
+  for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    for (const int corner : {0, isMirrored ? 2 : 1, isMirrored ? 1 : 2}) {
+      indices.push_back(firstVertex + other.indices[i + corner]);
+    }
+  }
+}
+
+std::vector<Mat4> MeshData::RestMatrices() const {
+  std::vector<Mat4> matrices;
+  for (const MeshBone& bone : bones) {
+    const Mat4 local = ComposeMatrix(bone.position, bone.rotation, bone.scale);
+    matrices.push_back(bone.parent < 0 ? local : matrices[bone.parent] * local);
+  }
+  return matrices;
+}
+
+std::unique_ptr<Mesh> Mesh::LoadFromContent(std::string_view name) {
+  std::optional<MeshData> model = BuildModel(name);
+  return model ? std::make_unique<Mesh>(std::move(*model)) : nullptr;
+}
+
+std::unique_ptr<Mesh> Mesh::Combine(std::span<const Placed> pieces) {
+  MeshData all;
+  for (const Placed& piece : pieces) {
+    for (const Submesh& submesh : piece.mesh->data.submeshes) {
+      all.submeshes.push_back({static_cast<int>(all.indices.size()) + submesh.firstIndex, submesh.indexCount});
+    }
+    all.Append(piece.mesh->data, piece.transform);
+  }
+  return std::make_unique<Mesh>(std::move(all));
+}
+
+Mesh::Mesh(MeshData data) : data(std::move(data)), restMatrices(Data().RestMatrices()) {
+  if (SubmeshCount() == 0) this->data.submeshes.push_back({0, TriangleCount() * 3});
+  for (const Vec3 position : Positions()) bounds.Include(position);
+}
+
+std::vector<Vec3> Mesh::Positions() const {
+  std::vector<Vec3> positions;
+  positions.reserve(data.vertices.size());
+  for (const MeshVertex& vertex : data.vertices) {
+    positions.emplace_back(restMatrices[vertex.bone] * Vec4(vertex.position, 1));
+  }
+  return positions;
+}
+
+const gl::Geometry& Mesh::OnDevice() const {
+  const int theme = Palette::CurrentTheme();
+  if (geometry && uploadedTheme == theme) return geometry;
+
+  std::vector<MeshVertex> themed = data.vertices;
+  for (MeshVertex& vertex : themed) {
+    if (vertex.paletteSlot != 0) vertex.color = gl::ToBytes(Palette::ColorOf(vertex.paletteSlot, theme));
+  }
+  using Type = gl::Attribute::Type;
+  geometry = gl::Geometry(sizeof(MeshVertex), {{3, Type::Float, offsetof(MeshVertex, position)},
+                                               {2, Type::Float, offsetof(MeshVertex, uv)},
+                                               {4, Type::UnitByte, offsetof(MeshVertex, color)},
+                                               {3, Type::Float, offsetof(MeshVertex, normal)},
+                                               {2, Type::Byte, offsetof(MeshVertex, bone)}});
+  geometry.Upload(std::as_bytes(std::span(themed)), data.indices);
+  uploadedTheme = theme;
+  return geometry;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Global.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+/// Room for limbs that swing out of the rest pose.
+constexpr float POSE_SLACK = 1.15f;
+
+Global<std::vector<Mat4>> poseScratch;
+
+float LargestScale(const Mat4& matrix) {
+  return std::sqrt(std::max({SqrLength(Vec3(matrix[0])), SqrLength(Vec3(matrix[1])), SqrLength(Vec3(matrix[2]))}));
+}
+
+}  // namespace
+
+STEELHOLD_REGISTER(MeshRenderer)
+
+Mesh* MeshRenderer::GetMesh() const { return mesh.Get(); }
+
+void MeshRenderer::SetMesh(Mesh* newMesh) {
+  if (newMesh != keptMesh.get()) keptMesh.reset();
+  mesh = newMesh;
+  FindBones();
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> newMesh) {
+  keptMesh = std::move(newMesh);
+  SetMesh(keptMesh.get());
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return mesh ? mesh->LocalBounds().Transformed(Object().WorldMatrix()) : Bounds{};
+}
+
+void MeshRenderer::Submit(DrawList& list) const {
+  if (!mesh) return;
+  const Mat4& root = Object().DrawnMatrix();
+  const Vec3 centre(root * Vec4(mesh->LocalBounds().Centre(), 1));
+  const float radius = Length(mesh->LocalBounds().Size()) / 2 * LargestScale(root) * POSE_SLACK;
+  if (radius == 0) return;
+  const DrawList::Sight sight = SightIn(list, centre, radius);
+  if (!sight) return;
+
+  Pose(*poseScratch);
+  for (int submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
+    list.AddPosedMesh(
+        {mesh.Get(), submesh, &GetMaterial(submesh), *poseScratch, tint, rim, sight, {centre, sortingOrder}});
+  }
+}
+
+DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float radius) const {
+  DrawList::Sight sight = list.SightOf(centre, radius, castsShadows);
+  // A ragdoll or a wreck leaves its root behind.
+  for (std::size_t i = 1; i < bones.size() && !sight.isSeen; i++) {
+    if (mesh->Data().bones[i].parent != 0 || !bones[i]) continue;
+    const DrawList::Sight limb = list.SightOf(bones[i]->DrawnPosition(), radius, castsShadows);
+    sight = {limb.isSeen, sight.isCasting || limb.isCasting};
+  }
+  return sight;
+}
+
+void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
+  const std::vector<MeshBone>& skeleton = mesh->Data().bones;
+  matrices.assign(1, Object().DrawnMatrix());
+  for (std::size_t i = 1; i < skeleton.size(); i++) {
+    const MeshBone& rest = skeleton[i];
+    if (bones[i].Identity().IsEmpty()) {
+      matrices.push_back(matrices[rest.parent] * ComposeMatrix(rest.position, rest.rotation, rest.scale));
+    } else {
+      matrices.push_back(bones[i] && bones[i]->IsActive() ? bones[i]->DrawnMatrix() : Mat4(0));
+    }
+  }
+}
+
+void MeshRenderer::WarmUp() const {
+  if (mesh) mesh->OnDevice();
+}
+
+void MeshRenderer::WhenLoaded() { FindBones(); }
+
+void MeshRenderer::WhenCopied(const Component& source) {
+  Renderer::WhenCopied(source);
+  keptMesh = static_cast<const MeshRenderer&>(source).keptMesh;
+}
+
+void MeshRenderer::FindBones() {
+  bones.clear();
+  if (!mesh) return;
+  for (const MeshBone& bone : mesh->Data().bones) {
+    if (bone.parent < 0) {
+      bones.emplace_back(Object());
+    } else {
+      bones.emplace_back(bones[bone.parent] ? bones[bone.parent]->Find(bone.name) : nullptr);
+    }
+  }
+}
+
+}  // namespace engine

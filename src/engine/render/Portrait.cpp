@@ -1,0 +1,69 @@
+#include "engine/render/Portrait.h"
+
+#include "engine/core/Global.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 VIEW_ANGLES{18, 0, 0};
+/// The model turns its face to the viewer, and a little to the right.
+constexpr float MODEL_YAW = 146;
+/// Degrees by which the viewer looks further down on a model that is wider than tall.
+constexpr float EXTRA_PITCH = 12;
+/// In model sizes: far enough for little perspective.
+constexpr float DISTANCE = 4;
+constexpr float MARGIN = 1.06f;
+/// The share of a figure's height that a bust leaves out.
+constexpr float BUST_CUT = 0.28f;
+
+struct Studio {
+  DrawList list;
+  Painter painter;
+};
+
+Global<Studio> studio;
+
+View Frame(const Mesh& model, Quat modelTurn, Framing framing) {
+  const Bounds& bounds = model.LocalBounds();
+  const bool isSquat = bounds.Size().y < std::max(bounds.Size().x, bounds.Size().z) && framing == Framing::Whole;
+  const Quat rotation = FromEuler(VIEW_ANGLES + RIGHT * (isSquat ? EXTRA_PITCH : 0));
+  const float lowest = bounds.min.y + (framing == Framing::Bust ? bounds.Size().y * BUST_CUT : 0);
+
+  std::vector<Vec3> points;
+  Bounds seen;
+  for (const Vec3 position : model.Positions()) {
+    if (position.y >= lowest) seen.Include(points.emplace_back(Inverse(rotation) * modelTurn * position));
+  }
+  const float distance = std::max(Length(bounds.Size()), 0.01f) * DISTANCE;
+  const Vec3 eye = seen.Centre() - FORWARD * distance;
+  float reach = 0.01f;
+  for (const Vec3 point : points) {
+    const Vec3 offset = point - eye;
+    reach = std::max({reach, std::abs(offset.x / offset.z), std::abs(offset.y / offset.z)});
+  }
+
+  View view = View::Perspective(rotation * eye, rotation, Vec2(reach * MARGIN), distance / 2, distance * 2);
+  view.lighting = Lighting::CloseUp();
+  return view;
+}
+
+}  // namespace
+
+Picture DrawPortrait(const Mesh& model, int size, Framing framing) {
+  const gl::KeepTarget keep;
+  const Quat modelTurn = AngleAxis(MODEL_YAW, UP);
+  const MeshInstance instance{ComposeMatrix(ZERO, modelTurn, ONE)};
+  studio->list.Begin(Frame(model, modelTurn, framing));
+  studio->list.AddMeshes(model, Material::Default(), {&instance, 1}, {});
+  studio->list.Finish();
+
+  const gl::Framebuffer canvas(size, size, gl::Framebuffer::Kind::ColorAndDepth);
+  studio->painter.Begin(canvas, CLEAR);
+  studio->painter.Paint(studio->list);
+  studio->painter.End();
+  return canvas.Read();
+}
+
+}  // namespace engine

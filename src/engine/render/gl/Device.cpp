@@ -1,0 +1,146 @@
+#include "engine/render/gl/Device.h"
+
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/core/Screen.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine::gl {
+namespace {
+
+// A context belongs to the process and outlives applications, so these are not `Global`s.
+Device* currentDevice = nullptr;
+std::uint32_t devicesMade = 0;
+
+void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+std::string_view Describe(GLenum what) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(what));
+  return text ? text : "nothing";
+}
+
+}  // namespace
+
+Device::Device() : serial(++devicesMade) {
+  if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+    throw GraphicsError(fmt::format("OpenGL ES 3.0 is needed, but this machine offers {}.", Describe(GL_VERSION)));
+  }
+  const std::string_view name = Describe(GL_RENDERER);
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    isSoftware |= name.find(rasteriser) != std::string_view::npos;
+  }
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  currentDevice = this;
+}
+
+Device::~Device() {
+  screen.reset();
+  if (currentDevice == this) currentDevice = nullptr;
+}
+
+bool Device::Exists() { return currentDevice != nullptr; }
+
+Device& Device::Current() {
+  if (!currentDevice) throw GraphicsError("Nothing can be drawn without a graphics context.");
+  return *currentDevice;
+}
+
+Framebuffer& Device::ScreenBuffer() {
+  const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
+  if (!screen || !screen->HasSize(width, height)) {
+    screen = std::make_unique<Framebuffer>(width, height, Framebuffer::Kind::ColorAndDepth);
+  }
+  return *screen;
+}
+
+Picture Device::ReadScreen() {
+  Picture picture = ScreenBuffer().Read();
+  for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+  return picture;
+}
+
+void Device::Present(PixelRect area, Color bars) {
+  const Framebuffer& source = ScreenBuffer();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Clear(bars);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.handle.Name());
+  glBlitFramebuffer(0, 0, source.Width(), source.Height(), area.x, area.y, area.x + area.width,
+                    area.y + area.height, GL_COLOR_BUFFER_BIT,
+                    source.HasSize(area.width, area.height) ? GL_NEAREST : GL_LINEAR);
+}
+
+void Device::Finish() { glFinish(); }
+
+void Device::SetState(const DrawState& wanted) {
+  if (state == wanted) return;
+  state = wanted;
+
+  Switch(GL_BLEND, wanted.blend != Blend::Off);
+  if (wanted.blend == Blend::Additive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  Switch(GL_DEPTH_TEST, wanted.depth != Depth::Off);
+  glDepthMask(wanted.depth == Depth::TestAndWrite);
+  Switch(GL_CULL_FACE, wanted.cullsBackFaces);
+  const bool writesColor = wanted.channels == Channels::All;
+  glColorMask(writesColor, writesColor, writesColor, wanted.channels != Channels::None);
+  Switch(GL_SCISSOR_TEST, wanted.scissor.has_value());
+  if (const auto& box = wanted.scissor) glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
+}
+
+void Device::Clear(std::optional<Color> color) {
+  SetState({.depth = Depth::TestAndWrite});
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+Handle::Handle(Kind kind) : kind(kind), deviceSerial(Device::Current().serial) {
+  // clang-format off
+  switch (kind) {
+    case Kind::Texture: glGenTextures(1, &name); break;
+    case Kind::Buffer: glGenBuffers(1, &name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+    case Kind::Program: name = glCreateProgram(); break;
+  }
+  // clang-format on
+}
+
+Handle::Handle(Handle&& other) noexcept { *this = std::move(other); }
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+  std::swap(kind, other.kind);
+  std::swap(name, other.name);
+  std::swap(deviceSerial, other.deviceSerial);
+  return *this;
+}
+
+Handle::~Handle() {
+  if (!*this) return;
+  // clang-format off
+  switch (kind) {
+    case Kind::Texture: glDeleteTextures(1, &name); break;
+    case Kind::Buffer: glDeleteBuffers(1, &name); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+    case Kind::Program: glDeleteProgram(name); break;
+  }
+  // clang-format on
+}
+
+Handle::operator bool() const { return name != 0 && currentDevice && currentDevice->serial == deviceSerial; }
+
+}  // namespace engine::gl

@@ -1,0 +1,122 @@
+#include "engine/render/gl/Texture.h"
+
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+/// Textures are filled on a unit that no shader reads, so that making one disturbs no drawing.
+constexpr int SCRATCH_UNIT = 15;
+
+struct PixelLayout {
+  GLint storage;
+  GLenum channels, type;
+};
+
+PixelLayout LayoutOf(Format format) {
+  constexpr PixelLayout LAYOUTS[] = {{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+                                     {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
+                                     {GL_RGBA32F, GL_RGBA, GL_FLOAT},
+                                     {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT}};
+  return LAYOUTS[static_cast<int>(format)];
+}
+
+Handle AttachRenderbuffer(GLenum attachment, GLenum storage, int width, int height, int samples) {
+  Handle buffer(Handle::Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, storage, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, const void* pixels, TextureOptions options)
+    : handle(Handle::Kind::Texture), width(width), height(height), options(options) {
+  Bind(SCRATCH_UNIT);
+  const PixelLayout layout = LayoutOf(options.format);
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, width, height, 0, layout.channels, layout.type, pixels);
+
+  const bool hasMipmaps = options.filter == Filter::Mipmaps;
+  const GLint filter = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  if (options.format == Format::ShadowDepth) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  }
+  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Update(PixelRect area, const void* pixels) {
+  Bind(SCRATCH_UNIT);
+  const PixelLayout layout = LayoutOf(options.format);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layout.channels, layout.type, pixels);
+  if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, handle.Name());
+}
+
+Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
+    : handle(Handle::Kind::Framebuffer), width(width), height(height) {
+  const KeepTarget keep;
+  Bind();
+  if (samples > 1) {
+    colorBuffer = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+  } else {
+    const bool isDepth = kind == Kind::ShadowMap;
+    texture = Texture(width, height, nullptr, {isDepth ? Format::ShadowDepth : Format::Rgba8});
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture.handle.Name(), 0);
+  }
+  if (kind == Kind::ColorAndDepth) {
+    depthBuffer = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GraphicsError(fmt::format("The graphics driver cannot draw into a buffer of {}x{}.", width, height));
+  }
+  Device::Current().Clear(CLEAR);
+}
+
+void Framebuffer::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, handle.Name());
+  glViewport(0, 0, width, height);
+}
+
+void Framebuffer::CopyTo(const Framebuffer& target) const {
+  const KeepTarget keep;
+  Device::Current().SetState({});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
+  glBlitFramebuffer(0, 0, width, height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                    target.HasSize(width, height) ? GL_NEAREST : GL_LINEAR);
+}
+
+Picture Framebuffer::Read() const {
+  const KeepTarget keep;
+  Bind();
+  Picture picture{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  picture.FlipRows();
+  return picture;
+}
+
+KeepTarget::KeepTarget() {
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+}
+
+KeepTarget::~KeepTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, glIsFramebuffer(framebuffer) ? framebuffer : 0);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+}  // namespace engine::gl
