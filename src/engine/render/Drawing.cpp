@@ -3,7 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
-#include "engine/render/Painter.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
@@ -13,7 +13,7 @@ namespace {
 
 struct State {
   DrawList list;
-  Painter screenPainter, texturePainter;
+  WorldPainter screenPainter, texturePainter;
   bool isWarm = false;
 };
 
@@ -21,7 +21,7 @@ Global<State> state;
 
 void DrawToScreen() {
   const Camera* main = Camera::Main();
-  Painter& painter = state->screenPainter;
+  WorldPainter& painter = state->screenPainter;
   painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK);
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->TargetTexture()) continue;
@@ -59,7 +59,7 @@ void Drawing::WarmUp() {
 void Drawing::DrawToTexture(const Camera& camera) {
   const gl::KeepTarget keep;
   state->list.Build(camera.MakeView());
-  Painter& painter = state->texturePainter;
+  WorldPainter& painter = state->texturePainter;
   painter.Begin(camera.TargetTexture()->Buffer(), camera.background);
   painter.Paint(state->list);
   painter.End();

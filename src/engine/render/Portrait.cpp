@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Painter.h"
+#include "engine/render/WorldPainter.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ constexpr float BUST_CUT = 0.28f;
 
 struct Studio {
   DrawList list;
-  Painter painter;
+  WorldPainter painter;
 };
 
 Global<Studio> studio;

@@ -1,4 +1,4 @@
-#include "engine/render/Painter.h"
+#include "engine/render/WorldPainter.h"
 
 #include <bit>
 
@@ -39,7 +39,7 @@ void MakeTextures(const DrawList& list) {
 
 }  // namespace
 
-void Painter::Begin(const gl::Framebuffer& newTarget, Color background) {
+void WorldPainter::Begin(const gl::Framebuffer& newTarget, Color background) {
   const gl::Device& device = gl::Device::Current();
   const int width = newTarget.Width(), height = newTarget.Height();
   const int samples = std::min(SAMPLES, device.MaxSamples());
@@ -53,7 +53,7 @@ void Painter::Begin(const gl::Framebuffer& newTarget, Color background) {
   isCleared = false;
 }
 
-void Painter::Paint(const DrawList& list) {
+void WorldPainter::Paint(const DrawList& list) {
   if (list.Batches().empty()) return;
   MakeTextures(list);
   UploadInstances(list.InstanceData());
@@ -66,14 +66,14 @@ void Painter::Paint(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) PaintBatch(list, batch);
 }
 
-void Painter::End() {
+void WorldPainter::End() {
   if (isCleared && multisampled) multisampled.CopyTo(*target);
   target->Bind();
   if (!isCleared) gl::Device::Current().Clear(clearColor);
   target = nullptr;
 }
 
-void Painter::UploadInstances(const std::vector<Vec4>& texels) {
+void WorldPainter::UploadInstances(const std::vector<Vec4>& texels) {
   const int fullRows = static_cast<int>(texels.size()) / INSTANCE_ROW;
   const int rest = static_cast<int>(texels.size()) % INSTANCE_ROW;
   if (!instances || instances.Height() <= fullRows) {
@@ -84,13 +84,13 @@ void Painter::UploadInstances(const std::vector<Vec4>& texels) {
   if (rest > 0) instances.Update({0, fullRows, rest, 1}, &texels[texels.size() - rest]);
 }
 
-void Painter::UploadLooseTriangles(const DrawList& list) {
+void WorldPainter::UploadLooseTriangles(const DrawList& list) {
   if (list.LooseIndices().empty()) return;
   if (!looseTriangles) looseTriangles = WorldVertex::MakeGeometry();
   looseTriangles.Upload(std::as_bytes(std::span(list.LooseVertices())), list.LooseIndices());
 }
 
-void Painter::PaintShadows(const DrawList& list) {
+void WorldPainter::PaintShadows(const DrawList& list) {
   gl::Device& device = gl::Device::Current();
   if (!shadowMap) {
     const int size = device.IsSoftware() ? 1024 : 2048;
@@ -111,7 +111,7 @@ void Painter::PaintShadows(const DrawList& list) {
   }
 }
 
-void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
+void WorldPainter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
   if (batch.custom) {
     batch.custom->DrawInWorld(list.GetView());
     BindSharedTextures();
@@ -128,7 +128,7 @@ void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
   Draw(batch);
 }
 
-bool Painter::Prepare(const DrawList& list, const DrawList::Batch& batch, Form form) {
+bool WorldPainter::Prepare(const DrawList& list, const DrawList::Batch& batch, Form form) {
   const ShaderProgram* program = ShaderProgram::Of(batch.style.material->GetShader(), form);
   if (!program) return false;
   if (std::exchange(programInUse, program) != program) program->UseFor(list);
@@ -137,13 +137,13 @@ bool Painter::Prepare(const DrawList& list, const DrawList::Batch& batch, Form f
   return true;
 }
 
-void Painter::Draw(const DrawList::Batch& batch) const {
+void WorldPainter::Draw(const DrawList::Batch& batch) const {
   if (!batch.mesh) return looseTriangles.Draw(batch.first, batch.count);
   const Submesh& submesh = batch.mesh->Data().submeshes[batch.submesh];
   batch.mesh->OnDevice().Draw(submesh.firstIndex, submesh.indexCount, batch.count);
 }
 
-void Painter::BindSharedTextures() {
+void WorldPainter::BindSharedTextures() {
   instances.Bind(ShaderProgram::INSTANCE_UNIT);
   shadowMap.Contents().Bind(ShaderProgram::SHADOW_UNIT);
   programInUse = nullptr;

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Turns draw lists into GL calls. It keeps a shadow map and a multisampled buffer, so keep one for each
 /// size of target that is drawn often. Needs a device.
-class Painter {
+class WorldPainter {
  public:
   /// Starts a picture that `End` puts into `newTarget`.
   void Begin(const gl::Framebuffer& newTarget, Color background);

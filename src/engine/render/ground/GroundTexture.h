@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/ground/FlatShapes.h"
+#include "engine/render/ground/Scenery.h"
+
+namespace engine {
+
+/// The picture of a ground from above: grass, roads and bare earth, with the shadows of its scenery in the
+/// alpha. It is painted when first drawn and again when the theme changes, so a frame pays for one layer only.
+class GroundTexture : public Texture {
+ public:
+  GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, FlatShapes shadows);
+
+  const gl::Texture& OnDevice() const override;
+
+ private:
+  void Bake() const;
+
+  GroundPlan plan;
+  std::vector<Scenery::Prop> props;
+  FlatShapes shadows;
+  mutable gl::Framebuffer picture;
+  mutable int bakedTheme = -1;
+};
+
+}  // namespace engine
