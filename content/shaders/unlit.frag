@@ -11,7 +11,7 @@ void main() {
   oColor *= texture(_MainTex, vUv);
 #endif
 #ifdef FILL
-  // A sprite's top is at v = 0. What is not filled yet shows as a pale ghost.
-  if (1.0 - vUv.y > _YUvFactor) oColor = vec4(vec3(dot(oColor.rgb, vec3(0.3, 0.55, 0.15))), oColor.a) * 0.5;
+  // What is not filled yet shows as a pale ghost.
+  if (vUv.y > _YUvFactor) oColor = vec4(vec3(dot(oColor.rgb, vec3(0.3, 0.55, 0.15))), oColor.a) * 0.5;
 #endif
 }

@@ -2,8 +2,6 @@
 
 #include <tuple>
 
-#include "engine/assets/Content.h"
-#include "engine/core/Global.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -17,13 +15,6 @@ enum Layer { OPAQUE_LAYER, DECAL_LAYER, BLENDED_LAYER, TOP_LAYER };
 constexpr float RECEIVER_HEIGHT = 6, CASTER_REACH = 25;
 // The shadow map grows in steps of this many metres and moves in whole texels, or its edges would crawl.
 constexpr float SHADOW_SIZE_STEP = 2, COARSEST_SHADOW_MAP = 1024;
-
-Global<Ref<Material>> spriteMaterial;
-
-Material& SpriteMaterial() {
-  if (!*spriteMaterial) *spriteMaterial = Content::LoadAsset<Material>("sprite");
-  return **spriteMaterial;
-}
 
 Layer LayerOf(const DrawList::Batch& what) {
   if (what.style.isOnTop) return TOP_LAYER;
@@ -39,7 +30,7 @@ bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
 /// The box around all that may receive a shadow in the view, as the sun sees it.
 Bounds ReceiversOf(const View& view, Quat intoSunSpace) {
   Bounds box;
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
     const Vec3 direction = view.rotation * Vec3(corner * view.halfExtent, 1);
     const bool isDownwards = direction.y < -0.01f;
     for (const float height : {0.0f, RECEIVER_HEIGHT}) {
@@ -55,7 +46,10 @@ Bounds ReceiversOf(const View& view, Quat intoSunSpace) {
 
 gl::Geometry WorldVertex::MakeGeometry() {
   using Type = gl::Attribute::Type;
-  return {sizeof(WorldVertex), {{3, Type::Float, offsetof(WorldVertex, position)}, {2, Type::Float, offsetof(WorldVertex, uv)}, {4, Type::UnitByte, offsetof(WorldVertex, color)}}};
+  return {sizeof(WorldVertex),
+          {{3, Type::Float, offsetof(WorldVertex, position)},
+           {2, Type::Float, offsetof(WorldVertex, uv)},
+           {4, Type::UnitByte, offsetof(WorldVertex, color)}}};
 }
 
 int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.Data().bones.size()); }
@@ -113,7 +107,8 @@ void DrawList::AddMeshes(const Mesh& mesh, const Material& material, std::span<c
     for (const Mat4& rest : std::span(mesh.RestMatrices()).subspan(1)) StageBone(instance.transform * rest);
   }
   for (int submesh = 0; submesh < mesh.SubmeshCount(); submesh++) {
-    const Batch what{&mesh, submesh, {.material = &material}, nullptr, first, static_cast<int>(instances.size())};
+    const Batch what{&mesh,   submesh, {.material = &material},
+                     nullptr, first,   static_cast<int>(instances.size())};
     items.push_back(MakeItem(what, key));
   }
 }
@@ -123,7 +118,9 @@ void DrawList::AddPosedMesh(const PosedMesh& posed) {
   const bool isFadedOut = !shader.IsOpaque() && posed.tint.a * posed.material->MainColor().a <= 0;
   if (shader.surface == Surface::Hidden || isFadedOut) return;
 
-  const Batch what{posed.mesh, posed.submesh, {.material = posed.material}, nullptr, static_cast<int>(stagedData.size()), 1};
+  const Batch what{
+      posed.mesh, posed.submesh, {.material = posed.material}, nullptr, static_cast<int>(stagedData.size()),
+      1};
   StageInstance(posed.tint, posed.rim);
   for (const Mat4& bone : posed.bones) StageBone(bone);
   const Item item = MakeItem(what, posed.key);
@@ -133,8 +130,10 @@ void DrawList::AddPosedMesh(const PosedMesh& posed) {
 
 void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
                             const TriangleStyle& style, SortKey key) {
-  Batch what{.style = style, .first = static_cast<int>(stagedIndices.size()), .count = static_cast<int>(indices.size())};
-  if (!what.style.material) what.style.material = &SpriteMaterial();
+  Batch what{.style = style,
+             .first = static_cast<int>(stagedIndices.size()),
+             .count = static_cast<int>(indices.size())};
+  if (!what.style.material) what.style.material = &Material::ForSprites();
   if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
 
   const auto firstVertex = static_cast<std::uint32_t>(looseVertices.size());
@@ -143,7 +142,9 @@ void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<con
   items.push_back(MakeItem(what, key));
 }
 
-void DrawList::AddCustom(const CustomDraw& custom, SortKey key) { items.push_back(MakeItem({.custom = &custom}, key)); }
+void DrawList::AddCustom(const CustomDraw& custom, SortKey key) {
+  items.push_back(MakeItem({.custom = &custom}, key));
+}
 
 DrawList::Item DrawList::MakeItem(const Batch& what, SortKey key) const {
   Item item{what, LayerOf(what), key.order};
@@ -162,7 +163,8 @@ void DrawList::StageInstance(Color tint, Color rim) {
 }
 
 void DrawList::StageBone(const Mat4& bone) {
-  for (int row = 0; row < 3; row++) stagedData.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
+  for (int row = 0; row < 3; row++)
+    stagedData.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
 }
 
 void DrawList::Finish() {
@@ -175,7 +177,8 @@ void DrawList::Finish() {
 void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
   const auto turnOf = [](const Item& item) {
     const int submesh = item.layer == OPAQUE_LAYER ? item.what.submesh : 0;
-    return std::tuple(item.layer, item.order, item.nearness, item.materialSerial, item.meshSerial, submesh, item.sequence);
+    return std::tuple(item.layer, item.order, item.nearness, item.materialSerial, item.meshSerial, submesh,
+                      item.sequence);
   };
   std::sort(from.begin(), from.end(), [&](const Item& a, const Item& b) { return turnOf(a) < turnOf(b); });
 
@@ -189,7 +192,8 @@ void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
     }
     into.back().count += what.count;
     if (what.mesh) {
-      const auto texels = std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
+      const auto texels =
+          std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
       instanceData.insert(instanceData.end(), texels.begin(), texels.end());
     } else {
       const auto indices = std::span(stagedIndices).subspan(what.first, what.count);
@@ -204,7 +208,8 @@ gl::DrawStats DrawList::Stats() const {
     for (const Batch& batch : *pass) {
       if (batch.custom) continue;
       const int calls = batch.style.material->GetShader().surface == Surface::Glass ? 2 : 1;
-      const int indices = batch.count * (batch.mesh ? batch.mesh->Data().submeshes[batch.submesh].indexCount : 1);
+      const int indices =
+          batch.count * (batch.mesh ? batch.mesh->Data().submeshes[batch.submesh].indexCount : 1);
       stats.drawCalls += calls;
       stats.triangles += calls * indices / 3;
     }

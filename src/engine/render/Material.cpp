@@ -18,7 +18,12 @@ std::deque<std::string>& PropertyNames() {
 
 const PropertyId MAIN_COLOR("_Color");
 
-Global<Ref<Material>> defaultMaterial;
+Global<Ref<Material>> litMaterial, spriteMaterial;
+
+Material& LoadOnce(Ref<Material>& kept, std::string_view name) {
+  if (!kept) kept = Content::LoadAsset<Material>(name);
+  return *kept;
+}
 
 template <class Properties>
 auto* Find(Properties& properties, PropertyId id) {
@@ -39,10 +44,8 @@ const std::string& PropertyId::Name() const { return PropertyNames()[index]; }
 
 STEELHOLD_REGISTER(Material)
 
-Material& Material::Default() {
-  if (!*defaultMaterial) *defaultMaterial = Content::LoadAsset<Material>("lit");
-  return **defaultMaterial;
-}
+Material& Material::Default() { return LoadOnce(*litMaterial, "lit"); }
+Material& Material::ForSprites() { return LoadOnce(*spriteMaterial, "sprite"); }
 
 std::unique_ptr<Material> Material::Copy() const {
   auto copy = std::make_unique<Material>();
@@ -75,7 +78,9 @@ void Material::Set(MaterialProperty property) {
 float Material::GetFloat(PropertyId id) const { return Get<float>(id); }
 void Material::SetFloat(PropertyId id, float value) { Set({id, value}); }
 Color Material::GetColor(PropertyId id) const { return id == MAIN_COLOR ? color : Get<Color>(id); }
-void Material::SetColor(PropertyId id, Color value) { id == MAIN_COLOR ? SetMainColor(value) : Set({id, value}); }
+void Material::SetColor(PropertyId id, Color value) {
+  id == MAIN_COLOR ? SetMainColor(value) : Set({id, value});
+}
 Mat4 Material::GetMatrix(PropertyId id) const { return Get<Mat4>(id); }
 void Material::SetMatrix(PropertyId id, const Mat4& value) { Set({id, value}); }
 Texture* Material::GetTexture(PropertyId id) const { return Get<Ref<Texture>>(id).Get(); }

@@ -35,6 +35,8 @@ class Material : public Asset {
   static constexpr std::string_view CONTENT_FOLDER = "materials";
   /// "lit", which a renderer uses for a slot that has no other.
   static Material& Default();
+  /// "sprite", the same for sprites and loose triangles.
+  static Material& ForSprites();
 
   /// Renderers only refer to a copy, so keep it for as long as they use it.
   std::unique_ptr<Material> Copy() const;

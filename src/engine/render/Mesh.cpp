@@ -45,7 +45,8 @@ std::unique_ptr<Mesh> Mesh::Combine(std::span<const Placed> pieces) {
   MeshData all;
   for (const Placed& piece : pieces) {
     for (const Submesh& submesh : piece.mesh->data.submeshes) {
-      all.submeshes.push_back({static_cast<int>(all.indices.size()) + submesh.firstIndex, submesh.indexCount});
+      all.submeshes.push_back(
+          {static_cast<int>(all.indices.size()) + submesh.firstIndex, submesh.indexCount});
     }
     all.Append(piece.mesh->data, piece.transform);
   }
@@ -54,7 +55,7 @@ std::unique_ptr<Mesh> Mesh::Combine(std::span<const Placed> pieces) {
 
 Mesh::Mesh(MeshData data) : data(std::move(data)), restMatrices(Data().RestMatrices()) {
   if (SubmeshCount() == 0) this->data.submeshes.push_back({0, TriangleCount() * 3});
-  for (const Vec3 position : Positions()) bounds.Include(position);
+  for (const Vec3& position : Positions()) bounds.Include(position);
 }
 
 std::vector<Vec3> Mesh::Positions() const {

@@ -27,19 +27,20 @@ Global<Studio> studio;
 
 View Frame(const Mesh& model, Quat modelTurn, Framing framing) {
   const Bounds& bounds = model.LocalBounds();
-  const bool isSquat = bounds.Size().y < std::max(bounds.Size().x, bounds.Size().z) && framing == Framing::Whole;
+  const bool isSquat =
+      bounds.Size().y < std::max(bounds.Size().x, bounds.Size().z) && framing == Framing::Whole;
   const Quat rotation = FromEuler(VIEW_ANGLES + RIGHT * (isSquat ? EXTRA_PITCH : 0));
   const float lowest = bounds.min.y + (framing == Framing::Bust ? bounds.Size().y * BUST_CUT : 0);
 
   std::vector<Vec3> points;
   Bounds seen;
-  for (const Vec3 position : model.Positions()) {
+  for (const Vec3& position : model.Positions()) {
     if (position.y >= lowest) seen.Include(points.emplace_back(Inverse(rotation) * modelTurn * position));
   }
   const float distance = std::max(Length(bounds.Size()), 0.01f) * DISTANCE;
   const Vec3 eye = seen.Centre() - FORWARD * distance;
   float reach = 0.01f;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec3 offset = point - eye;
     reach = std::max({reach, std::abs(offset.x / offset.z), std::abs(offset.y / offset.z)});
   }

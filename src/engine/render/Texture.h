@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/Reflected.h"
 
 namespace engine {
 
-/// A repeating picture for materials: content/textures/<name>.svg or .png. It is read when first drawn.
+/// A picture for materials and sprites, made when it is first drawn. A plain name is the repeating picture
+/// content/textures/<name>.svg or .png; "sprites/<name>" is that sprite's drawing; "portrait/<model>" and
+/// "bust/<model>" are pictures of a model, whole and from the chest up.
 class Texture : public Asset {
  public:
   static constexpr std::string_view CONTENT_FOLDER = "textures";
@@ -15,7 +19,8 @@ class Texture : public Asset {
   virtual const gl::Texture& OnDevice() const;
 
  private:
-  std::filesystem::path file;
+  std::function<Picture()> makePicture;
+  bool repeats = false;
   mutable gl::Texture texture;
 
   STEELHOLD_FIELDS(Texture, Asset)

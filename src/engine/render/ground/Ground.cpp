@@ -23,7 +23,7 @@ const PropertyId MAIN_TEXTURE("_MainTex");
 
 MeshData SurfaceOf(Vec2 halfSize) {
   MeshData surface{.indices = {0, 1, 2, 0, 2, 3}};
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec2 place = corner * (halfSize + HORIZON);
     surface.vertices.push_back({{place.x, 0, place.y}, UP, place / halfSize * 0.5f + 0.5f});
   }

@@ -27,7 +27,8 @@ Color Ink(std::string_view name, float alpha = 1) { return Palette::Current(name
 /// Lays out the colours of the ground, bottom layer first.
 class GroundArtist {
  public:
-  GroundArtist(const GroundPlan& plan, const std::vector<Scenery::Prop>& props) : plan(plan), random(plan.seed) {
+  GroundArtist(const GroundPlan& plan, const std::vector<Scenery::Prop>& props)
+      : plan(plan), random(plan.seed) {
     PaintGrass();
     const Color shade = Ink("grassDark", 0.3f);
     for (const Scenery::Prop& prop : props) {
@@ -75,14 +76,16 @@ class GroundArtist {
       phase += 1;
       const auto spanAt = [&](float distance) {
         const float ownPhase = margin * 20;
-        return FlatShapes::Span{-half + ROAD_WANDER * Wander(distance, phase) + 0.08f * Wander(distance * 1.5f, ownPhase),
-                                half + ROAD_WANDER * Wander(distance, phase + 11) + 0.08f * Wander(distance * 1.4f, ownPhase)};
+        return FlatShapes::Span{
+            -half + ROAD_WANDER * Wander(distance, phase) + 0.08f * Wander(distance * 1.5f, ownPhase),
+            half + ROAD_WANDER * Wander(distance, phase + 11) + 0.08f * Wander(distance * 1.4f, ownPhase)};
       };
       shapes.Ribbon(road.line, spanAt, feather, color);
-      for (const Vec2 end : {road.line.front(), road.line.back()}) shapes.Disc(end, half, feather, color);
+      for (const Vec2& end : {road.line.front(), road.line.back()}) shapes.Disc(end, half, feather, color);
     }
     for (const GroundPlan::Circle& clearing : plan.clearings) {
-      if (clearing.isBare) shapes.Disc(clearing.centre, std::max(clearing.radius + margin, 0.0f), feather, color);
+      if (clearing.isBare)
+        shapes.Disc(clearing.centre, std::max(clearing.radius + margin, 0.0f), feather, color);
     }
   }
 
@@ -90,7 +93,8 @@ class GroundArtist {
     for (const float side : {-1.0f, 1.0f}) {
       const auto spanAt = [&](float distance) {
         const float middle = side * road.width * 0.18f + 0.08f * Wander(distance * 0.5f, side);
-        return FlatShapes::Span{middle - 0.05f, middle + 0.05f, Clamp01(0.5f + 1.5f * Wander(distance * 0.6f, side + 5))};
+        return FlatShapes::Span{middle - 0.05f, middle + 0.05f,
+                                Clamp01(0.5f + 1.5f * Wander(distance * 0.6f, side + 5))};
       };
       shapes.Ribbon(road.line, spanAt, 0.12f, Ink("roadDark", 0.4f));
     }

@@ -61,7 +61,7 @@ class Scatterer {
     const Vec3 size = model.LocalBounds().Size() * scale;
     const float radius = std::max(size.x, size.z) / 2;
 
-    for (const Vec2 covered : {place, place + Vec2(0, size.y * HIDDEN_BEHIND)}) {
+    for (const Vec2& covered : {place, place + Vec2(0, size.y * HIDDEN_BEHIND)}) {
       if (plan.DistanceToClearing(covered) < radius) return;
       if (layer.where != Habitat::Road && plan.DistanceToRoad(covered) < radius) return;
     }

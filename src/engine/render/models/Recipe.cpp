@@ -26,7 +26,8 @@ template <class Vector>
 Vector VectorOr(const DataNode& data, Vector fallback) {
   if (!data) return fallback;
   if (data.IsScalar()) return Vector(Number(data));
-  if (std::ssize(data.Items()) != Vector::length()) data.Fail(fmt::format("expected {} numbers", Vector::length()));
+  if (std::ssize(data.Items()) != Vector::length())
+    data.Fail(fmt::format("expected {} numbers", Vector::length()));
   Vector vector;
   for (int axis = 0; axis < Vector::length(); axis++) vector[axis] = Number(data.Items()[axis]);
   return vector;
@@ -47,7 +48,8 @@ std::vector<Vec2> PointsOf(const DataNode& data, std::size_t atLeast) {
 
 int CountOr(const DataNode& data, int fallback, int least) {
   const int count = data ? data.Int() : fallback;
-  if (count < least || count > MAX_DIVISIONS) data.Fail(fmt::format("expected {} to {}", least, MAX_DIVISIONS));
+  if (count < least || count > MAX_DIVISIONS)
+    data.Fail(fmt::format("expected {} to {}", least, MAX_DIVISIONS));
   return count;
 }
 
@@ -57,7 +59,8 @@ void AddShape(const DataNode& part, ShapeBuilder& shapes) {
   const int sides = CountOr(part["sides"], 8, 3);
   const bool isSmooth = IsSet(part["smooth"]);
   if (part.Has("box")) {
-    shapes.Box(SizeOf(part["box"]), part["bevel"] ? Number(part["bevel"]) : 0, VectorOr(part["taper"], Vec2(1)));
+    shapes.Box(SizeOf(part["box"]), part["bevel"] ? Number(part["bevel"]) : 0,
+               VectorOr(part["taper"], Vec2(1)));
   } else if (part.Has("cylinder")) {
     const Vec3 size = SizeOf(part["cylinder"]);
     shapes.Cylinder(size.x, size.y, size.z, sides, isSmooth);
@@ -121,9 +124,10 @@ class RecipeReader {
   }
 
   void AddPart(const DataNode& part, const Frame& frame) {
-    part.AllowOnly({"box", "cylinder", "sphere", "lathe", "prism", "bevel", "taper", "rings", "half", "height",
-                    "sides", "colour", "at", "turn", "mirror", "ring", "smooth", "glow"});
-    if (part.Has("box") + part.Has("cylinder") + part.Has("sphere") + part.Has("lathe") + part.Has("prism") != 1) {
+    part.AllowOnly({"box", "cylinder", "sphere", "lathe", "prism", "bevel", "taper", "rings", "half",
+                    "height", "sides", "colour", "at", "turn", "mirror", "ring", "smooth", "glow"});
+    if (part.Has("box") + part.Has("cylinder") + part.Has("sphere") + part.Has("lathe") + part.Has("prism") !=
+        1) {
       part.Fail("a part is one box, cylinder, sphere, lathe or prism");
     }
     if (part["mirror"] && part["mirror"].Text() != "x") part["mirror"].Fail("a part mirrors only in x");
@@ -135,7 +139,8 @@ class RecipeReader {
     for (int copy = 0; copy < copies; copy++) {
       const Quat around = AngleAxis(360 * static_cast<float>(copy) / static_cast<float>(copies), UP);
       for (int side = 0; side < (part["mirror"] ? 2 : 1); side++) {
-        ShapeBuilder shapes(mesh, frame.matrix * ComposeMatrix(ZERO, around, {side ? -1 : 1, 1, 1}) * pose, style);
+        ShapeBuilder shapes(mesh, frame.matrix * ComposeMatrix(ZERO, around, {side ? -1 : 1, 1, 1}) * pose,
+                            style);
         AddShape(part, shapes);
       }
     }
@@ -146,7 +151,8 @@ class RecipeReader {
     for (auto paint = paints.rbegin(); paint != paints.rend(); ++paint) name = paint->ValueOr(name, name);
 
     const std::optional<int> slot = Palette::FindSlot(name);
-    const std::optional<Color> color = slot ? Palette::ColorOf(*slot, theme.value_or(0)) : Content::FindColor(name);
+    const std::optional<Color> color =
+        slot ? Palette::ColorOf(*slot, theme.value_or(0)) : Content::FindColor(name);
     if (!color) part.Fail(fmt::format("there is no colour '{}'", name));
     return {.color = gl::ToBytes(*color),
             .bone = static_cast<std::uint8_t>(bone),
@@ -162,7 +168,7 @@ class RecipeReader {
 
 MeshData Square(Vec3 up, Vec3 normal) {
   MeshData square;
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     square.vertices.push_back({RIGHT * (uv.x - 0.5f) + up * (uv.y - 0.5f), normal, uv});
   }
   square.indices = {0, 1, 2, 0, 2, 3};

@@ -14,7 +14,8 @@ Vec3 Swept(Vec2 point, int corner, int sides) {
 /// Twice the area, along the normal.
 Vec3 AreaOf(std::span<const Vec3> corners) {
   Vec3 area;
-  for (std::size_t i = 2; i < corners.size(); i++) area += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+  for (std::size_t i = 2; i < corners.size(); i++)
+    area += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
   return area;
 }
 
@@ -49,7 +50,8 @@ void ShapeBuilder::Box(Vec3 size, float bevel, Vec2 taper) {
     for (const float a : {-1.0f, 1.0f}) {
       FaceAwayFrom(ZERO, {at(a, -1, -1, axis), at(a, 1, -1, axis), at(a, 1, 1, axis), at(a, -1, 1, axis)});
       for (const float b : {-1.0f, 1.0f}) {
-        FaceAwayFrom(ZERO, {at(a, b, -1, axis), at(a, b, 1, axis), at(a, b, 1, second), at(a, b, -1, second)});
+        FaceAwayFrom(ZERO,
+                     {at(a, b, -1, axis), at(a, b, 1, axis), at(a, b, 1, second), at(a, b, -1, second)});
       }
     }
   }
@@ -69,7 +71,8 @@ void ShapeBuilder::Cylinder(float bottomRadius, float topRadius, float height, i
 void ShapeBuilder::Sphere(int sides, int rings, bool isHalf, bool isSmooth) {
   std::vector<Vec2> profile;
   for (int ring = 0; ring <= rings; ring++) {
-    const float latitude = Lerp(isHalf ? 0 : -PI / 2, PI / 2, static_cast<float>(ring) / static_cast<float>(rings));
+    const float latitude =
+        Lerp(isHalf ? 0 : -PI / 2, PI / 2, static_cast<float>(ring) / static_cast<float>(rings));
     profile.emplace_back(std::max(std::cos(latitude), 0.0f), std::sin(latitude));
   }
   Lathe(profile, sides, isSmooth);
@@ -94,7 +97,8 @@ void ShapeBuilder::SmoothLathe(std::span<const Vec2> profile, int sides) {
     if (row > 0) normal += OutwardsOf(profile[row - 1], profile[row]);
     if (row + 1 < profile.size()) normal += OutwardsOf(profile[row], profile[row + 1]);
     if (profile[row].x == 0) normal.x = 0;
-    for (int side = 0; side < sides; side++) AddVertex(Swept(profile[row], side, sides), Swept(normal, side, sides));
+    for (int side = 0; side < sides; side++)
+      AddVertex(Swept(profile[row], side, sides), Swept(normal, side, sides));
   }
   const auto at = [&](std::size_t row, int side) { return first + row * sides + side % sides; };
   for (std::size_t row = 1; row < profile.size(); row++) {
@@ -108,7 +112,7 @@ void ShapeBuilder::SmoothLathe(std::span<const Vec2> profile, int sides) {
 void ShapeBuilder::Prism(std::span<const Vec2> outline, float height) {
   std::vector<Vec3> bottom, top;
   Vec3 centre;
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     bottom.emplace_back(point.x, -height / 2, point.y);
     top.emplace_back(point.x, height / 2, point.y);
     centre += Vec3(point.x, 0, point.y) / static_cast<float>(outline.size());
@@ -136,7 +140,7 @@ void ShapeBuilder::Face(std::span<const Vec3> corners) {
   const Vec3 area = AreaOf(corners);
   if (Length(area) < NO_AREA) return;
   const std::size_t first = mesh.vertices.size();
-  for (const Vec3 corner : corners) AddVertex(corner, area / Length(area));
+  for (const Vec3& corner : corners) AddVertex(corner, area / Length(area));
   for (std::size_t i = 2; i < corners.size(); i++) AddTriangle(first, first + i - 1, first + i);
 }
 

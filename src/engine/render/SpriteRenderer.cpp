@@ -1,0 +1,63 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <map>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Global.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+namespace {
+
+/// There is one for each sprite, so that its renderers can share a draw call.
+class SpriteTexture final : public TextureSource {
+ public:
+  explicit SpriteTexture(Sprite& sprite)
+      : sprite(sprite),
+        drawing(sprite.Source() ? nullptr : Content::LoadAsset<Texture>("sprites/" + sprite.Path())) {}
+
+  const gl::Texture& DeviceTexture() const override {
+    if (const Texture* texture = sprite->Source() ? sprite->Source()() : drawing.Get())
+      return texture->OnDevice();
+    if (!nothing) nothing = gl::Texture(Picture{1, 1, {0, 0, 0, 0}});
+    return nothing;
+  }
+
+ private:
+  Ref<Sprite> sprite;
+  Ref<Texture> drawing;
+  mutable gl::Texture nothing;
+};
+
+Global<std::map<Id, SpriteTexture>> spriteTextures;
+
+}  // namespace
+
+STEELHOLD_REGISTER(SpriteRenderer)
+
+void SpriteRenderer::Submit(DrawList& list) const {
+  if (!sprite || color.a <= 0) return;
+  const Mat4& matrix = Object().DrawnMatrix();
+  const Vec3 centre(matrix[3]);
+  Vec3 right = Vec3(matrix[0]) * size.x;
+  Vec3 up = Vec3(matrix[1]) * (size.y > 0 ? size.y : size.x * sprite->Size().y / sprite->Size().x);
+  if (facesCamera) {
+    right = list.GetView().rotation * RIGHT * Length(right);
+    up = list.GetView().rotation * UP * Length(up);
+  }
+  if (!list.IsVisible(centre, Length(right + up) / 2)) return;
+
+  const auto cornerAt = [&](Vec2 uv) {
+    return WorldVertex{centre + right * (uv.x - 0.5f) + up * (uv.y - 0.5f), uv, gl::ToBytes(color)};
+  };
+  const WorldVertex corners[] = {cornerAt({0, 0}), cornerAt({0, 1}), cornerAt({1, 1}), cornerAt({1, 0})};
+  constexpr std::uint32_t QUAD[] = {0, 1, 2, 0, 2, 3};
+  const SpriteTexture& texture = spriteTextures->try_emplace(sprite.Identity(), *sprite).first->second;
+  list.AddTriangles(corners, QUAD, {&texture, &GetMaterial(), false, isOnTop}, {centre, sortingOrder});
+}
+
+Material& SpriteRenderer::DefaultMaterial() const { return Material::ForSprites(); }
+
+}  // namespace engine
