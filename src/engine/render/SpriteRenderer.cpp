@@ -4,6 +4,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/core/Global.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
