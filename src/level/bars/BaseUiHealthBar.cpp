@@ -1,0 +1,7 @@
+#include "level/bars/BaseUiHealthBar.h"
+
+namespace game {
+
+STEELHOLD_REGISTER(BaseUiHealthBar)
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "level/run/Level.h"
+
+namespace game {
+
+STEELHOLD_REGISTER(Level)
+
+}  // namespace game
