@@ -22,6 +22,7 @@ struct Id {
 
  private:
   friend class Tracked;
+  friend struct SlotTable;
   struct Slot {
     std::uint32_t serial;
     Tracked* tracked;

@@ -62,7 +62,7 @@ struct FieldInfo {
   const void* In(const void* record) const { return static_cast<const std::byte*>(record) + offset; }
 
   std::string_view name;
-  std::size_t offset;
+  std::ptrdiff_t offset;
   const TypeInfo& (*type)();
 };
 

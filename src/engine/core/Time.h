@@ -16,6 +16,8 @@ class Time {
   /// Game time since the application started.
   static float Now() { return static_cast<float>(state.now); }
   static float RealNow() { return static_cast<float>(state.realNow); }
+  /// The same without rounding, for sums over a long run.
+  static double PreciseRealNow() { return state.realNow; }
   static int FrameCount() { return state.frameCount; }
 
   static float Scale() { return state.scale; }

@@ -203,6 +203,7 @@ class SceneObject final : public Tracked {
   void MarkPoseChanged();
   void MarkStructureChanged();
   void NotifyParentChanged();
+  void ReleaseComponents();
 
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;

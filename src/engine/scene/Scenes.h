@@ -46,6 +46,10 @@ class Scenes {
   static std::string NameAt(int buildIndex);
   /// -1 for a scene that is not listed.
   static int BuildIndexOf(std::string_view name);
+
+ private:
+  friend class Application;
+  static void RunPendingLoads();
 };
 
 }  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/core/DataNode.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Text.h"
+
+namespace engine {
+
+struct DataNode::Body {
+  enum class Kind { Null, Scalar, List, Map };
+
+  Kind kind = Kind::Null;
+  std::string text;
+  std::vector<DataNode> items;
+  std::vector<Entry> entries;
+  std::shared_ptr<const std::string> file;
+  int line = 0;
+};
+
+/// Turns the parser's tree into ours.
+class YamlReader {
+ public:
+  explicit YamlReader(const std::string& fileName) : file(std::make_shared<std::string>(fileName)) {}
+
+  /// A value under a key is placed on the key's line, which is where a reader looks for it.
+  DataNode Read(const YAML::Node& node, int line, int depth) const {
+    using Kind = DataNode::Body::Kind;
+    DataNode::Body body{.file = file, .line = line};
+    if (depth > MAX_DEPTH) Fail(line, "this is nested too deeply, or contains itself");
+    if (node.IsScalar()) {
+      body.kind = Kind::Scalar;
+      body.text = node.Scalar();
+    } else if (node.IsSequence()) {
+      body.kind = Kind::List;
+      for (const YAML::Node& item : node) body.items.push_back(Read(item, LineOf(item), depth + 1));
+    } else if (node.IsMap()) {
+      body.kind = Kind::Map;
+      for (const auto& pair : node) ReadEntry(body.entries, pair.first, pair.second, depth);
+    }
+    return DataNode(std::make_shared<DataNode::Body>(std::move(body)));
+  }
+
+  [[noreturn]] void Fail(int line, std::string_view problem) const {
+    throw ContentError(fmt::format("{}:{}: {}", *file, line, problem));
+  }
+
+ private:
+  static constexpr int MAX_DEPTH = 100;
+
+  static int LineOf(const YAML::Node& node) { return node.Mark().line + 1; }
+
+  void ReadEntry(std::vector<DataNode::Entry>& entries, const YAML::Node& key, const YAML::Node& value,
+                 int depth) const {
+    if (!key.IsScalar()) Fail(LineOf(key), "a key must be a plain word");
+    for (const auto& entry : entries) {
+      if (entry.first == key.Scalar()) Fail(LineOf(key), fmt::format("'{}' is written twice", entry.first));
+    }
+    entries.emplace_back(key.Scalar(), Read(value, LineOf(key), depth + 1));
+  }
+
+  std::shared_ptr<const std::string> file;
+};
+
+namespace {
+
+auto FindEntry(auto& entries, std::string_view key) {
+  return std::find_if(entries.begin(), entries.end(), [key](const auto& entry) { return entry.first == key; });
+}
+
+}  // namespace
+
+DataNode DataNode::ReadFile(const std::filesystem::path& file) {
+  const std::ifstream stream(file);
+  if (!stream) throw ContentError(fmt::format("{}:1: the file cannot be read", file.string()));
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return Parse(text.str(), file.string());
+}
+
+DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
+  const YamlReader reader(fileName);
+  try {
+    return reader.Read(YAML::Load(text), 1, 0);
+  } catch (const YAML::Exception& error) {
+    reader.Fail(error.mark.line + 1, error.msg);
+  }
+}
+
+bool DataNode::IsNull() const { return !body || body->kind == Body::Kind::Null; }
+bool DataNode::IsScalar() const { return body && body->kind == Body::Kind::Scalar; }
+bool DataNode::IsList() const { return body && body->kind == Body::Kind::List; }
+bool DataNode::IsMap() const { return body && body->kind == Body::Kind::Map; }
+
+const std::string& DataNode::Text() const {
+  if (!IsScalar()) Fail("a single value is expected here");
+  return body->text;
+}
+
+float DataNode::Float() const {
+  const auto value = ParseFloat(Text());
+  if (!value || !std::isfinite(*value)) Fail(fmt::format("'{}' is not a number", Text()));
+  return *value;
+}
+
+int DataNode::Int() const {
+  const auto value = ParseInt(Text());
+  if (!value) Fail(fmt::format("'{}' is not a whole number", Text()));
+  return *value;
+}
+
+bool DataNode::Bool() const {
+  if (Text() != "true" && Text() != "false") Fail(fmt::format("'{}' is neither true nor false", Text()));
+  return Text() == "true";
+}
+
+const std::vector<DataNode>& DataNode::Items() const {
+  static const std::vector<DataNode> NONE;
+  if (!IsNull() && !IsList()) Fail("a list is expected here");
+  return body ? body->items : NONE;
+}
+
+const std::vector<DataNode::Entry>& DataNode::Entries() const {
+  static const std::vector<Entry> NONE;
+  if (!IsNull() && !IsMap()) Fail("a map is expected here");
+  return body ? body->entries : NONE;
+}
+
+const DataNode& DataNode::operator[](std::string_view key) const {
+  static const DataNode ABSENT;
+  const auto entry = FindEntry(Entries(), key);
+  return entry == Entries().end() ? ABSENT : entry->second;
+}
+
+bool DataNode::Has(std::string_view key) const { return IsMap() && FindEntry(Entries(), key) != Entries().end(); }
+
+const DataNode& DataNode::Required(std::string_view key) const {
+  if ((*this)[key].IsNull()) Fail(fmt::format("'{}' is missing", key));
+  return (*this)[key];
+}
+
+void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
+  for (const auto& [key, value] : Entries()) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+      value.Fail(fmt::format("unknown key '{}'; the keys here are {}", key, fmt::join(keys, ", ")));
+    }
+  }
+}
+
+DataNode DataNode::Make(Body made) const {
+  if (body) {
+    made.file = body->file;
+    made.line = body->line;
+  }
+  return DataNode(std::make_shared<Body>(std::move(made)));
+}
+
+DataNode DataNode::MakeText(std::string text) const { return Make({.kind = Body::Kind::Scalar, .text = std::move(text)}); }
+
+DataNode DataNode::MakeNumber(float number) const { return MakeText(NumberText(number)); }
+
+DataNode DataNode::MakeNumbers(std::initializer_list<float> numbers) const {
+  std::vector<DataNode> items;
+  for (const float number : numbers) items.push_back(MakeNumber(number));
+  return MakeList(std::move(items));
+}
+
+DataNode DataNode::MakeList(std::vector<DataNode> items) const {
+  return Make({.kind = Body::Kind::List, .items = std::move(items)});
+}
+
+DataNode DataNode::MakeMap(std::vector<Entry> entries) const {
+  return Make({.kind = Body::Kind::Map, .entries = std::move(entries)});
+}
+
+DataNode DataNode::With(std::string_view key, DataNode value) const {
+  std::vector<Entry> entries = Entries();
+  if (const auto entry = FindEntry(entries, key); entry != entries.end()) {
+    entry->second = std::move(value);
+  } else {
+    entries.emplace_back(key, std::move(value));
+  }
+  return MakeMap(std::move(entries));
+}
+
+DataNode DataNode::Without(std::string_view key) const {
+  if (!Has(key)) return *this;
+  std::vector<Entry> entries = Entries();
+  entries.erase(FindEntry(entries, key));
+  return MakeMap(std::move(entries));
+}
+
+DataNode DataNode::MergedWith(const DataNode& over) const {
+  if (over.IsNull()) return body ? *this : over;
+  if (!IsMap() || !over.IsMap()) return over;
+  std::vector<Entry> entries = Entries();
+  for (const auto& [key, value] : over.Entries()) {
+    if (const auto entry = FindEntry(entries, key); entry != entries.end()) {
+      entry->second = entry->second.MergedWith(value);
+    } else {
+      entries.emplace_back(key, value);
+    }
+  }
+  return over.MakeMap(std::move(entries));
+}
+
+const std::string& DataNode::File() const {
+  static const std::string UNKNOWN = "content";
+  return body && body->file ? *body->file : UNKNOWN;
+}
+
+std::string DataNode::Where() const { return fmt::format("{}:{}", File(), body ? body->line : 0); }
+
+void DataNode::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", Where(), problem)); }
+
+}  // namespace engine

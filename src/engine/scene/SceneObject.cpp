@@ -1,0 +1,258 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 by) {
+  const auto divide = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : 0; };
+  return {divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
+}
+
+/// The product of two matrices whose last rows are 0 0 0 1.
+Mat4 MultiplyAffine(const Mat4& a, const Mat4& b) {
+  const auto turn = [&a](Vec4 v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
+  return {turn(b[0]), turn(b[1]), turn(b[2]), turn(b[3]) + a[3]};
+}
+
+bool IsUsable(bool isFinite, const SceneObject& object, std::string_view what) {
+  if (!isFinite) LogError("{}: a {} that is not a number was ignored", object.Path(), what);
+  return isFinite;
+}
+
+}  // namespace
+
+template <class T>
+void SceneObject::Before<T>::NoteWrite(const T& current) {
+  if (!Time::IsInStep()) {
+    step = -1;
+  } else if (step != Time::StepCount()) {
+    step = Time::StepCount();
+    value = current;
+  }
+}
+
+template <class T>
+bool SceneObject::Before<T>::IsBlending() const {
+  return step == Time::StepCount();
+}
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+  SceneObject& object = World::Current().NewObject(std::move(name), parent, false);
+  World::Current().RefreshActivity(object);
+  return object;
+}
+
+const std::vector<SceneObject*>& SceneObject::Roots() { return World::Current().Roots(); }
+int SceneObject::LiveCount() { return World::Current().LiveCount(); }
+
+SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
+SceneObject::~SceneObject() = default;
+
+void SceneObject::ReleaseComponents() {
+  // One at a time, so that a destructor never meets a freed neighbour in the list.
+  while (!components.empty()) {
+    const std::unique_ptr<Component> last = std::move(components.back());
+    components.pop_back();
+  }
+}
+
+std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
+
+void SceneObject::SetLayer(int newLayer) {
+  if (std::exchange(layer, newLayer) == newLayer) return;
+  for (const auto& component : components) component->WhenLayerChanged();
+}
+
+void SceneObject::SetActive(bool active) {
+  if (std::exchange(isActiveSelf, active) == active) return;
+  MarkStructureChanged();
+  World::Current().RefreshActivity(*this);
+}
+
+void SceneObject::Destroy(float delay) {
+  if (isTemplate) throw std::logic_error("the template " + Path() + " cannot be destroyed");
+  World::Current().Doom(*this, delay);
+}
+
+bool SceneObject::IsDoomed() const { return isDoomed || (parent && parent->IsDoomed()); }
+
+void SceneObject::KeepAcrossScenes() {
+  SetParent(nullptr);
+  isKept = true;
+}
+
+SceneObject& SceneObject::Root() { return parent ? parent->Root() : *this; }
+
+void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
+  if (newParent == parent) return;
+  if (newParent && (newParent->IsUnder(*this) || newParent->isTemplate != isTemplate)) {
+    throw std::logic_error(Path() + " cannot be put under " + newParent->Path());
+  }
+  if (keep == Keep::WorldPose) {
+    const Vec3 position = Position(), scale = WorldScale();
+    const Quat rotation = Rotation();
+    localPosition = newParent ? newParent->ToLocalPoint(position) : position;
+    localRotation = newParent ? Inverse(newParent->Rotation()) * rotation : rotation;
+    // Under a parent that is scaled to nothing, the scale to come back to is the object's own.
+    const Vec3 parentScale = newParent ? newParent->WorldScale() : ONE;
+    if (parentScale.x * parentScale.y != 0) localScale = DivideOrZero(scale, parentScale);
+  }
+
+  World& world = World::Current();
+  MarkStructureChanged();
+  if (auto* siblings = world.SiblingsOf(*this)) std::erase(*siblings, this);
+  parent = newParent;
+  if (auto* siblings = world.SiblingsOf(*this)) siblings->push_back(this);
+  MarkStructureChanged();
+  SnapDrawnPose();
+  MarkPoseChanged();
+  NotifyParentChanged();
+  world.RefreshActivity(*this);
+}
+
+void SceneObject::NotifyParentChanged() {
+  for (const auto& component : components) component->WhenParentChanged();
+  for (SceneObject* child : children) child->NotifyParentChanged();
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  for (SceneObject* child : children) {
+    if (child->name != path.substr(0, slash)) continue;
+    return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const {
+  for (SceneObject* child : children) {
+    if (SceneObject* found = child->name == descendantName ? child : child->FindDescendant(descendantName)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+  return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+  const auto* siblings = World::Current().SiblingsOf(*this);
+  return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  auto* siblings = World::Current().SiblingsOf(*this);
+  if (!siblings) return;
+  std::erase(*siblings, this);
+  siblings->insert(siblings->begin() + Clamp(index, 0, static_cast<int>(siblings->size())), this);
+  MarkStructureChanged();
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+void SceneObject::MarkStructureChanged() {
+  for (SceneObject* object = this; object; object = object->parent) object->structureVersion++;
+}
+
+Component& SceneObject::AddComponent(const ClassInfo& type) {
+  Component& component = World::Attach(*this, type);
+  World::Current().Refresh(component);
+  return component;
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+  if (position == localPosition || !IsUsable(IsFinite(position), *this, "position")) return;
+  positionBefore.NoteWrite(localPosition);
+  localPosition = position;
+  MarkPoseChanged();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+  const float sqrLength = glm::dot(rotation, rotation);
+  if (rotation == localRotation || !IsUsable(std::isfinite(sqrLength), *this, "rotation")) return;
+  rotationBefore.NoteWrite(localRotation);
+  localRotation = std::abs(sqrLength - 1) < 1e-5f ? rotation : glm::normalize(rotation);
+  MarkPoseChanged();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+  if (scale == localScale || !IsUsable(IsFinite(scale), *this, "scale")) return;
+  scaleBefore.NoteWrite(localScale);
+  localScale = scale;
+  MarkPoseChanged();
+}
+
+Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+
+void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocalPoint(position) : position); }
+
+void SceneObject::SetRotation(Quat rotation) {
+  SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void SceneObject::LookAt(Vec3 point, Vec3 up) {
+  const Vec3 direction = Normalized(point - Position());
+  if (direction != ZERO) SetRotation(LookRotation(direction, up));
+}
+
+Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
+  const Vec3 inParent = parent ? parent->ToLocalPoint(world) : world;
+  return DivideOrZero(Inverse(localRotation) * (inParent - localPosition), localScale);
+}
+
+void SceneObject::RefreshWorld() const {
+  const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
+  worldMatrix = parent ? MultiplyAffine(parent->WorldMatrix(), local) : local;
+  worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
+  isWorldStale = false;
+  poseVersion++;
+}
+
+void SceneObject::MarkPoseChanged() {
+  // Nothing below a stale object can be fresh, since refreshing works from the top down.
+  if (isWorldStale && isDrawnStale) return;
+  isWorldStale = isDrawnStale = true;
+  for (SceneObject* child : children) child->MarkPoseChanged();
+}
+
+const Mat4& SceneObject::DrawnMatrix() const {
+  if (!isDrawnStale && !isDrawnBlended) return WorldMatrix();
+  if (!isDrawnStale && drawnFrame == Time::FrameCount()) return drawnMatrix;
+
+  const Mat4* above = parent ? &parent->DrawnMatrix() : nullptr;
+  const bool moves = positionBefore.IsBlending(), turns = rotationBefore.IsBlending();
+  const bool scales = scaleBefore.IsBlending();
+  isDrawnBlended = moves || turns || scales || (parent && parent->isDrawnBlended);
+  isDrawnStale = false;
+  if (!isDrawnBlended) return WorldMatrix();
+
+  const float blend = Time::StepBlend();
+  const Mat4 local = ComposeMatrix(moves ? Lerp(positionBefore.value, localPosition, blend) : localPosition,
+                                   turns ? Lerp(rotationBefore.value, localRotation, blend) : localRotation,
+                                   scales ? Lerp(scaleBefore.value, localScale, blend) : localScale);
+  drawnMatrix = above ? MultiplyAffine(*above, local) : local;
+  // Inside a step the blend is still the last frame's, so the result is not worth keeping.
+  drawnFrame = Time::IsInStep() ? -1 : Time::FrameCount();
+  return drawnMatrix;
+}
+
+Quat SceneObject::DrawnRotation() const {
+  const Quat local =
+      rotationBefore.IsBlending() ? Lerp(rotationBefore.value, localRotation, Time::StepBlend()) : localRotation;
+  return parent ? parent->DrawnRotation() * local : local;
+}
+
+void SceneObject::SnapDrawnPose() {
+  if (!positionBefore.IsBlending() && !rotationBefore.IsBlending() && !scaleBefore.IsBlending()) return;
+  positionBefore.step = rotationBefore.step = scaleBefore.step = -1;
+  MarkPoseChanged();
+}
+
+}  // namespace engine
