@@ -47,7 +47,9 @@ class Callback {
 
   /// Calls a copy, so the function may replace or destroy this callback.
   void operator()(Args... args) const {
-    if (owner.IsAlive()) std::function(function)(std::forward<Args>(args)...);
+    if (!owner.IsAlive()) return;
+    const auto copy = function;
+    copy(std::forward<Args>(args)...);
   }
 
  private:
