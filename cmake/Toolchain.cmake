@@ -49,7 +49,7 @@ function(steelhold_layer name optimisation)
   file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
   add_library(${name} OBJECT ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_compile_options(${name} PRIVATE ${optimisation})
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>")
   # An object library needs no other to be built first.
   set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
 endfunction()
