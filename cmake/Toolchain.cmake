@@ -49,7 +49,8 @@ function(steelhold_layer name optimisation)
   file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
   add_library(${name} OBJECT ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_compile_options(${name} PRIVATE ${optimisation})
-  target_link_libraries(${name} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>")
+  # A program gets the objects of every layer below the one that it links.
+  set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT ${name})
   # An object library needs no other to be built first.
   set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
 endfunction()
