@@ -53,6 +53,9 @@ class Collider : public Component {
   /// Its shape at a world scale whose parts are all positive.
   virtual Geometry GeometryAt(Vec3 scale) const = 0;
   void Reshape();
+  /// A measure that is not finite is logged and ignored.
+  template <class Measure>
+  void Resize(Measure& measure, Measure newMeasure);
 
  private:
   friend class ColliderProxy;

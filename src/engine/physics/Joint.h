@@ -7,13 +7,12 @@ namespace engine {
 class RigidBody;
 
 /// A ball joint with limits, as in a hip or a neck, that holds the body on its object to another at the
-/// object's origin. The limits count from the pose the two had when the joint was created. The joined
+/// object's origin. The limits count from the pose in which physics takes the two over. The joined
 /// bodies do not collide with each other. It costs nothing while both are kinematic.
 class Joint : public Component {
  protected:
   void WhenLoaded() override;
   void Validate(Validator& validator) const override;
-  void WhenCreated() override;
   void WhenEnabled() override;
   void WhenDisabled() override;
 
@@ -30,10 +29,6 @@ class Joint : public Component {
   /// Degrees that the limb may lean away from its axis, and turn about it.
   float swing = 45;
   float twist = 20;
-
-  /// This object's pose at rest, in the connected body's space.
-  Vec3 restPosition;
-  Quat restRotation;
 
   STEELHOLD_FIELDS(Joint, Component, body, connectedBody, axis, swing, twist)
 };

@@ -86,7 +86,8 @@ class RigidBody : public Component {
   friend class BodyProxy;
   friend class Joint;
 
-  bool Accepts(Vec3 value) const;
+  bool CheckFinite(Vec3 value) const;
+  bool Accepts(Vec3 push) const { return CheckFinite(push) && !isKinematic; }
   void Stop();
   void Rebuild();
 

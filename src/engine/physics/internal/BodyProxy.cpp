@@ -1,0 +1,245 @@
+#include "engine/physics/internal/BodyProxy.h"
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+/// A body that has moved less than this keeps its object's pose, so nothing that hangs on it is redone.
+constexpr float REST_TOLERANCE = 2e-5f;
+constexpr float SHAPE_TOLERANCE = 1e-3f;
+constexpr float MAX_SPEED = 1000;
+
+/// 1 for each axis that is not locked.
+Vec3 FreeAxes(Axes locked) {
+  const int bits = static_cast<int>(locked);
+  return {bits & 1 ? 0 : 1, bits & 2 ? 0 : 1, bits & 4 ? 0 : 1};
+}
+
+Vec3 Dragged(Vec3 velocity, float drag, float seconds) { return velocity * std::max(0.0f, 1 - drag * seconds); }
+
+}  // namespace
+
+struct BodyProxy::Simulated {
+  /// The solver's body sits at the centre of mass.
+  Pose CentreOf(const Pose& object) const { return {object.position + object.rotation * centre, object.rotation}; }
+
+  std::vector<ColliderProxy*> solids;
+  std::optional<btCompoundShape> compound;
+  /// Gives a body without solid colliders its inertia. It meets nothing.
+  btSphereShape standIn{0.5f};
+  std::optional<btRigidBody> solverBody;
+  /// From the object's origin to the centre of mass: metres along the object's axes.
+  Vec3 centre;
+  /// The pose on which the object and the solver last agreed.
+  Pose agreedCentre;
+  std::optional<std::uint32_t> agreedVersion;
+};
+
+BodyProxy::BodyProxy(RigidBody& body) : world(PhysicsWorld::Shared()), body(body) { Rebuild(); }
+
+BodyProxy::~BodyProxy() {
+  LeaveSolver();
+  if (isWaitingForBuild) world->CancelBuild(*this);
+  for (ColliderProxy* collider : colliders) collider->ForgetBody();
+}
+
+BodyProxy* BodyProxy::Above(const SceneObject& object) {
+  for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
+    const auto* body = holder->GetComponent<RigidBody>();
+    if (body && body->proxy) return body->proxy.get();
+  }
+  return nullptr;
+}
+
+Vec3 BodyProxy::Middle() const {
+  Vec3 sum;
+  float count = 0;
+  for (const ColliderProxy* collider : colliders) {
+    if (collider->IsTrigger()) continue;
+    sum += collider->Source().Object().ToWorldPoint(collider->Source().Centre());
+    count++;
+  }
+  return count > 0 ? sum / count : body.Position();
+}
+
+void BodyProxy::Rebuild() {
+  LeaveSolver();
+  if (!std::exchange(isWaitingForBuild, true)) world->QueueBuild(*this);
+}
+
+void BodyProxy::LeaveSolver() {
+  if (!simulated) return;
+  world->Remove(*this, *simulated->solverBody);
+  simulated.reset();
+}
+
+void BodyProxy::NoteMove(Vec3 way) {
+  moved = Moved() + way;
+  movedForStep = world->StepsSolved();
+}
+
+Vec3 BodyProxy::Moved() const { return movedForStep == world->StepsSolved() ? moved : ZERO; }
+
+Pose BodyProxy::ObjectPose() const { return {body.Position(), body.Rotation()}; }
+
+void BodyProxy::Build() {
+  isWaitingForBuild = false;
+  std::vector<ColliderProxy*> solids;
+  for (ColliderProxy* collider : colliders) {
+    if (!collider->IsTrigger() && body.detectsCollisions) solids.push_back(collider);
+  }
+  if (body.isKinematic && solids.empty()) return;
+
+  depth = 0;
+  for (const SceneObject* above = body.Object().Parent(); above; above = above->Parent()) depth++;
+  simulated = std::make_unique<Simulated>();
+  simulated->solids = std::move(solids);
+  simulated->centre = body.CentreOfMass() * body.Object().WorldScale();
+  simulated->agreedCentre = simulated->CentreOf(ObjectPose());
+  BuildSolverBody(BuildShape());
+}
+
+btCollisionShape& BodyProxy::BuildShape() {
+  const auto& solids = simulated->solids;
+  if (solids.empty()) return simulated->standIn;
+  const Pose& centre = simulated->agreedCentre;
+  if (solids.size() == 1 && &solids[0]->Source().Object() == &body.Object() &&
+      solids[0]->Placed().WorldPose().IsNear(centre, SHAPE_TOLERANCE)) {
+    return solids[0]->Placed().ForSolver();
+  }
+  btCompoundShape& compound = simulated->compound.emplace();
+  for (const ColliderProxy* solid : solids) {
+    compound.addChildShape(ToBullet(centre.ToLocal(solid->Placed().WorldPose())), &solid->Placed().ForSolver());
+  }
+  return compound;
+}
+
+void BodyProxy::BuildSolverBody(btCollisionShape& shape) {
+  const float mass = body.isKinematic ? 0 : body.mass;
+  btVector3 inertia(0, 0, 0);
+  shape.calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo settings(mass, nullptr, &shape, inertia);
+  settings.m_startWorldTransform = ToBullet(simulated->agreedCentre);
+
+  btRigidBody& solverBody = simulated->solverBody.emplace(settings);
+  solverBody.setCollisionFlags(body.isKinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : 0);
+  solverBody.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  solverBody.forceActivationState(DISABLE_DEACTIVATION);
+  solverBody.setLinearFactor(ToBullet(FreeAxes(body.locks.position)));
+  solverBody.setAngularFactor(ToBullet(FreeAxes(body.locks.rotation)));
+  if (!simulated->solids.empty()) simulated->solids[0]->ApplySurfaceTo(solverBody);
+
+  LayerMask layers, meeting;
+  for (const ColliderProxy* solid : simulated->solids) {
+    layers.bits |= LayerMask::Only(solid->Layer()).bits;
+    meeting.bits |= world->LayersMeeting(solid->Layer()).bits;
+  }
+  world->Add(*this, solverBody, layers, meeting);
+}
+
+void BodyProxy::BuildJoints() {
+  if (!simulated) return;
+  for (const auto& joint : body.joints) {
+    if (joint && joint->body && joint->connectedBody && !world->HoldsJoint(joint.Identity())) BuildJoint(*joint);
+  }
+}
+
+void BodyProxy::BuildJoint(const Joint& joint) {
+  const auto simulatedOf = [](const RigidBody& end) { return end.proxy ? end.proxy->simulated.get() : nullptr; };
+  Simulated* limb = simulatedOf(*joint.body);
+  Simulated* trunk = simulatedOf(*joint.connectedBody);
+  if (!limb || !trunk || (joint.body->isKinematic && joint.connectedBody->isKinematic)) return;
+
+  // The solver twists about the x axis of the joint's frame.
+  const Pose frame{joint.Object().Position(),
+                   joint.Object().Rotation() * LookRotation(joint.axis) * AngleAxis(-90, UP)};
+  auto constraint = std::make_unique<btConeTwistConstraint>(
+      *trunk->solverBody, *limb->solverBody,
+      ToBullet(trunk->CentreOf(joint.connectedBody->proxy->ObjectPose()).ToLocal(frame)),
+      ToBullet(limb->CentreOf(joint.body->proxy->ObjectPose()).ToLocal(frame)));
+  constraint->setLimit(Radians(joint.swing), Radians(joint.swing), Radians(joint.twist));
+  world->AddJoint(joint.Identity(), std::move(constraint));
+}
+
+void BodyProxy::WriteToSolver(float seconds) {
+  FollowObject();
+  if (simulated->compound) FollowColliders();
+  if (body.isKinematic) return;
+  Accelerate(seconds);
+  if (body.joints.empty()) AdvanceToFirstHit(seconds);
+}
+
+void BodyProxy::FollowObject() {
+  if (simulated->agreedVersion == body.Object().PoseVersion()) return;
+  simulated->agreedVersion = body.Object().PoseVersion();
+  simulated->agreedCentre = simulated->CentreOf(ObjectPose());
+  btTransform transform = ToBullet(simulated->agreedCentre);
+  simulated->solverBody->setCenterOfMassTransform(transform);
+  // The solver takes a kinematic body's speed from where it was before, and a teleport must have none.
+  transform.getOrigin() -= ToBullet(Moved());
+  simulated->solverBody->setInterpolationWorldTransform(transform);
+}
+
+void BodyProxy::FollowColliders() {
+  for (int i = 0; const ColliderProxy* solid : simulated->solids) {
+    const Pose local = simulated->agreedCentre.ToLocal(solid->Placed().WorldPose());
+    if (!local.IsNear(FromBullet(simulated->compound->getChildTransform(i)), SHAPE_TOLERANCE)) {
+      simulated->compound->updateChildTransform(i, ToBullet(local));
+    }
+    i++;
+  }
+}
+
+void BodyProxy::Accelerate(float seconds) {
+  btRigidBody& solverBody = *simulated->solverBody;
+  const Vec3 acceleration = std::exchange(body.pendingForce, ZERO) / body.mass + (body.usesGravity ? Physics::GRAVITY : ZERO);
+  const Vec3 spinUp = FromBullet(solverBody.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.pendingTorque, ZERO)));
+  const Vec3 velocity = Dragged(body.velocity + acceleration * seconds, body.drag, seconds);
+  const Vec3 spin = Dragged(body.angularVelocity + spinUp * seconds, body.angularDrag, seconds);
+  solverBody.setLinearVelocity(ToBullet(ClampLength(velocity * FreeAxes(body.locks.position), MAX_SPEED)));
+  solverBody.setAngularVelocity(ToBullet(ClampLength(spin * FreeAxes(body.locks.rotation), body.maxAngularVelocity)));
+}
+
+/// Puts a fast body against the first solid in its way, where the solver then finds an ordinary contact.
+void BodyProxy::AdvanceToFirstHit(float seconds) {
+  const Vec3 start = -Moved();
+  const Vec3 path = FromBullet(simulated->solverBody->getLinearVelocity()) * seconds - start;
+  std::optional<float> first;
+  for (const ColliderProxy* solid : simulated->solids) {
+    const Shape& shape = solid->Placed();
+    if (SqrLength(path) <= shape.InnerRadius() * shape.InnerRadius()) continue;
+    const Extent swept = shape.WorldExtent().Swept(start, start + path);
+    world->Colliders().ForEachNear(swept, world->LayersMeeting(solid->Layer()), [&](const ColliderProxy& other) {
+      if (other.IsTrigger() || !solid->Meets(other)) return;
+      const auto touch = shape.FirstTouch(other.Placed(), start, path);
+      const bool isLeftBehind = touch == 0.0f && start != ZERO;
+      if (touch && !isLeftBehind && (!first || touch < first)) first = touch;
+    });
+  }
+  if (first) simulated->solverBody->translate(ToBullet(start + path * *first));
+}
+
+void BodyProxy::ReadFromSolver() {
+  if (body.isKinematic) return;
+  const btRigidBody& solverBody = *simulated->solverBody;
+  const Pose centre = FromBullet(solverBody.getWorldTransform());
+  body.velocity = FromBullet(solverBody.getLinearVelocity());
+  body.angularVelocity = FromBullet(solverBody.getAngularVelocity());
+  if (!IsFinite(centre.position + body.velocity + body.angularVelocity)) {
+    body.Stop();
+    simulated->agreedVersion.reset();
+    return;
+  }
+
+  SceneObject& object = body.Object();
+  const bool wasCarriedOff = simulated->agreedVersion != object.PoseVersion();
+  if (!wasCarriedOff && centre.IsNear(simulated->agreedCentre, REST_TOLERANCE)) return;
+  if (wasCarriedOff || body.locks.rotation != Axes::XYZ) object.SetRotation(centre.rotation);
+  object.SetPosition(centre.position - centre.rotation * simulated->centre);
+  simulated->agreedCentre = centre;
+  simulated->agreedVersion = object.PoseVersion();
+}
+
+}  // namespace engine

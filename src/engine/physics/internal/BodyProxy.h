@@ -1,0 +1,67 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/internal/ColliderProxy.h"
+
+namespace engine {
+
+/// An enabled body as the physics world sees it; the body owns it. Velocities and forces live in the
+/// `RigidBody` between steps, so any other change simply drops the solver's body, and the next step builds
+/// a new one. A kinematic body without solid colliders, such as the bone of a living soldier, has none
+/// and costs nothing. The destructor touches no scene object.
+class BodyProxy {
+ public:
+  explicit BodyProxy(RigidBody& body);
+  ~BodyProxy();
+  BodyProxy(const BodyProxy&) = delete;
+  BodyProxy& operator=(const BodyProxy&) = delete;
+
+  /// That of the nearest enabled body at or above the object; null for none.
+  static BodyProxy* Above(const SceneObject& object);
+
+  RigidBody& Source() const { return body; }
+  const std::vector<ColliderProxy*>& Colliders() const { return colliders; }
+  void Attach(ColliderProxy& collider) { colliders.push_back(&collider); }
+  void Detach(ColliderProxy& collider) { std::erase(colliders, &collider); }
+  /// The middle of its solid colliders, in the world.
+  Vec3 Middle() const;
+
+  /// Leaves the solver now, and is built anew at the next step.
+  void Rebuild();
+  void NoteMove(Vec3 way);
+  /// How far it has been moved, as opposed to teleported, for this step.
+  Vec3 Moved() const;
+  /// How many objects were above it when it was built.
+  int Depth() const { return depth; }
+
+  // A step calls these in this order; the first two only after a `Rebuild`.
+  void Build();
+  void BuildJoints();
+  void WriteToSolver(float seconds);
+  void ReadFromSolver();
+
+ private:
+  struct Simulated;
+
+  void LeaveSolver();
+  btCollisionShape& BuildShape();
+  void BuildSolverBody(btCollisionShape& shape);
+  void BuildJoint(const Joint& joint);
+  Pose ObjectPose() const;
+  void FollowObject();
+  void FollowColliders();
+  void Accelerate(float seconds);
+  void AdvanceToFirstHit(float seconds);
+
+  std::shared_ptr<PhysicsWorld> world;
+  RigidBody& body;
+  std::vector<ColliderProxy*> colliders;
+  std::unique_ptr<Simulated> simulated;
+  bool isWaitingForBuild = false;
+  int depth = 0;
+  Vec3 moved;
+  int movedForStep = -1;
+};
+
+}  // namespace engine

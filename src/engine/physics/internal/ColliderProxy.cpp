@@ -1,0 +1,133 @@
+#include "engine/physics/internal/ColliderProxy.h"
+
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr float SCALE_TOLERANCE = 1e-4f;
+
+}  // namespace
+
+ColliderProxy::ColliderProxy(Collider& collider)
+    : world(PhysicsWorld::Shared()), collider(collider), object(collider.Object()), isTrigger(collider.isTrigger) {
+  Link();
+}
+
+ColliderProxy::~ColliderProxy() { Unlink(); }
+
+bool ColliderProxy::Meets(const ColliderProxy& other) const {
+  return world->LayersMeeting(layer).Contains(other.layer) && (!body || body != other.body) &&
+         !collider.Ignores(other.collider);
+}
+
+void ColliderProxy::Relink() {
+  Unlink();
+  Link();
+}
+
+void ColliderProxy::Link() {
+  layer = object.Layer();
+  body = BodyProxy::Above(object);
+  isShapeStale = true;
+  if (body) body->Attach(*this);
+  if (body && !body->Source().DetectsCollisions()) {
+    stay = 0;
+    return;
+  }
+  if (stay == 0) stay = world->NextStay();
+  world->Colliders().Add(*this);
+}
+
+void ColliderProxy::Unlink() {
+  LeaveSolver();
+  if (body) body->Detach(*this);
+  if (stay != 0) world->Colliders().Remove(*this);
+}
+
+void ColliderProxy::LeaveSolver() {
+  if (body && !isTrigger) body->Rebuild();
+  if (fixture) world->Solver().removeCollisionObject(fixture.get());
+  fixture.reset();
+}
+
+void ColliderProxy::Refresh() {
+  const Vec3 newScale = glm::abs(object.WorldScale());
+  if (isShapeStale || SqrLength(newScale - scale) > SCALE_TOLERANCE * SCALE_TOLERANCE) {
+    scale = newScale;
+    BuildShape();
+  }
+  poseVersion = object.PoseVersion();
+  isFixtureStale = true;
+  shape->Place({object.ToWorldPoint(collider.centre), object.Rotation()});
+  world->Colliders().SetExtent(*this, shape->WorldExtent());
+}
+
+void ColliderProxy::BuildShape() {
+  LeaveSolver();
+  Geometry geometry = collider.GeometryAt(scale);
+  if (isTrigger || body) geometry.triangles.clear();
+  shape.emplace(std::move(geometry));
+  shape->ForSolver().setUserPointer(this);
+  isShapeStale = false;
+}
+
+void ColliderProxy::ApplySurfaceTo(btCollisionObject& solverObject) const {
+  // The solver multiplies the two frictions.
+  solverObject.setFriction(std::sqrt(std::max(0.0f, collider.friction)));
+  solverObject.setRestitution(collider.bounce);
+}
+
+void ColliderProxy::PlaceFixture() {
+  isFixtureStale = false;
+  if (fixture) {
+    fixture->setWorldTransform(ToBullet(shape->WorldPose()));
+    world->Solver().updateSingleAabb(fixture.get());
+    return;
+  }
+  fixture = std::make_unique<btCollisionObject>();
+  fixture->setCollisionShape(&shape->ForSolver());
+  fixture->setWorldTransform(ToBullet(shape->WorldPose()));
+  fixture->forceActivationState(ISLAND_SLEEPING);
+  ApplySurfaceTo(*fixture);
+  world->Solver().addCollisionObject(fixture.get(), static_cast<int>(LayerMask::Only(layer).bits),
+                                     static_cast<int>(world->LayersMeeting(layer).bits));
+}
+
+void ColliderProxy::BeginStep() {
+  FollowObject();
+  if (body) {
+    stepStart = shape->WorldPose().position - body->Moved();
+  } else if (!isTrigger && (isFixtureStale || !fixture) && world->LayersMeeting(layer) != LayerMask()) {
+    PlaceFixture();
+  }
+}
+
+void ColliderProxy::EndStep() {
+  FollowObject();
+  const Vec3 way = body ? shape->WorldPose().position - stepStart : ZERO;
+  const bool isFast = SqrLength(way) > shape->InnerRadius() * shape->InnerRadius();
+  if (!isFast && travel == ZERO) return;
+  travel = isFast ? way : ZERO;
+  world->Colliders().SetExtent(*this, shape->WorldExtent().Swept(-travel, ZERO));
+}
+
+void ColliderIndex::Add(ColliderProxy& collider) {
+  auto& entries = layers[collider.layer];
+  collider.indexSlot = static_cast<int>(entries.size());
+  entries.push_back({{}, &collider});
+}
+
+void ColliderIndex::Remove(ColliderProxy& collider) {
+  auto& entries = layers[collider.layer];
+  entries.back().collider->indexSlot = collider.indexSlot;
+  entries[collider.indexSlot] = entries.back();
+  entries.pop_back();
+}
+
+void ColliderIndex::SetExtent(const ColliderProxy& collider, const Extent& extent) {
+  if (collider.stay != 0) layers[collider.layer][collider.indexSlot].extent = extent;
+}
+
+}  // namespace engine

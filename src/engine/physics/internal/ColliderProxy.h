@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/physics/internal/Shape.h"
+
+namespace engine {
+
+class BodyProxy;
+class PhysicsWorld;
+
+/// An enabled collider as the physics world sees it. The collider owns it for as long as it is enabled.
+/// It follows its object lazily, and its destructor touches no scene object.
+class ColliderProxy {
+ public:
+  explicit ColliderProxy(Collider& collider);
+  ~ColliderProxy();
+  ColliderProxy(const ColliderProxy&) = delete;
+  ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+  /// Null for a collider that is not enabled.
+  static ColliderProxy* Of(const Collider& collider) { return collider.proxy.get(); }
+  /// Null for a solver shape that is not one collider's own.
+  static ColliderProxy* Of(const btCollisionShape& shape) {
+    return static_cast<ColliderProxy*>(shape.getUserPointer());
+  }
+
+  Collider& Source() const { return collider; }
+  BodyProxy* Body() const { return body; }
+  int Layer() const { return layer; }
+  bool IsTrigger() const { return isTrigger; }
+  /// Names this unbroken stay in the world: a pair belongs to two stays. 0 while its body detects nothing.
+  std::uint32_t Stay() const { return stay; }
+  /// Whether the matrix, their bodies and their ignored pairs let the two meet.
+  bool Meets(const ColliderProxy& other) const;
+
+  /// Finds its body and its layer anew.
+  void Relink();
+  void ForgetBody() { body = nullptr; }
+  void Reshape() { isShapeStale = true; }
+  /// Has the solver let go of it, and forget its contacts, until the next step takes it up again.
+  void LeaveSolver();
+
+  void FollowObject() {
+    if (isShapeStale || object.PoseVersion() != poseVersion) Refresh();
+  }
+  /// As of the last `FollowObject`.
+  const Shape& Placed() const { return *shape; }
+  void ApplySurfaceTo(btCollisionObject& solverObject) const;
+
+  void BeginStep();
+  void EndStep();
+  /// The way it came in this step, if that was far enough to skip something; otherwise zero.
+  Vec3 Travel() const { return travel; }
+
+ private:
+  friend class ColliderIndex;
+
+  void Link();
+  void Unlink();
+  void Refresh();
+  void BuildShape();
+  void PlaceFixture();
+
+  std::shared_ptr<PhysicsWorld> world;
+  Collider& collider;
+  const SceneObject& object;
+  BodyProxy* body = nullptr;
+  const bool isTrigger;
+  bool isShapeStale = true;
+  bool isFixtureStale = true;
+  int layer = 0;
+  int indexSlot = -1;
+  std::uint32_t stay = 0;
+  std::uint32_t poseVersion = 0;
+  Vec3 scale;
+  Vec3 stepStart, travel;
+  std::optional<Shape> shape;
+  /// What stands for a static solid collider in the solver.
+  std::unique_ptr<btCollisionObject> fixture;
+};
+
+/// Every collider in the world, in one flat list of extents for each layer. The matrix leaves a trigger or
+/// a query few layers to look at, and running through those is faster than keeping a tree over a crowd.
+class ColliderIndex {
+ public:
+  void Add(ColliderProxy& collider);
+  void Remove(ColliderProxy& collider);
+  void SetExtent(const ColliderProxy& collider, const Extent& extent);
+
+  template <class Visit>
+  void ForEach(LayerMask mask, Visit visit) const {
+    ForEachEntry(mask, [&](const Entry& entry) { visit(*entry.collider); });
+  }
+  /// By the extents that the colliders last reported.
+  template <class Visit>
+  void ForEachNear(const Extent& extent, LayerMask mask, Visit visit) const {
+    ForEachEntry(mask, [&](const Entry& entry) {
+      if (entry.extent.Touches(extent)) visit(*entry.collider);
+    });
+  }
+
+ private:
+  struct Entry {
+    Extent extent;
+    ColliderProxy* collider;
+  };
+
+  template <class Visit>
+  void ForEachEntry(LayerMask mask, Visit visit) const {
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+      for (const Entry& entry : layers[std::countr_zero(bits)]) visit(entry);
+    }
+  }
+
+  std::array<std::vector<Entry>, 32> layers;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/physics/internal/PairSet.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/physics/internal/ColliderProxy.h"
+
+namespace engine {
+namespace {
+
+void DeliverTo(const SceneObject& object, Hook hook, const Contact& contact) {
+  const bool isTrigger = hook == Hook::TriggerEntered || hook == Hook::TriggerLeft;
+  // By index: a handler may add components.
+  for (std::size_t i = 0; i < object.Components().size() && object.IsActive(); i++) {
+    Component& component = *object.Components()[i];
+    if (!component.Handles(hook)) continue;
+    if (isTrigger) {
+      component.Deliver(hook, contact.collider);
+    } else {
+      component.Deliver(hook, contact);
+    }
+  }
+}
+
+void Deliver(Hook hook, const Contact& own, const Contact& other) {
+  DeliverTo(own.collider.Object(), hook, other);
+  if (&own.Object() != &own.collider.Object()) DeliverTo(own.Object(), hook, other);
+}
+
+}  // namespace
+
+bool PairSet::Side::IsPresent() const {
+  const ColliderProxy* proxy = collider ? ColliderProxy::Of(*collider) : nullptr;
+  return proxy && proxy->Stay() == stay;
+}
+
+void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const Touch& touch) {
+  const std::uint64_t older = std::min(first.Stay(), second.Stay()), newer = std::max(first.Stay(), second.Stay());
+  now.push_back({older << 32 | newer, {first.Source(), first.Stay()}, {second.Source(), second.Stay()}, touch});
+}
+
+void PairSet::Report() {
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+
+  ListMissing(before, now);
+  for (Pair& pair : changed) {
+    pair.touch = {};
+    Announce(ended, pair);
+  }
+
+  ListMissing(now, before);
+  std::sort(changed.begin(), changed.end(), [](const Pair& a, const Pair& b) {
+    return std::tie(a.touch.moment, a.key) < std::tie(b.touch.moment, b.key);
+  });
+  for (const Pair& pair : changed) Announce(began, pair);
+
+  before.swap(now);
+  now.clear();
+}
+
+void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in) {
+  changed.clear();
+  std::set_difference(from.begin(), from.end(), in.begin(), in.end(), std::back_inserter(changed));
+}
+
+void PairSet::Announce(Hook hook, const Pair& pair) {
+  if (!pair.first.IsPresent() || !pair.second.IsPresent()) return;
+  Collider &first = *pair.first.collider, &second = *pair.second.collider;
+  const Contact withFirst{first, first.Body(), pair.touch.point, -pair.touch.normal};
+  const Contact withSecond{second, second.Body(), pair.touch.point, pair.touch.normal};
+  Deliver(hook, withFirst, withSecond);
+  Deliver(hook, withSecond, withFirst);
+}
+
+}  // namespace engine

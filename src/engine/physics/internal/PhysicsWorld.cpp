@@ -1,0 +1,172 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "engine/physics/internal/BodyProxy.h"
+#include "engine/scene/Application.h"
+
+namespace engine {
+namespace {
+
+constexpr int SOLVER_ITERATIONS = 8;
+
+Global<std::shared_ptr<PhysicsWorld>> sharedWorld;
+
+std::array<LayerMask, 32> ReadCollisionMatrix() {
+  std::array<LayerMask, 32> matrix;
+  for (const auto& [name, others] : Content::Data("layers.yaml")["collisions"].Entries()) {
+    const int layer = std::countr_zero(Content::Read<LayerMask>(others.MakeList({others.MakeText(name)})).bits);
+    const auto meeting = Content::Read<LayerMask>(others);
+    matrix.at(layer).bits |= meeting.bits;
+    for (int other = 0; other < std::ssize(matrix); other++) {
+      if (meeting.Contains(other)) matrix[other].bits |= LayerMask::Only(layer).bits;
+    }
+  }
+  return matrix;
+}
+
+/// A compound passes here, and is asked again for each of its parts.
+bool ShapesMeet(const btCollisionShape* first, const btCollisionShape* second) {
+  const ColliderProxy *a = ColliderProxy::Of(*first), *b = ColliderProxy::Of(*second);
+  return !a || !b || a->Meets(*b);
+}
+
+btScalar GreaterBounce(const btCollisionObject* first, const btCollisionObject* second) {
+  return std::max(first->getRestitution(), second->getRestitution());
+}
+
+const ColliderProxy& ColliderOf(const btCollisionObject& object, int part) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->isCompound()) {
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    shape = compound.getChildShape(Clamp(part, 0, compound.getNumChildShapes() - 1));
+  }
+  return *ColliderProxy::Of(*shape);
+}
+
+const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
+  int deepest = 0;
+  for (int i = 1; i < manifold.getNumContacts(); i++) {
+    if (manifold.getContactPoint(i).getDistance() < manifold.getContactPoint(deepest).getDistance()) deepest = i;
+  }
+  return manifold.getContactPoint(deepest);
+}
+
+void StepWorld() {
+  if (sharedWorld.Exists() && *sharedWorld) (*sharedWorld)->Step(Time::Delta());
+}
+
+const FrameTask STEP_WORLD(Phase::Solver, &StepWorld);
+const ContentCheck COLLISION_MATRIX("collision matrix", [](Validator&) { ReadCollisionMatrix(); });
+
+}  // namespace
+
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+  const auto isDynamic = [](const btBroadphaseProxy* proxy) {
+    return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
+  };
+  return (first->m_collisionFilterGroup & second->m_collisionFilterMask) != 0 &&
+         (isDynamic(first) || isDynamic(second));
+}
+
+bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, const btCollisionObject* second) {
+  return btCollisionDispatcher::needsCollision(first, second) &&
+         ShapesMeet(first->getCollisionShape(), second->getCollisionShape());
+}
+
+const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Shared() {
+  if (!*sharedWorld) *sharedWorld = std::make_shared<PhysicsWorld>();
+  return *sharedWorld;
+}
+
+PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
+  gCompoundChildShapePairCallback = &ShapesMeet;
+  gCompoundCompoundChildShapePairCallback = &ShapesMeet;
+  gCalculateCombinedRestitutionCallback = &GreaterBounce;
+  solver.getPairCache()->setOverlapFilterCallback(&pairFilter);
+  solver.setForceUpdateAllAabbs(false);
+  solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+}
+
+void PhysicsWorld::Step(float seconds) {
+  colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.BeginStep(); });
+  BuildQueuedBodies();
+  for (BodyProxy* body : bodies) body->WriteToSolver(seconds);
+  solver.stepSimulation(seconds, 0);
+  stepsSolved++;
+  for (BodyProxy* body : bodies) body->ReadFromSolver();
+
+  // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
+  FindContacts();
+  colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.EndStep(); });
+  colliders.ForEach(LayerMask::All(), [this](const ColliderProxy& collider) {
+    if (collider.IsTrigger()) FindOverlapsOf(collider);
+  });
+  overlaps.Report();
+  contacts.Report();
+}
+
+void PhysicsWorld::BuildQueuedBodies() {
+  for (BodyProxy* body : toBuild) body->Build();
+  for (BodyProxy* body : toBuild) body->BuildJoints();
+  toBuild.clear();
+}
+
+void PhysicsWorld::FindContacts() {
+  for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    if (manifold.getNumContacts() == 0) continue;
+    const btManifoldPoint& point = DeepestPoint(manifold);
+    contacts.Add(ColliderOf(*manifold.getBody0(), point.m_index0), ColliderOf(*manifold.getBody1(), point.m_index1),
+                 {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
+  }
+}
+
+void PhysicsWorld::FindOverlapsOf(const ColliderProxy& trigger) {
+  const Shape& shape = trigger.Placed();
+  const Extent swept = shape.WorldExtent().Swept(-trigger.Travel(), ZERO);
+  colliders.ForEachNear(swept, matrix[trigger.Layer()], [&](const ColliderProxy& other) {
+    const bool isFoundByOther = other.IsTrigger() && other.Stay() <= trigger.Stay();
+    if (isFoundByOther || !trigger.Meets(other)) return;
+    const Vec3 path = trigger.Travel() - other.Travel();
+    if (path == ZERO) {
+      if (shape.Overlaps(other.Placed())) overlaps.Add(trigger, other, {.moment = 1});
+      return;
+    }
+    // The thinner of the two sets the pace of the sweep.
+    const auto moment = shape.InnerRadius() < other.Placed().InnerRadius()
+                            ? shape.FirstTouch(other.Placed(), -path, path)
+                            : other.Placed().FirstTouch(shape, path, -path);
+    if (moment) overlaps.Add(trigger, other, {.moment = *moment});
+  });
+}
+
+void PhysicsWorld::Add(BodyProxy& body, btRigidBody& solverBody, LayerMask layers, LayerMask meeting) {
+  const auto isOuter = [](const BodyProxy* a, const BodyProxy* b) { return a->Depth() < b->Depth(); };
+  bodies.insert(std::upper_bound(bodies.begin(), bodies.end(), &body, isOuter), &body);
+  solver.addRigidBody(&solverBody, static_cast<int>(layers.bits), static_cast<int>(meeting.bits));
+}
+
+void PhysicsWorld::Remove(BodyProxy& body, btRigidBody& solverBody) {
+  while (solverBody.getNumConstraintRefs() > 0) {
+    btTypedConstraint* constraint = solverBody.getConstraintRef(0);
+    solver.removeConstraint(constraint);
+    std::erase_if(joints, [&](const ActiveJoint& active) { return active.constraint.get() == constraint; });
+  }
+  solver.removeRigidBody(&solverBody);
+  std::erase(bodies, &body);
+}
+
+bool PhysicsWorld::HoldsJoint(Id joint) const {
+  return std::ranges::any_of(joints, [&](const ActiveJoint& active) { return active.joint == joint; });
+}
+
+void PhysicsWorld::AddJoint(Id joint, std::unique_ptr<btTypedConstraint> constraint) {
+  solver.addConstraint(constraint.get(), true);
+  joints.push_back({joint, std::move(constraint)});
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PairSet.h"
+
+namespace engine {
+
+/// The one physics world of an application. Bullet solves only solid contacts and joints; forces, drag,
+/// triggers, sweeps and queries are ours. Every proxy shares it, so it outlives them in whatever order an
+/// application is torn down. Making it throws a `ContentError` if the collision matrix is wrong.
+class PhysicsWorld {
+ public:
+  static const std::shared_ptr<PhysicsWorld>& Shared();
+
+  PhysicsWorld();
+
+  void Step(float seconds);
+  int StepsSolved() const { return stepsSolved; }
+
+  LayerMask LayersMeeting(int layer) const { return matrix[layer]; }
+  ColliderIndex& Colliders() { return colliders; }
+  btDiscreteDynamicsWorld& Solver() { return solver; }
+  std::uint32_t NextStay() { return ++lastStay; }
+
+  void QueueBuild(BodyProxy& body) { toBuild.push_back(&body); }
+  void CancelBuild(BodyProxy& body) { std::erase(toBuild, &body); }
+  void Add(BodyProxy& body, btRigidBody& solverBody, LayerMask layers, LayerMask meeting);
+  /// Its joints go with it.
+  void Remove(BodyProxy& body, btRigidBody& solverBody);
+  bool HoldsJoint(Id joint) const;
+  void AddJoint(Id joint, std::unique_ptr<btTypedConstraint> constraint);
+
+ private:
+  /// Pairs solver objects by layer, and only when one of them can be pushed.
+  struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+  };
+  /// Applies the rules that hold between single colliders.
+  struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
+  };
+  struct ActiveJoint {
+    Id joint;
+    std::unique_ptr<btTypedConstraint> constraint;
+  };
+
+  void BuildQueuedBodies();
+  void FindContacts();
+  void FindOverlapsOf(const ColliderProxy& trigger);
+
+  std::array<LayerMask, 32> matrix;
+  PairFilter pairFilter;
+  btDefaultCollisionConfiguration configuration;
+  Dispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver constraintSolver;
+  btDiscreteDynamicsWorld solver{&dispatcher, &broadphase, &constraintSolver, &configuration};
+
+  ColliderIndex colliders;
+  /// Outer bodies come first, so that a nested one is posed after all that carries it.
+  std::vector<BodyProxy*> bodies;
+  std::vector<BodyProxy*> toBuild;
+  std::vector<ActiveJoint> joints;
+  PairSet contacts{Hook::ContactBegan, Hook::ContactEnded};
+  PairSet overlaps{Hook::TriggerEntered, Hook::TriggerLeft};
+  std::uint32_t lastStay = 0;
+  int stepsSolved = 0;
+};
+
+}  // namespace engine
