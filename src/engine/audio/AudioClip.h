@@ -16,11 +16,12 @@ class AudioClip : public Asset {
   static std::unique_ptr<AudioClip> LoadFromContent(std::string_view name);
 
   /// Seconds, at a pitch of 1.
-  float Length() const;
+  float Length() const { return length; }
   const std::shared_ptr<const SoundRecipe>& Recipe() const { return recipe; }
 
  private:
   std::shared_ptr<const SoundRecipe> recipe;
+  float length = 0;
 
   STEELHOLD_FIELDS(AudioClip, Asset)
 };

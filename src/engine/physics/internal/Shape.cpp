@@ -127,7 +127,7 @@ void Shape::MakeMesh() {
   const auto corner = [this](std::size_t i) { return ToBullet(geometry.points[geometry.triangles[i]]); };
   if (geometry.triangles.empty()) {
     auto& hull = storage.emplace<btConvexHullShape>();
-    for (const Vec3 point : geometry.points) hull.addPoint(ToBullet(point), false);
+    for (const Vec3& point : geometry.points) hull.addPoint(ToBullet(point), false);
     hull.setMargin(HULL_MARGIN);
     hull.recalcLocalAabb();
     solverShape = &hull;
