@@ -26,30 +26,35 @@ std::vector<std::int16_t> ToWholeSamples(const std::vector<float>& samples) {
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> SoundDevice::Open() {
+struct SoundDevice::Connection {
+  ~Connection() {
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+  }
+
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (!context) {
-    if (device) alcCloseDevice(device);
+};
+
+std::unique_ptr<SoundDevice> SoundDevice::Open() {
+  auto connection = std::make_unique<Connection>();
+  if (!connection->context || !alcMakeContextCurrent(connection->context)) {
     LogInfo("There is no sound device, so the game is silent");
     return nullptr;
   }
-  auto opened = std::make_unique<SoundDevice>(device, context);
+  auto opened = std::make_unique<SoundDevice>(std::move(connection));
   opened->SynthesiseAllClips();
   return opened;
 }
 
-SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context), channels(CHANNELS) {
-  alcMakeContextCurrent(context);
+SoundDevice::SoundDevice(std::unique_ptr<Connection> connection) : connection(std::move(connection)), channels(CHANNELS) {
   for (ChannelState& channel : channels) alGenSources(1, &channel.source);
 }
 
 SoundDevice::~SoundDevice() {
   for (const ChannelState& channel : channels) alDeleteSources(1, &channel.source);
   for (const auto& [id, clip] : clips) alDeleteBuffers(1, &clip.buffer);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context);
-  alcCloseDevice(device);
 }
 
 void SoundDevice::SynthesiseAllClips() {
@@ -125,6 +130,6 @@ void SoundDevice::Stop(Channel channel) {
 
 void SoundDevice::Release(Channel channel) { channels[channel].isTaken = false; }
 
-void SoundDevice::SetSuspended(bool isSuspended) { (isSuspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device); }
+void SoundDevice::SetSuspended(bool isSuspended) { (isSuspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(connection->device); }
 
 }  // namespace engine

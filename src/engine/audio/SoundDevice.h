@@ -9,9 +9,6 @@
 
 #include "engine/audio/AudioClip.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 /// The loudspeaker, through OpenAL; the mixer owns it. It synthesises every clip on a worker thread as it
@@ -26,9 +23,12 @@ class SoundDevice {
     bool isLooping = false, isPaused = false;
   };
 
+  /// The open device and its current context.
+  struct Connection;
+
   /// Null when the machine has no sound.
   static std::unique_ptr<SoundDevice> Open();
-  SoundDevice(ALCdevice* device, ALCcontext* context);
+  explicit SoundDevice(std::unique_ptr<Connection> connection);
   ~SoundDevice();
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
@@ -60,8 +60,7 @@ class SoundDevice {
   static bool Upload(LoadedClip& clip);
   std::optional<Channel> FreeChannel() const;
 
-  ALCdevice* device;
-  ALCcontext* context;
+  std::unique_ptr<Connection> connection;
   std::vector<ChannelState> channels;
   std::map<Id, LoadedClip> clips;
   std::jthread synthesiser;
