@@ -93,7 +93,7 @@ class RecipeReader {
   };
 
   void AddBone(const DataNode& bone, Frame frame) {
-    bone.AllowOnly({"name", "at", "turn", "scale", "parts", "bones", "use", "paint"});
+    bone.AllowOnly({"name", "at", "turn", "scale", "parts", "bones", "use", "paint", "attach"});
     if (paints.size() > MAX_DEPTH) bone.Fail("this recipe uses itself");
 
     const Quat rotation = FromEuler(VectorOr(bone["turn"], ZERO));
@@ -105,13 +105,25 @@ class RecipeReader {
 
     Paint& paint = paints.emplace_back();
     for (const auto& [from, to] : bone["paint"].Entries()) paint[from] = to.Text();
-    if (const DataNode& use = bone["use"]) {
-      if (!Content::FindFile(FileOf(use.Text()))) use.Fail(fmt::format("there is no model '{}'", use.Text()));
-      AddBone(Content::Data(FileOf(use.Text())), frame);
-    }
+    if (bone["use"]) AddRecipe(bone["use"], frame);
     for (const DataNode& part : bone["parts"].Items()) AddPart(part, frame);
     for (const DataNode& child : bone["bones"].Items()) AddBone(child, frame);
+    for (const auto& [host, recipe] : bone["attach"].Entries()) AddRecipe(recipe, {FindBone(host, recipe)});
     paints.pop_back();
+  }
+
+  void AddRecipe(const DataNode& name, const Frame& frame) {
+    if (!Content::FindFile(FileOf(name.Text())))
+      name.Fail(fmt::format("there is no model '{}'", name.Text()));
+    AddBone(Content::Data(FileOf(name.Text())), frame);
+  }
+
+  /// The latest of that name.
+  int FindBone(std::string_view name, const DataNode& where) const {
+    for (int index = static_cast<int>(mesh.bones.size()) - 1; index > 0; index--) {
+      if (mesh.bones[index].name == name) return index;
+    }
+    where.Fail(fmt::format("there is no bone '{}' to attach it to", name));
   }
 
   Frame StartBone(const DataNode& name, const Frame& frame) {

@@ -1,0 +1,108 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/particles/ParticleEffect.h"
+#include "engine/particles/Trail.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ParticleSystemTest = EngineTest;
+
+constexpr const char* STREAM =
+    "effect: {duration: 1, loop: true, emitters: [{rate: 30, life: 1, shape: Rim}]}";
+
+TEST_F(ParticleSystemTest, ASingleCyclePlaysUntilItsLastParticleHasGone) {
+  auto& system = Spawn<ParticleSystem>("effect: {emitters: [{burst: 5, life: 1}, {burst: 2, delay: 0.1}]}");
+  RunFrames();
+  EXPECT_EQ(system.ParticleCount(), 5);
+  RunSeconds(0.3f);
+  EXPECT_EQ(system.ParticleCount(), 7);
+  EXPECT_TRUE(system.IsPlaying());
+  RunSeconds(0.8f);
+  EXPECT_FALSE(system.IsPlaying());
+
+  system.Play();
+  system.Play();
+  RunFrames();
+  EXPECT_EQ(system.ParticleCount(), 5);
+}
+
+TEST_F(ParticleSystemTest, StoppingAndClearingReachTheSystemsBeneath) {
+  auto& parent = Spawn<ParticleSystem>(fmt::format("{0}\nchildren: {{Child: {{{0}}}}}", STREAM));
+  auto& child = *parent.Object().Child(0).GetComponent<ParticleSystem>();
+  RunSeconds(2.5f);
+  EXPECT_NEAR(child.ParticleCount(), 30, 1);
+  parent.Stop();
+  RunSeconds(0.5f);
+  EXPECT_FALSE(child.IsPlaying());
+  EXPECT_NEAR(child.ParticleCount(), 15, 1);
+  parent.Clear();
+  EXPECT_EQ(child.ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, TakesItsRateShapeColourAndLimitFromTheGame) {
+  auto& system = Spawn<ParticleSystem>(STREAM);
+  system.SetRateOverTime(system.RateOverTime() * 2);
+  system.SetShapeRadius(4);
+  system.SetShapeArc(90);
+  system.SetStartColor(BLACK);
+  RunSeconds(1);
+  EXPECT_NEAR(system.ParticleCount(), 60, 2);
+  for (const Particle& particle : system.Streams()[0].particles) {
+    EXPECT_NEAR(Length(particle.origin), 4, 1e-3f);
+    EXPECT_LE(Angle(particle.origin, FORWARD - RIGHT), 45.1f);
+    EXPECT_EQ(particle.colour, BLACK);
+  }
+
+  system.SetMaxParticles(10);
+  RunSeconds(1.5f);
+  EXPECT_LE(system.ParticleCount(), 10);
+  system.SetLooping(false);
+  RunSeconds(2.1f);
+  EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, APooledEffectLeavesNothingBetweenItsSpawns) {
+  const SceneObject& source = Template("{effect: smoke_trail, components: {Trail: {}}}");
+  SceneObject& first = Pool::Take(source);
+  RunFrames();
+  first.SetPosition({2, 0, 0});
+  RunFrames();
+  EXPECT_EQ(first.GetComponent<ParticleSystem>()->ParticleCount(), 6);
+
+  Pool::Return(first);
+  SceneObject& second = Pool::Take(source, {.position = Vec3(50, 0, 0)});
+  RunFrames(2);
+  ASSERT_EQ(&second, &first);
+  EXPECT_EQ(second.GetComponent<ParticleSystem>()->ParticleCount(), 0);
+  for (const auto& point : second.GetComponent<Trail>()->Points()) EXPECT_EQ(point.position.x, 50);
+}
+
+TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
+  RandomSource untouched = Random();
+  Spawn("effect: explosion_large");
+  RunSeconds(1);
+  EXPECT_EQ(Random().Next(), untouched.Next());
+}
+
+TEST_F(ParticleSystemTest, ATrailBreaksWhereItDidNotEmitAndThenFadesAway) {
+  auto& trail = Spawn<Trail>("components: {Trail: {time: 1}}");
+  for (const bool isEmitting : {true, true, true, false, true, true}) {
+    trail.SetEmitting(isEmitting);
+    trail.Object().SetPosition(trail.Object().Position() + RIGHT);
+    RunFrames();
+  }
+  std::vector<float> starts;
+  for (const auto& point : trail.Points()) {
+    if (point.isStart) starts.push_back(point.position.x);
+  }
+  EXPECT_EQ(starts, (std::vector<float>{1, 5}));
+
+  trail.SetEmitting(false);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(trail.Points().empty());
+}
+
+}  // namespace
+}  // namespace engine
