@@ -16,8 +16,8 @@ struct Spread {
 };
 
 /// What a particle looks like. All are flat, untextured and about `size` across.
-STEELHOLD_ENUM(ParticleLook, Puff, Disc, Glow, Ring, Star, Sparkle, Shard, Confetti, Cross, Chevron, Dart,
-               Bolt, Rays);
+STEELHOLD_ENUM(ParticleLook, Puff, Disc, Glow, Ring, Star, Blast, Flame, Sparkle, Shard, Confetti, Cross,
+               Chevron, Dart, Bolt, Rays);
 
 /// `Camera` faces the viewer and `Ground` lies flat. `Motion` faces the viewer and points the way it left.
 STEELHOLD_ENUM(ParticleFacing, Camera, Ground, Motion);

@@ -101,6 +101,20 @@ Outline MakeOutline(ParticleLook look) {
     case ParticleLook::Star:
       outline.AddFan({}, Circle(10, {1, 0.42f, 0.85f, 0.42f, 0.95f, 0.4f}));
       break;
+    case ParticleLook::Blast:
+      outline.AddFan({}, Circle(16, {1, 0.36f, 0.72f, 0.4f, 0.9f, 0.34f}));
+      break;
+    case ParticleLook::Flame:
+      outline.AddFan({{0, -0.2f}}, Through({{0.08f, 1.2f},
+                                            {0.42f, 0.5f},
+                                            {0.8f, -0.1f},
+                                            {0.7f, -0.55f},
+                                            {0.28f, -0.82f},
+                                            {-0.28f, -0.82f},
+                                            {-0.7f, -0.55f},
+                                            {-0.8f, -0.1f},
+                                            {-0.36f, 0.45f}}));
+      break;
     case ParticleLook::Sparkle:
       outline.AddFan({}, Circle(8, {1, 0.26f}));
       break;
