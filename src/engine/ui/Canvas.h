@@ -33,10 +33,11 @@ class Canvas : public Widget {
   bool IsOnTop() const { return isOnTop; }
 
  protected:
-  void WhenLoaded() override;
   void WhenCopied(const Component&) override;
   void WhenEnabled() override;
   void WhenDisabled() override;
+  void WhenParentChanged() override;
+  void Validate(Validator& validator) const override;
 
  private:
   void FitToScreen();
@@ -45,6 +46,7 @@ class Canvas : public Widget {
   std::optional<int> order;
   Vec2 referenceResolution{1080, 1920};
   bool isOnTop = false;
+  mutable Ref<const Canvas> root;
 
   STEELHOLD_FIELDS(Canvas, Widget, mode, order, referenceResolution, isOnTop)
 };
@@ -75,6 +77,10 @@ class Mask : public Widget {
   /// The rectangle that cuts: the mask's own unless another is set.
   const RectTransform& Shape() const { return shape ? *shape : Rectangle(); }
   void SetShape(Ref<RectTransform> newShape) { shape = newShape; }
+
+  /// Its edges in the shape's own space. `dot(edge, (p, 1))` is how far inside that edge p lies.
+  void ListEdges(std::vector<Vec3>& edges) const;
+  bool ShowsScreenPoint(Vec2 screenPoint) const;
 
   /// Canvas units over which the edge fades, inwards.
   float softness = 0;

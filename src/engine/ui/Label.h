@@ -47,7 +47,7 @@ class Label : public Graphic {
   float PreferredWidth() const { return PreferredLength(0); }
   /// At its present width, without shrinking.
   float PreferredHeight() const { return PreferredLength(1); }
-  /// The width that another text would have on one line.
+  /// The width that another text would have on one line, at the size this one is shown at.
   float WidthOf(std::string_view otherText) const;
   /// Where the text lies, in the object's own space.
   Rect TextBounds() const;
@@ -64,6 +64,7 @@ class Label : public Graphic {
   struct Cache;
 
   const TextStyle& StyleOrDefault() const;
+  float FullSize() const;
   Cache& Shaped() const;
   const TextLayout& Fitted() const;
 

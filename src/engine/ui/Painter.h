@@ -9,20 +9,28 @@
 
 namespace engine {
 
+class Atlas;
 class Sprite;
 class Texture;
-class UiRenderer;
+class UiMesh;
 struct GlyphKey;
+struct UiElement;
+namespace gl {
+class Texture;
+}
 
 /// What a `Graphic` draws with: quads in the graphic's own space, which are cut by the masks above it and
-/// gathered into as few batches as their textures allow. It lasts for one call of `Paint`.
+/// gathered into as few batches as their textures allow. What is set on it lasts for one graphic.
 class Painter {
  public:
-  explicit Painter(UiRenderer& renderer) : renderer(renderer) {}
+  Painter(Atlas& atlas, UiMesh& mesh) : atlas(atlas), mesh(mesh) {}
+
+  /// Has each of the element's graphics paint itself. `pixelsPerUnit` is of the space its canvas stands in.
+  void Paint(const UiElement& element, float pixelsPerUnit);
 
   /// Whether what follows adds its light instead of covering.
-  void SetAdditive(bool additive);
-  /// Keeps of what follows only the points p with dot(line, (p, 1)) >= 0 for each of up to two lines.
+  void SetAdditive(bool additive) { isAdditive = additive; }
+  /// Keeps of what follows only the points p with dot(line, (p, 1)) >= 0 for each line.
   void SetCuts(std::initializer_list<Vec3> lines);
 
   /// A null sprite is plain colour.
@@ -33,11 +41,27 @@ class Painter {
   void DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees, Color color);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
-  /// With its origin at `pen`.
-  void DrawGlyph(GlyphKey glyph, Vec2 pen, Color color);
+  /// With its origin at `pen`, and an em of `size`.
+  void DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color);
 
  private:
-  UiRenderer& renderer;
+  void ApplyMasks(const UiElement& element);
+  void PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted);
+  void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners, Color color);
+  void DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
+
+  Atlas& atlas;
+  UiMesh& mesh;
+  Mat4 pose;
+  /// Screen pixels to a unit of the graphic, as far as sharpness goes.
+  float sharpness = 1;
+  float alpha = 1;
+  bool isGrey = false;
+  bool isAdditive = false;
+  /// Those of the element, before any cuts.
+  int maskCount = 0;
+  std::vector<Vec3> edges;
+  std::vector<Vec4> planes;
 };
 
 }  // namespace engine

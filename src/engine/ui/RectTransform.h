@@ -78,6 +78,7 @@ class RectTransform : public Component {
   Vec2 anchorOrigin;
   Vec2 placedPosition;
 
+  Vec4 areaKnownToChildren;
   /// Where a layout last put it, on each axis.
   std::optional<float> layoutPosition[2];
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,10 +9,13 @@
 
 namespace engine {
 
+class Mesh;
 class Texture;
+struct Picture;
 
 /// A picture for the interface. Most are content/sprites/<name>.svg, with nine-slice borders from the
-/// theme, and are rasterised on demand for the size they are shown at. Nothing here needs a GL context.
+/// theme, and are rasterised on demand for the size they are shown at.
+/// "portrait/<model>" and "bust/<model>" are pictures of a model. Loading needs no GL context.
 class Sprite : public Asset {
  public:
   static constexpr std::string_view CONTENT_FOLDER = "sprites";
@@ -28,13 +32,16 @@ class Sprite : public Asset {
   Vec4 Border() const { return border; }
   bool IsSliced() const { return border != Vec4(0); }
 
-  const std::string& Drawing() const { return drawing; }
+  /// With its longer side that many pixels. A portrait needs a device. Not for a sprite that has a `Source`.
+  Picture Rasterise(int pixels) const;
   const TextureSource& Source() const { return source; }
 
  private:
   Vec2 size;
   Vec4 border;
-  std::string drawing;
+  std::filesystem::path file;
+  Ref<Mesh> model;
+  bool isBust = false;
   TextureSource source;
 
   STEELHOLD_FIELDS(Sprite, Asset)

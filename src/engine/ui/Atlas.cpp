@@ -1,0 +1,116 @@
+#include "engine/ui/Atlas.h"
+
+#include "engine/text/Fonts.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIZE = 2048;
+constexpr std::size_t MOST_PAGES = 4;
+constexpr int SOLID_SIZE = 4;
+constexpr int CHANNELS = 4;
+constexpr float LARGEST_SPRITE = 1000, LARGEST_GLYPH = 256;
+constexpr float STEPS_PER_DOUBLING = 3;
+
+/// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
+int SizeStep(float pixels, float largest) {
+  const float wanted = Clamp(pixels * (pixels < 200 ? 1.45f : 1), 8, largest);
+  return CeilToInt(std::log2(wanted) * STEPS_PER_DOUBLING);
+}
+
+float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_DOUBLING); }
+
+void MakeGrey(Picture& picture) {
+  for (std::size_t i = 0; i < picture.pixels.size(); i += CHANNELS) {
+    std::uint8_t* pixel = &picture.pixels[i];
+    pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8);
+  }
+}
+
+/// With its outermost pixels repeated once, so that filtering never reads a neighbour.
+std::vector<std::uint8_t> WithRim(const Picture& picture) {
+  const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * CHANNELS;
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve((rowBytes + 2 * CHANNELS) * (picture.height + 2));
+  for (int y = -1; y <= picture.height; y++) {
+    const std::uint8_t* row = &picture.pixels[Clamp(y, 0, picture.height - 1) * rowBytes];
+    pixels.insert(pixels.end(), row, row + CHANNELS);
+    pixels.insert(pixels.end(), row, row + rowBytes);
+    pixels.insert(pixels.end(), row + rowBytes - CHANNELS, row + rowBytes);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
+  const int step = SizeStep(pixels, LARGEST_SPRITE);
+  const auto [found, isNew] = sprites.try_emplace(std::uint64_t{sprite.Identity().serial} << 8 | step << 1 | isGrey);
+  if (isNew) {
+    Picture picture = sprite.Rasterise(RoundToInt(SizeAt(step)));
+    if (isGrey) MakeGrey(picture);
+    found->second = Add(picture);
+  }
+  return found->second;
+}
+
+const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
+  const int step = SizeStep(pixels, LARGEST_GLYPH);
+  const auto outline = static_cast<std::uint8_t>(RoundToInt(Clamp01(glyph.outline) * 255));
+  const auto [found, isNew] = glyphs.try_emplace(static_cast<std::uint64_t>(glyph.face) << 48 |
+                                                 std::uint64_t{glyph.index} << 16 | outline << 8 | step);
+  if (isNew) {
+    const GlyphPicture drawn = Fonts::Rasterise(glyph, SizeAt(step));
+    found->second = Add(drawn.picture);
+    found->second.bounds = drawn.bounds;
+  }
+  return found->second;
+}
+
+Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
+  if (pages.empty()) AddPage();
+  const bool isPage = std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
+  const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
+  return {isPage ? pageInUse : &pages.front().texture, {middle, middle}};
+}
+
+void Atlas::Tidy() {
+  if (pages.size() > MOST_PAGES || (!pages.empty() && !pages.front().texture)) *this = {};
+}
+
+std::optional<gl::PixelRect> Atlas::Page::Reserve(int width, int height) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+    return row.height >= height && row.height <= height * 3 / 2 + 8 && row.used + width <= PAGE_SIZE;
+  });
+  if (shelf == shelves.end()) {
+    const int shelfHeight = (height + 7) / 8 * 8;
+    if (usedHeight + shelfHeight > PAGE_SIZE) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), {usedHeight, shelfHeight, 0});
+    usedHeight += shelfHeight;
+  }
+  shelf->used += width;
+  return gl::PixelRect{shelf->used - width, shelf->y, width, height};
+}
+
+Atlas::Page& Atlas::AddPage() {
+  Page& page = pages.emplace_back(Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr)});
+  const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * CHANNELS, 255);
+  page.texture.Update(*page.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
+  return page;
+}
+
+Atlas::Entry Atlas::Add(const Picture& picture) {
+  if (picture.pixels.empty()) return {};
+  for (std::size_t i = 0;; i++) {
+    Page& page = i < pages.size() ? pages[i] : AddPage();
+    const auto area = page.Reserve(picture.width + 2, picture.height + 2);
+    if (!area) continue;
+    page.texture.Update(*area, WithRim(picture).data());
+    const Vec2 topLeft(area->x + 1, area->y + 1);
+    constexpr float SIDE = PAGE_SIZE;
+    return {&page.texture, {(topLeft + Vec2(0, picture.height)) / SIDE, (topLeft + Vec2(picture.width, 0)) / SIDE}};
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Texture.h"
+
+namespace engine {
+
+class Sprite;
+struct GlyphKey;
+
+/// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared textures.
+/// Sizes come in steps, so that a growing thing is not rasterised every frame. It needs a device.
+class Atlas {
+ public:
+  struct Entry {
+    const gl::Texture* texture = nullptr;
+    /// `min` is the picture's lower left corner.
+    Rect uv;
+    /// For a glyph, where its picture lies about the pen, in ems.
+    Rect bounds;
+  };
+
+  /// `pixels` is the length of its longer side on the screen.
+  const Entry& Find(const Sprite& sprite, float pixels, bool isGrey);
+  /// `pixels` is its em on the screen. A blank glyph has no texture.
+  const Entry& Find(const GlyphKey& glyph, float pixels);
+  /// Plain white, on the page in use so that it does not break a batch.
+  Entry Solid(const gl::Texture* pageInUse);
+
+  /// Starts afresh when it has grown large or its device has gone. Call it between frames.
+  void Tidy();
+
+ private:
+  struct Shelf {
+    int y, height, used;
+  };
+  struct Page {
+    std::optional<gl::PixelRect> Reserve(int width, int height);
+
+    gl::Texture texture;
+    std::vector<Shelf> shelves;
+    int usedHeight = 0;
+  };
+
+  Entry Add(const Picture& picture);
+  Page& AddPage();
+
+  std::deque<Page> pages;
+  std::unordered_map<std::uint64_t, Entry> sprites, glyphs;
+};
+
+}  // namespace engine

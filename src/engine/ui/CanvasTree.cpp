@@ -1,0 +1,129 @@
+#include "engine/ui/CanvasTree.h"
+
+#include <map>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Global.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+struct Tree {
+  std::vector<UiElement> elements;
+  std::optional<std::uint32_t> version;
+};
+
+struct Registry {
+  std::vector<Canvas*> canvases;
+  std::map<Id, Tree> trees;
+};
+
+Global<Registry> registry;
+
+bool HasPointerHooks(const Component& component) {
+  return std::ranges::any_of(std::array{Hook::PointerDown, Hook::PointerUp, Hook::Clicked, Hook::Dragged},
+                             [&](Hook hook) { return component.Handles(hook); });
+}
+
+void Flatten(SceneObject& object, int parent, const Canvas& root, std::vector<UiElement>& elements) {
+  UiElement element{.object = &object, .root = &root, .parent = parent};
+  for (const auto& owned : object.Components()) {
+    Component* component = owned.get();
+    element.hasPointerHooks |= HasPointerHooks(*component);
+    if (auto* rectangle = dynamic_cast<RectTransform*>(component)) {
+      element.rectangle = rectangle;
+    } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
+      if (!canvas->IsEnabled()) return;
+      element.canvas = canvas;
+    } else if (component->IsEnabled()) {
+      if (const auto* graphic = dynamic_cast<Graphic*>(component)) element.graphics.push_back(graphic);
+      if (const auto* group = dynamic_cast<CanvasGroup*>(component)) element.group = group;
+      if (const auto* mask = dynamic_cast<Mask*>(component)) element.mask = mask;
+    }
+  }
+
+  const int index = static_cast<int>(elements.size());
+  elements.push_back(std::move(element));
+  for (SceneObject* child : object.Children()) {
+    if (child->IsActiveSelf()) Flatten(*child, index, root, elements);
+  }
+}
+
+void Inherit(UiElement& element, const UiElement& parent) {
+  const std::optional<int> ownOrder = element.canvas ? element.canvas->SortingOrder() : std::nullopt;
+  element.order = ownOrder.value_or(parent.order);
+  element.alpha = parent.alpha * (element.group ? element.group->Alpha() : 1);
+  element.blocksTouches = parent.blocksTouches && (!element.group || element.group->BlocksTouches());
+  element.outerMasker = ownOrder ? nullptr : parent.masker;
+  element.masker = element.mask ? &element : element.outerMasker;
+}
+
+void Append(const Canvas& root, std::vector<const UiElement*>& list) {
+  Tree& tree = registry->trees[root.Identity()];
+  if (tree.version != root.Object().StructureVersion()) {
+    tree.version = root.Object().StructureVersion();
+    tree.elements.clear();
+    Flatten(root.Object(), -1, root, tree.elements);
+  }
+  const UiElement outside;
+  for (UiElement& element : tree.elements) {
+    Inherit(element, element.parent < 0 ? outside : tree.elements[element.parent]);
+    if (element.rectangle) list.push_back(&element);
+  }
+}
+
+void SortByOrder(std::vector<const UiElement*>& elements) {
+  if (!std::ranges::is_sorted(elements, {}, &UiElement::order)) {
+    std::ranges::stable_sort(elements, {}, &UiElement::order);
+  }
+}
+
+}  // namespace
+
+bool UiElement::IsUnmaskedAt(Vec2 screenPoint) const {
+  for (const UiElement* next = masker; next; next = next->outerMasker) {
+    if (!next->mask->ShowsScreenPoint(screenPoint)) return false;
+  }
+  return true;
+}
+
+void CanvasTree::Add(Canvas& canvas) { registry->canvases.push_back(&canvas); }
+
+void CanvasTree::Remove(const Canvas& canvas) {
+  std::erase(registry->canvases, &canvas);
+  registry->trees.erase(canvas.Identity());
+}
+
+const std::vector<Canvas*>& CanvasTree::Canvases() { return registry->canvases; }
+
+void CanvasTree::ListElements(const Canvas& root, std::vector<const UiElement*>& elements) {
+  elements.clear();
+  if (root.IsActiveAndEnabled()) Append(root, elements);
+  SortByOrder(elements);
+}
+
+void CanvasTree::ListElements(CanvasMode mode, std::vector<const UiElement*>& elements) {
+  elements.clear();
+  for (const Canvas* canvas : Canvases()) {
+    if (&canvas->Root() == canvas && canvas->Mode() == mode) Append(*canvas, elements);
+  }
+  SortByOrder(elements);
+}
+
+std::vector<const UiElement*> CanvasTree::AllElements() {
+  std::vector<const UiElement*> all, onScreen;
+  if (const Camera* camera = Camera::Main()) {
+    ListElements(CanvasMode::World, all);
+    const auto depthOf = [&](const UiElement* element) {
+      return camera->WorldToViewportPoint(element->root->Object().Position()).z;
+    };
+    std::erase_if(all, [&](const UiElement* element) { return depthOf(element) <= 0; });
+    std::ranges::stable_sort(all, {}, [&](const UiElement* element) { return std::pair(element->order, -depthOf(element)); });
+  }
+  ListElements(CanvasMode::Screen, onScreen);
+  all.insert(all.end(), onScreen.begin(), onScreen.end());
+  return all;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+class Graphic;
+
+/// One active object under a canvas, with its enabled parts and what it inherits from those above it.
+struct UiElement {
+  bool IsUnmaskedAt(Vec2 screenPoint) const;
+
+  SceneObject* object = nullptr;
+  const Canvas* root = nullptr;
+  int parent = -1;
+  RectTransform* rectangle = nullptr;
+  std::vector<const Graphic*> graphics;
+  const Canvas* canvas = nullptr;
+  const CanvasGroup* group = nullptr;
+  const Mask* mask = nullptr;
+  bool hasPointerHooks = false;
+
+  float alpha = 1;
+  bool blocksTouches = true;
+  int order = 0;
+  /// The nearest element, this one included, whose mask applies here; and the next one out from this.
+  const UiElement* masker = nullptr;
+  const UiElement* outerMasker = nullptr;
+};
+
+/// The enabled canvases as flat lists, which are rebuilt only when their structure changes. What these
+/// functions give holds until game code next runs.
+class CanvasTree {
+ public:
+  static void Add(Canvas& canvas);
+  static void Remove(const Canvas& canvas);
+  /// In the order they were enabled.
+  static const std::vector<Canvas*>& Canvases();
+
+  /// Of one root canvas, back to front.
+  static void ListElements(const Canvas& root, std::vector<const UiElement*>& elements);
+  /// Of all the root canvases in that mode, back to front.
+  static void ListElements(CanvasMode mode, std::vector<const UiElement*>& elements);
+  /// Those in the world, then those on the screen.
+  static std::vector<const UiElement*> AllElements();
+};
+
+}  // namespace engine

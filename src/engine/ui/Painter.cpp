@@ -1,0 +1,124 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/CanvasTree.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Surface2D.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+constexpr float FAINTEST = 0.5f / 255;
+
+std::array<Vec2, 4> CornersOf(Rect area) {
+  return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+}
+
+float ScaleOf(const Mat4& pose) { return std::max(Length(Vec3(pose[0])), Length(Vec3(pose[1]))); }
+
+/// Presses and pop-ins scale things all the time. They reuse the pictures of the scale at rest.
+float SteadyScale(float scale) {
+  if (scale < 0.65f) return 0.5f;
+  return scale < 1.45f ? 1 : std::exp2(std::round(std::log2(scale)));
+}
+
+}  // namespace
+
+void Painter::Paint(const UiElement& element, float pixelsPerUnit) {
+  if (element.graphics.empty() || element.alpha < FAINTEST) return;
+  pose = element.object->DrawnMatrix();
+  const float scale = ScaleOf(pose), canvasScale = ScaleOf(element.root->Object().DrawnMatrix());
+  if (scale <= 0 || canvasScale <= 0) return;
+  sharpness = pixelsPerUnit * canvasScale * SteadyScale(scale / canvasScale);
+  ApplyMasks(element);
+
+  for (const Graphic* graphic : element.graphics) {
+    alpha = element.alpha * graphic->Alpha();
+    isGrey = graphic->IsGrey();
+    isAdditive = false;
+    mesh.KeepMasks(maskCount);
+    if (alpha >= FAINTEST) Guarded(graphic->Identity(), [&] { graphic->Paint(*this); });
+  }
+}
+
+void Painter::ApplyMasks(const UiElement& element) {
+  mesh.KeepMasks(0);
+  for (const UiElement* masker = element.masker; masker; masker = masker->outerMasker) {
+    const Mask& mask = *masker->mask;
+    mask.ListEdges(edges);
+    PushMask(mask.Shape().Object().DrawnMatrix(), edges, mask.softness, mask.inverted);
+  }
+  maskCount = mesh.MaskCount();
+}
+
+void Painter::PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted) {
+  constexpr Vec4 NOTHING_INSIDE(0, 0, 0, -1);
+  const auto surface = Surface2D::Of(space);
+  planes.clear();
+  for (const Vec3& line : lines) planes.push_back(surface ? surface->PlaneThrough(line) : NOTHING_INSIDE);
+  mesh.PushMask(planes, softness, isInverted);
+}
+
+void Painter::SetCuts(std::initializer_list<Vec3> lines) {
+  mesh.KeepMasks(maskCount);
+  PushMask(pose, lines, 0, false);
+}
+
+void Painter::DrawSprite(const Sprite* sprite, Rect area, Color color) {
+  const Vec2 scale = sprite ? area.Size() / sprite->Size() : Vec2(1);
+  DrawSpriteQuad(sprite, std::max(scale.x, scale.y), WHOLE, CornersOf(area), color);
+}
+
+void Painter::DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color) {
+  if (area.Width() > 0 && area.Height() > 0) DrawSpriteQuad(&sprite, scale, part, CornersOf(area), color);
+}
+
+void Painter::DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees, Color color) {
+  const Vec2 direction(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
+  const Vec2 x = direction * (size.x / 2), y = Vec2(-direction.y, direction.x) * (size.y / 2);
+  DrawSpriteQuad(sprite, 1, WHOLE, {centre - x - y, centre + x - y, centre + x + y, centre - x + y}, color);
+}
+
+void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color) {
+  DrawQuad(&texture.OnDevice(), corners, part, color);
+}
+
+void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color) {
+  const Atlas::Entry& entry = atlas.Find(glyph, size * sharpness);
+  DrawQuad(entry.texture, CornersOf({pen + entry.bounds.min * size, pen + entry.bounds.max * size}), entry.uv, color);
+}
+
+void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
+                             Color color) {
+  if (!sprite) {
+    const Atlas::Entry solid = atlas.Solid(mesh.Batches().empty() ? nullptr : mesh.Batches().back().texture);
+    DrawQuad(solid.texture, corners, solid.uv, color);
+  } else if (sprite->Source()) {
+    if (const Texture* texture = sprite->Source()()) DrawTexture(*texture, corners, part, color);
+  } else {
+    const float pixels = std::max(sprite->Size().x, sprite->Size().y) * scale * sharpness;
+    const Atlas::Entry& entry = atlas.Find(*sprite, pixels, isGrey);
+    const Rect uv{entry.uv.min + entry.uv.Size() * part.min, entry.uv.min + entry.uv.Size() * part.max};
+    DrawQuad(entry.texture, corners, uv, color);
+  }
+}
+
+void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
+  if (!texture) return;
+  if (isGrey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  color.a *= alpha;
+
+  const std::array<Vec2, 4> uvCorners = CornersOf(uv);
+  std::array<UiMesh::Corner, 4> quad;
+  for (std::size_t i = 0; i < quad.size(); i++) {
+    quad[i] = {Vec3(pose[0] * corners[i].x + pose[1] * corners[i].y + pose[3]), uvCorners[i]};
+  }
+  mesh.Add(quad, color, *texture, isAdditive);
+}
+
+}  // namespace engine

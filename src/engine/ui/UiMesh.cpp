@@ -1,0 +1,136 @@
+#include "engine/ui/UiMesh.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+using Corner = UiMesh::Corner;
+
+float DistanceTo(const Vec4& plane, const Corner& corner) { return glm::dot(plane, Vec4(corner.position, 1)); }
+Vec4 MovedIn(Vec4 plane, float distance) { return plane - Vec4(0, 0, 0, distance); }
+
+bool IsAllInside(std::span<const Corner> polygon, const Vec4& plane) {
+  return std::ranges::all_of(polygon, [&](const Corner& corner) { return DistanceTo(plane, corner) >= 0; });
+}
+
+class Polygon {
+ public:
+  explicit Polygon(std::span<const Corner> from = {}) {
+    for (const Corner& corner : from) Add(corner);
+  }
+
+  std::span<Corner> Corners() { return {corners.data(), count}; }
+
+  void CutTo(const Vec4& plane) {
+    if (IsAllInside(Corners(), plane)) return;
+    Polygon kept;
+    for (std::size_t i = 0; i < count; i++) {
+      const Corner &from = corners[i], &to = corners[(i + 1) % count];
+      const float start = DistanceTo(plane, from), end = DistanceTo(plane, to);
+      if (start >= 0) kept.Add(from);
+      if ((start >= 0) != (end >= 0)) {
+        const float t = start / (start - end);
+        kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.alpha, to.alpha, t)});
+      }
+    }
+    *this = kept;
+  }
+
+ private:
+  void Add(const Corner& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
+
+  std::array<Corner, 40> corners;
+  std::size_t count = 0;
+};
+
+}  // namespace
+
+void UiMesh::Clear() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  KeepMasks(0);
+}
+
+void UiMesh::PushMask(std::span<const Vec4> planes, float softness, bool isInverted) {
+  masks.push_back({maskPlanes.size(), planes.size(), softness, isInverted});
+  maskPlanes.insert(maskPlanes.end(), planes.begin(), planes.end());
+}
+
+void UiMesh::KeepMasks(int count) {
+  if (count >= MaskCount()) return;
+  maskPlanes.resize(masks[count].firstPlane);
+  masks.resize(count);
+}
+
+std::span<const Vec4> UiMesh::PlanesOf(const MaskShape& mask) const {
+  return std::span(maskPlanes).subspan(mask.firstPlane, mask.planeCount);
+}
+
+void UiMesh::Add(std::span<const Corner> polygon, Color color, const gl::Texture& texture, bool isAdditive) {
+  style = {&texture, isAdditive, static_cast<int>(indices.size())};
+  tint = color;
+  AddMasked(polygon, 0);
+}
+
+void UiMesh::AddMasked(std::span<const Corner> polygon, std::size_t maskIndex) {
+  if (polygon.size() < 3) return;
+  if (maskIndex == masks.size()) return Append(polygon);
+
+  const MaskShape& mask = masks[maskIndex];
+  const auto planes = PlanesOf(mask);
+  const bool isInside =
+      std::ranges::all_of(planes, [&](Vec4 plane) { return IsAllInside(polygon, MovedIn(plane, mask.softness)); });
+  if (isInside || std::ranges::any_of(planes, [&](Vec4 plane) { return IsAllInside(polygon, -plane); })) {
+    if (isInside != mask.isInverted) AddMasked(polygon, maskIndex + 1);
+    return;
+  }
+
+  if (!mask.isInverted) {
+    Polygon core(polygon);
+    for (const Vec4& plane : planes) core.CutTo(MovedIn(plane, mask.softness));
+    AddMasked(core.Corners(), maskIndex + 1);
+  }
+  if (mask.isInverted || mask.softness > 0) {
+    for (const Vec4& edge : planes) AddAcrossEdge(polygon, maskIndex, edge);
+  }
+}
+
+// Within the part that is nearer to one edge than to any other, the fade is linear and vertices can carry it.
+void UiMesh::AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskIndex, const Vec4& edge) {
+  const MaskShape& mask = masks[maskIndex];
+  Polygon band(polygon);
+  band.CutTo(-MovedIn(edge, mask.softness));
+  for (const Vec4& other : PlanesOf(mask)) band.CutTo(other - edge);
+
+  if (mask.isInverted) {
+    Polygon outside(band.Corners());
+    outside.CutTo(-edge);
+    AddMasked(outside.Corners(), maskIndex + 1);
+  }
+  if (mask.softness > 0) {
+    band.CutTo(edge);
+    for (Corner& corner : band.Corners()) {
+      const float depth = Clamp01(DistanceTo(edge, corner) / mask.softness);
+      corner.alpha *= mask.isInverted ? 1 - depth : depth;
+    }
+    AddMasked(band.Corners(), maskIndex + 1);
+  }
+}
+
+void UiMesh::Append(std::span<const Corner> polygon) {
+  if (batches.empty() || batches.back().texture != style.texture || batches.back().isAdditive != style.isAdditive) {
+    batches.push_back(style);
+  }
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  for (const Corner& corner : polygon) {
+    vertices.push_back({corner.position, corner.uv, gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha))});
+  }
+  for (std::uint32_t i = 2; i < polygon.size(); i++) indices.insert(indices.end(), {first, first + i - 1, first + i});
+  batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
+}
+
+}  // namespace engine
