@@ -88,6 +88,18 @@ void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& cor
   DrawQuad(&texture.OnDevice(), corners, part, color);
 }
 
+void Painter::DrawTriangles(std::span<const ColoredPoint> corners, std::span<const std::uint32_t> indices) {
+  const Atlas::Entry solid = atlas.Solid(mesh.LastTexture());
+  std::array<UiMesh::Corner, 3> triangle;
+  for (std::size_t first = 0; first + triangle.size() <= indices.size(); first += triangle.size()) {
+    for (std::size_t i = 0; i < triangle.size(); i++) {
+      const ColoredPoint& corner = corners[indices[first + i]];
+      triangle[i] = {ToWorld(corner.position), solid.uv.min, corner.color.a};
+    }
+    mesh.Add(triangle, corners[indices[first]].color.WithAlpha(alpha), *solid.texture, isAdditive);
+  }
+}
+
 void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color) {
   const Atlas::Entry& entry = atlas.Find(glyph, size * sharpness);
   DrawQuad(entry.texture, CornersOf({pen + entry.bounds.min * size, pen + entry.bounds.max * size}), entry.uv, color);
@@ -96,7 +108,7 @@ void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color
 void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
                              Color color) {
   if (!sprite) {
-    const Atlas::Entry solid = atlas.Solid(mesh.Batches().empty() ? nullptr : mesh.Batches().back().texture);
+    const Atlas::Entry solid = atlas.Solid(mesh.LastTexture());
     DrawQuad(solid.texture, corners, solid.uv, color);
   } else if (sprite->Source()) {
     if (const Texture* texture = sprite->Source()()) DrawTexture(*texture, corners, part, color);
@@ -116,7 +128,7 @@ void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& co
   const std::array<Vec2, 4> uvCorners = CornersOf(uv);
   std::array<UiMesh::Corner, 4> quad;
   for (std::size_t i = 0; i < quad.size(); i++) {
-    quad[i] = {Vec3(pose[0] * corners[i].x + pose[1] * corners[i].y + pose[3]), uvCorners[i]};
+    quad[i] = {ToWorld(corners[i]), uvCorners[i]};
   }
   mesh.Add(quad, color, *texture, isAdditive);
 }

@@ -19,6 +19,11 @@ namespace gl {
 class Texture;
 }
 
+struct ColoredPoint {
+  Vec2 position;
+  Color color;
+};
+
 /// What a `Graphic` draws with: quads in the graphic's own space, which are cut by the masks above it and
 /// gathered into as few batches as their textures allow. What is set on it lasts for one graphic.
 class Painter {
@@ -41,10 +46,13 @@ class Painter {
   void DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees, Color color);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
+  /// Without a texture. Each triangle takes the hue of its first corner and the alpha of all three.
+  void DrawTriangles(std::span<const ColoredPoint> corners, std::span<const std::uint32_t> indices);
   /// With its origin at `pen`, and an em of `size`.
   void DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color);
 
  private:
+  Vec3 ToWorld(Vec2 local) const { return Vec3(pose[0] * local.x + pose[1] * local.y + pose[3]); }
   void ApplyMasks(const UiElement& element);
   void PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted);
   void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners, Color color);

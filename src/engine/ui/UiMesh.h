@@ -33,6 +33,7 @@ class UiMesh {
 
   void Add(std::span<const Corner> polygon, Color color, const gl::Texture& texture, bool isAdditive);
 
+  const gl::Texture* LastTexture() const { return batches.empty() ? nullptr : batches.back().texture; }
   const std::vector<WorldVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return indices; }
   const std::vector<Batch>& Batches() const { return batches; }
