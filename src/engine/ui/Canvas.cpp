@@ -55,7 +55,8 @@ void Canvas::WhenEnabled() {
 
 void Canvas::Validate(Validator& validator) const {
   Widget::Validate(validator);
-  validator.Require(referenceResolution.x >= 1 && referenceResolution.y >= 1, "the reference resolution is empty");
+  validator.Require(referenceResolution.x >= 1 && referenceResolution.y >= 1,
+                    "the reference resolution is empty");
   validator.Require(mode == CanvasMode::Screen || GetComponent<CanvasRenderer>(),
                     "a world canvas needs a CanvasRenderer: write `canvas: world`");
 }
@@ -78,7 +79,7 @@ void Mask::ListEdges(std::vector<Vec3>& edges) const {
 
   const int count = round ? ROUND_CORNER_EDGES : 1;
   const float reach = round ? radius : radius / std::numbers::sqrt2_v<float>;
-  for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+  for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
     const Vec2 centre = area.Centre() + side * (area.Size() / 2.f - radius);
     for (int i = 1; i <= count; i++) {
       const float angle = PI / 2 * static_cast<float>(i) / static_cast<float>(count + 1);
@@ -92,7 +93,9 @@ bool Mask::ShowsScreenPoint(Vec2 screenPoint) const {
   std::vector<Vec3> edges;
   ListEdges(edges);
   const auto local = Shape().ScreenToLocal(screenPoint);
-  const bool isInside = local && std::ranges::all_of(edges, [&](Vec3 edge) { return Dot(edge, {*local, 1}) >= 0; });
+  const bool isInside = local && std::ranges::all_of(edges, [&](Vec3 edge) {
+                          return Dot(edge, {*local, 1}) >= 0;
+                        });
   return isInside != inverted;
 }
 

@@ -67,7 +67,8 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
   if (!surface) return std::nullopt;
   const Camera* camera = CameraOf(*this);
   const CameraRay ray = camera ? camera->ScreenPointToRay(screenPoint) : CameraRay{{screenPoint, 0}, FORWARD};
-  const float distance = Dot(surface->origin - ray.origin, surface->normal) / Dot(ray.direction, surface->normal);
+  const float distance =
+      Dot(surface->origin - ray.origin, surface->normal) / Dot(ray.direction, surface->normal);
   if (!std::isfinite(distance) || (camera && distance < 0)) return std::nullopt;
   return surface->ToLocal(ray.PointAt(distance));
 }
@@ -76,7 +77,7 @@ Rect RectTransform::ScreenRect() const {
   const auto [min, max] = LocalRect();
   const Vec2 first = LocalToScreen(min);
   Rect bounds{first, first};
-  for (const Vec2 corner : {Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
+  for (const Vec2& corner : {Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
     const Vec2 point = LocalToScreen(corner);
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
@@ -91,8 +92,9 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
 void RectTransform::SetScreenPosition(Vec2 screenPoint) {
   const Camera* camera = CameraOf(*this);
   const Vec3 position = Object().Position();
-  Object().SetPosition(camera ? camera->ScreenToWorldPoint({screenPoint, camera->WorldToScreenPoint(position).z})
-                              : Vec3(screenPoint, position.z));
+  Object().SetPosition(camera
+                           ? camera->ScreenToWorldPoint({screenPoint, camera->WorldToScreenPoint(position).z})
+                           : Vec3(screenPoint, position.z));
 }
 
 void RectTransform::WhenLoaded() { SettleInParent(); }
@@ -134,7 +136,8 @@ void RectTransform::Place(Vec2 position) {
   if (const Vec4 area(LocalRect().min, size); area != areaKnownToChildren) {
     areaKnownToChildren = area;
     for (const SceneObject* child : Object().Children()) {
-      if (auto* rectangle = child->GetComponent<RectTransform>()) rectangle->Place(rectangle->AnchoredPosition());
+      if (auto* rectangle = child->GetComponent<RectTransform>())
+        rectangle->Place(rectangle->AnchoredPosition());
     }
   }
 }
