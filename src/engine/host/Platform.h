@@ -8,7 +8,7 @@
 namespace engine {
 
 /// What the device offers beyond its window. With no player present (a test, a scenario) nothing leaves
-/// the process: no browser opens, nothing rumbles, and the language is English.
+/// the process: no browser opens and the language is English.
 class Platform {
  public:
   /// Raised for every address that `OpenUrl` accepts, with or without a player.
@@ -18,8 +18,6 @@ class Platform {
   static std::string SystemLanguage();
   /// Opens a web or mail address. False for an empty address, any other kind, or when nothing can open it.
   static bool OpenUrl(const std::string& url);
-  /// `strength` is 0..1. Dropped when no device can rumble.
-  static void Rumble(float strength, float seconds);
 
   /// Where progress and logs are kept. Neither folder need exist yet.
   static std::filesystem::path UserDataFolder();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace engine {
+
+using StoredValue = std::variant<int, float, std::string>;
 
 /// The player's saved progress: integers, floats and strings by key. A key holds one kind at a time, and
 /// a read of another kind gives the fallback. Reads come from memory. All writes of one frame reach the
@@ -15,6 +19,8 @@ class Store {
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
+  /// Whatever its kind.
+  static std::optional<StoredValue> Find(std::string_view key);
   static bool HasKey(std::string_view key);
   /// Sorted.
   static std::vector<std::string> Keys();
@@ -23,6 +29,7 @@ class Store {
   /// A value that is not a number is stored as 0.
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  static void Set(std::string_view key, StoredValue value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 

@@ -1,0 +1,18 @@
+# What players get: the game, its content, a desktop entry and an icon. The game looks for its content in
+# ../share/steelhold from wherever it lies, so these folders are fixed and any prefix works.
+
+install(TARGETS steelhold RUNTIME DESTINATION bin)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content DESTINATION share/steelhold PATTERN *.md EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/content/sprites/app_icon.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME steelhold.svg)
+
+# The entry names the program by its whole path, and the prefix is only known while installing.
+install(CODE "set(entry [[${PROJECT_SOURCE_DIR}/packaging/steelhold.desktop.in]])")
+install(CODE "set(written [[${PROJECT_BINARY_DIR}/steelhold.desktop]])")
+install(CODE [[
+  get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+  set(program "${prefix}/bin/steelhold")
+  set(icon "${prefix}/share/icons/hicolor/scalable/apps/steelhold.svg")
+  configure_file("${entry}" "${written}" @ONLY)
+]])
+install(FILES ${PROJECT_BINARY_DIR}/steelhold.desktop DESTINATION share/applications)

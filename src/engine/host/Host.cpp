@@ -1,0 +1,92 @@
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "engine/assets/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/Platform.h"
+#include "engine/host/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view LOG_FILE = "game.log";
+
+// A signal handler can reach nothing but a plain static.
+volatile std::sig_atomic_t isAskedToEnd = 0;
+
+void HandleSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isAskedToEnd = 1; });
+  // A closed connection or a full quota is then an error of the call that met it, not the game's end.
+  for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+}
+
+ApplicationOptions OptionsForPlayer(const StartupHooks& startup) {
+  return {.contentFolders = {Platform::ContentFolder()},
+          .dataFolder = Platform::UserDataFolder(),
+          .configFolder = Platform::UserConfigFolder(),
+          .startup = startup,
+          .seed = std::random_device()(),
+          .screenWidth = Screen::Width(),
+          .screenHeight = Screen::Height(),
+          .isInteractive = true};
+}
+
+void RunFrames(Application& application, Window& window) {
+  FramePacer pacer;
+  while (!isAskedToEnd && !application.IsQuitRequested()) {
+    const float seconds = pacer.WaitForFrame();
+    window.DeliverEvents(application);
+    if (application.IsPaused()) {
+      window.WaitForEvents();
+      pacer.Restart();
+    } else {
+      application.RunFrame(seconds);
+      window.Present();
+    }
+  }
+}
+
+void Play(const HostOptions& options) {
+  Window window(options.title);
+  Application application(OptionsForPlayer(options.startup));
+  LogToFile(application.Options().dataFolder / LOG_FILE);
+  if (const auto icon = Content::FindFile(options.icon)) window.SetIcon(*icon);
+  application.SetDrawing(true);
+  application.Start();
+  RunFrames(application, window);
+  application.Quit();
+}
+
+void TellFatalProblem(const std::string& title, const char* problem) {
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), problem);
+  // A player who started the game from a desktop's menu has no terminal to read.
+  if (!isatty(STDERR_FILENO) && std::getenv("XDG_CURRENT_DESKTOP")) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), problem, nullptr);
+  }
+}
+
+}  // namespace
+
+int PlayInWindow(const HostOptions& options) {
+  HandleSignals();
+  int exitCode = EXIT_SUCCESS;
+  try {
+    Play(options);
+  } catch (const std::exception& problem) {
+    TellFatalProblem(options.title, problem.what());
+    exitCode = EXIT_FAILURE;
+  }
+  SDL_Quit();
+  return exitCode;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/host/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Application.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view FOLDER_NAME = "steelhold";
+constexpr std::string_view URL_SCHEMES[] = {"https://", "http://", "mailto:"};
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, void (*)(void*)>;
+
+bool IsInteractive() { return Application::Current().Options().isInteractive; }
+
+fs::path UserFolder(const char* variable, const char* underHome) {
+  if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
+    return fs::path(folder) / FOLDER_NAME;
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw std::runtime_error("There is no folder to keep progress in: HOME is not set.");
+  return fs::path(home) / underHome / FOLDER_NAME;
+}
+
+}  // namespace
+
+std::string Platform::SystemLanguage() {
+  if (!IsInteractive()) return "en";
+  const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
+  return locales && locales->language ? locales->language : "en";
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+  // The system's opener would as gladly run a local file.
+  if (std::ranges::none_of(URL_SCHEMES, [&](std::string_view scheme) { return url.starts_with(scheme); })) {
+    if (!url.empty()) LogWarning("Refused to open an address that is neither a web page nor a mailbox.");
+    return false;
+  }
+  OnUrlOpened.Raise(url);
+  return !IsInteractive() || SDL_OpenURL(url.c_str()) == 0;
+}
+
+fs::path Platform::UserDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+fs::path Platform::UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
+
+fs::path Platform::ProgramFolder() {
+  const SdlMemory<char> folder(SDL_GetBasePath(), &SDL_free);
+  if (!folder) throw std::runtime_error("The game cannot tell which folder it is in.");
+  return fs::path(folder.get()).parent_path();
+}
+
+fs::path Platform::ContentFolder() {
+  const fs::path program = ProgramFolder();
+  const fs::path installed = program.parent_path() / "share" / FOLDER_NAME / "content";
+  for (const fs::path& folder : {program / "content", installed}) {
+    if (fs::is_directory(folder)) return folder;
+  }
+  throw std::runtime_error(fmt::format("The game's content is missing from {}.", installed.string()));
+}
+
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/storage/ProgressFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The files in which SQLite keeps commits that have not reached the main one yet.
+constexpr std::string_view COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
+
+class SqliteError : public StorageError {
+ public:
+  SqliteError(int code, const std::string& message) : StorageError(message), code(code) {}
+
+  /// A plain error comes from a statement that does not fit the file: it has no such table.
+  bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  bool IsForbidden() const { return code == SQLITE_READONLY || code == SQLITE_CANTOPEN; }
+
+ private:
+  int code;
+};
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+template <class Narrow, class Wide>
+Narrow Saturate(Wide value) {
+  using Limits = std::numeric_limits<Narrow>;
+  return static_cast<Narrow>(std::clamp<Wide>(value, Limits::lowest(), Limits::max()));
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection, sql, -1, &prepared, nullptr));
+    statement.reset(prepared);
+  }
+
+  /// Runs it to its end with these parameters.
+  template <class... Values>
+  void Run(const Values&... values) {
+    [[maybe_unused]] int index = 0;
+    (Check(Bind(++index, values)), ...);
+    while (NextRow()) continue;
+    sqlite3_reset(statement.get());
+  }
+
+  bool NextRow() { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
+  }
+
+  std::optional<StoredValue> Value(int column) const {
+    switch (sqlite3_column_type(statement.get(), column)) {
+      case SQLITE_INTEGER:
+        return Saturate<int>(sqlite3_column_int64(statement.get(), column));
+      case SQLITE_FLOAT:
+        return Saturate<float>(sqlite3_column_double(statement.get(), column));
+      case SQLITE_TEXT:
+        return Text(column);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  static int Check(int code) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+    throw SqliteError(code, sqlite3_errstr(code));
+  }
+
+ private:
+  int Bind(int index, int value) { return sqlite3_bind_int(statement.get(), index, value); }
+  int Bind(int index, float value) { return sqlite3_bind_double(statement.get(), index, value); }
+  int Bind(int index, const std::string& value) {
+    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, &sqlite3_finalize};
+};
+
+}  // namespace
+
+/// One connection. Closing it rolls back a transaction that is still open.
+class ProgressFile::Database {
+ public:
+  Database(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Statement::Check(result);
+  }
+
+  /// Reads without creating or changing any file, so it works in a folder that cannot be written.
+  static StoredValues Peek(const fs::path& file) {
+    std::string name = fs::absolute(file).string();
+    for (const auto& [from, to] : {std::pair{"%", "%25"}, {"?", "%3F"}, {"#", "%23"}}) {
+      name = ReplaceAll(std::move(name), from, to);
+    }
+    return Database("file://" + name + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
+  }
+
+  static StoredValues Read(const fs::path& file) {
+    // SQLite would take an empty file for a new one, and discard the commits that lie beside it.
+    if (fs::file_size(file) == 0) throw SqliteError(SQLITE_NOTADB, "the file is empty");
+    try {
+      return Database(file, SQLITE_OPEN_READWRITE).ReadAll();
+    } catch (const SqliteError& error) {
+      if (!error.IsForbidden()) throw;
+      return Peek(file);
+    }
+  }
+
+  Statement Prepare(const char* sql) { return {connection.get(), sql}; }
+
+ private:
+  StoredValues ReadAll() {
+    Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") Statement::Check(SQLITE_CORRUPT);
+
+    StoredValues values;
+    for (Statement rows = Prepare("SELECT key, value FROM prefs"); rows.NextRow();) {
+      if (auto value = rows.Value(1)) {
+        values[rows.Text(0)] = std::move(*value);
+      } else {
+        LogWarning("Ignored the saved value of \"{}\": it is neither a number nor a text.", rows.Text(0));
+      }
+    }
+    return values;
+  }
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, &sqlite3_close};
+};
+
+ProgressFile::ProgressFile(std::filesystem::path dataFolder)
+    : folder(std::move(dataFolder)), file(folder / FILE_NAME) {
+  Lock();
+}
+
+ProgressFile::~ProgressFile() {
+  database.reset();
+  if (lockedFolder >= 0) close(lockedFolder);
+}
+
+void ProgressFile::Lock() {
+  if (lockedFolder >= 0) return;
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  // The lock is on the folder itself, so it needs no write access and ends with the process.
+  lockedFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lockedFolder >= 0 && flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(std::exchange(lockedFolder, -1));
+    throw StorageError("Another copy of the game is already running.");
+  }
+}
+
+StoredValues ProgressFile::Load() {
+  if (std::error_code ignored; !fs::exists(file, ignored)) return {};
+  try {
+    try {
+      return Database::Read(file);
+    } catch (const SqliteError& error) {
+      if (!error.IsDamage()) throw;
+      return Recover();
+    }
+  } catch (const std::runtime_error& error) {
+    throw StorageError(fmt::format("The saved progress in {} cannot be read: {}.", file.string(), error.what()));
+  }
+}
+
+StoredValues ProgressFile::Recover() {
+  const fs::path backup = folder / BACKUP_NAME;
+  std::optional<StoredValues> values;
+  try {
+    values = Database::Peek(backup);
+    LogWarning("The saved progress is damaged. It has been set aside, and its last backup is used.");
+  } catch (const SqliteError&) {
+    LogWarning("The saved progress is damaged and has no sound backup. It has been set aside.");
+  }
+
+  SetDamagedFileAside();
+  if (!values) {
+    fs::remove(file);
+    return {};
+  }
+  // The damaged file stays until a rename replaces it: a kill in between must not look like a new player.
+  const fs::path restored = WithSuffix(file, ".new");
+  fs::copy_file(backup, restored, fs::copy_options::overwrite_existing);
+  fs::rename(restored, file);
+  return *values;
+}
+
+void ProgressFile::SetDamagedFileAside() const {
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); number++) {
+    aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+  }
+  fs::copy_file(file, aside);
+  for (const std::string_view suffix : COMPANION_SUFFIXES) {
+    if (fs::exists(WithSuffix(file, suffix))) fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+  }
+}
+
+ProgressFile::Database& ProgressFile::Writable() {
+  if (database) return *database;
+  Lock();
+  auto opened = std::make_unique<Database>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // With a write-ahead log a commit is whole without waiting for the disk, so it fits in a frame.
+  opened->Prepare("PRAGMA synchronous = NORMAL").Run();
+  opened->Prepare("PRAGMA journal_mode = WAL").Run();
+  opened->Prepare("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Run();
+  database = std::move(opened);
+  return *database;
+}
+
+void ProgressFile::Commit(const StoredChanges& changes) {
+  try {
+    Database& open = Writable();
+    open.Prepare("BEGIN IMMEDIATE").Run();
+    Statement write = open.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    Statement erase = open.Prepare("DELETE FROM prefs WHERE key = ?");
+    for (const auto& change : changes) {
+      if (change.second) {
+        std::visit([&](const auto& value) { write.Run(change.first, value); }, *change.second);
+      } else {
+        erase.Run(change.first);
+      }
+    }
+    open.Prepare("COMMIT").Run();
+  } catch (const SqliteError&) {
+    // The next attempt connects afresh, which also rolls this one back.
+    database.reset();
+    throw;
+  }
+}
+
+void ProgressFile::Sync() { Writable().Prepare("PRAGMA wal_checkpoint(PASSIVE)").Run(); }
+
+void ProgressFile::WriteBackup() {
+  const fs::path backup = folder / BACKUP_NAME;
+  const fs::path written = WithSuffix(backup, ".new");
+  std::error_code problem;
+  fs::remove(written, problem);
+  Writable().Prepare("VACUUM INTO ?").Run(written.string());
+  fs::rename(written, backup, problem);
+  if (problem) throw StorageError(problem.message());
+}
+
+}  // namespace engine

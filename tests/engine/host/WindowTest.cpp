@@ -1,0 +1,159 @@
+// The installed game, as a process of its own, in a real window on an X server of its own.
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/host/Platform.h"
+#include "engine/storage/ProgressFile.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/EngineTest.h"
+#include "support/Files.h"
+
+// Last, since these define macros with everyday names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Platform;
+using engine::ReadWholeFile;
+using ::testing::HasSubstr;
+
+constexpr unsigned long RED = 0xff0000, GREEN = 0x00ff00;
+
+bool Eventually(const std::function<bool()>& holds) {
+  for (int tries = 0; tries < 1200; tries++) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+/// A shell command that runs beside the test, and no longer than it.
+class Process {
+ public:
+  explicit Process(const std::string& command) {
+    const std::string line = "exec " + command;
+    id = fork();
+    if (id != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+    _exit(127);
+  }
+  ~Process() {
+    if (id > 0) Signal(SIGTERM);
+    if (id > 0) waitpid(id, nullptr, 0);
+  }
+
+  void Signal(int signal) const { kill(id, signal); }
+  /// -1 when it crashes or does not end.
+  int ExitCode() {
+    int status = 0;
+    if (!Eventually([&] { return waitpid(id, &status, WNOHANG) == id; })) return -1;
+    id = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t id;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Install());
+    server.emplace(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x600x24 >'{}/display'", root.string()));
+    ASSERT_TRUE(Eventually([&] { return ReadWholeFile(root / "display").ends_with('\n'); }));
+    displayName = ":" + std::string(engine::Trim(ReadWholeFile(root / "display")));
+    display.reset(XOpenDisplay(displayName.c_str()));
+    ASSERT_TRUE(display);
+  }
+
+  /// With a first scene that stays as it is until its button is pressed.
+  void Install() {
+    const fs::path build = Platform::ProgramFolder();
+    ASSERT_EQ(Process(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), root.string())).ExitCode(), 0);
+    const fs::path content = root / "share/steelhold/content";
+    fs::copy_file(build / "test-content/scenes/Buttons.yaml", content / "scenes/Buttons.yaml");
+    std::ofstream(content / "scenes.yaml") << "[Buttons]";
+  }
+
+  std::string GameCommand(const std::string& log) const {
+    return fmt::format(
+        "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_CURRENT_DESKTOP DISPLAY={1} XDG_DATA_HOME='{0}/data' "
+        "XDG_CONFIG_HOME='{0}/config' ALSOFT_DRIVERS=null '{0}/bin/steelhold' 2>'{0}/{2}'",
+        root.string(), displayName, log);
+  }
+
+  int Xdotool(const std::string& words) const {
+    return Process(fmt::format("env DISPLAY={} xdotool {} >'{}/found'", displayName, words, root.string())).ExitCode();
+  }
+
+  Window FindWindow() const {
+    return Xdotool("search --sync --onlyvisible --name '^Steelhold$'") == 0 ? std::stoul(ReadWholeFile(root / "found")) : 0;
+  }
+
+  /// Of the X server's screen, from its top left corner.
+  unsigned long ColorAt(int x, int y) const {
+    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), x, y, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long color = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return color;
+  }
+
+  /// What a window manager does for the close button.
+  void AskToClose(Window window) const {
+    XEvent event{};
+    event.xclient = {.type = ClientMessage, .window = window, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(display.get(), window, False, NoEventMask, &event);
+    XFlush(display.get());
+  }
+
+  playtest::TemporaryFolder temporary;
+  const fs::path& root = temporary.Path();
+  std::optional<Process> server;
+  std::string displayName;
+  std::unique_ptr<Display, int (*)(Display*)> display{nullptr, &XCloseDisplay};
+};
+
+TEST_F(WindowTest, OpensSurvivesAResizeTakesAClickAndCloses) {
+  Process game(GameCommand("log"));
+  const Window window = FindWindow();
+  ASSERT_NE(window, 0u) << ReadWholeFile(root / "log");
+  ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) == RED; })) << ReadWholeFile(root / "log");
+
+  // The game is now the middle 450 pixels, and its button lies in their top left corner.
+  ASSERT_EQ(Xdotool(fmt::format("windowmove {0} 0 0 windowsize {0} 1000 600", window)), 0);
+  ASSERT_TRUE(Eventually([&] { return ColorAt(720, 590) == RED && ColorAt(280, 590) == RED; }));
+  EXPECT_NE(ColorAt(270, 590), RED);
+  EXPECT_NE(ColorAt(730, 590), RED);
+
+  ASSERT_EQ(Xdotool("mousemove 300 15 click 1"), 0);
+  EXPECT_TRUE(Eventually([&] { return ColorAt(500, 400) == GREEN; }));
+
+  AskToClose(window);
+  EXPECT_EQ(game.ExitCode(), 0) << ReadWholeFile(root / "log");
+}
+
+TEST_F(WindowTest, ASecondCopyStopsAndASignalQuitsCleanly) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) != RED; }));
+    Process game(GameCommand("log"));
+    ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) == RED; })) << ReadWholeFile(root / "log");
+
+    EXPECT_EQ(Process(GameCommand("second")).ExitCode(), 1);
+    EXPECT_THAT(ReadWholeFile(root / "second"), HasSubstr("already running"));
+
+    game.Signal(signal);
+    EXPECT_EQ(game.ExitCode(), 0) << ReadWholeFile(root / "log");
+    EXPECT_TRUE(exists(root / "data/steelhold" / engine::ProgressFile::FILE_NAME));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "playtest/driver/Driver.h"
+
+#include "support/EngineTest.h"
+
+namespace playtest {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using ::testing::ThrowsMessage;
+
+TEST(DriverTest, WhatDoesNotHoldNamesItsLineAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "unknown command \"dance\""},
+      {"expect rain", "no condition \"rain\""},
+      {"expect scene Elsewhere", "the scene is Buttons"},
+      {"until 1 not visible Open", "Open is visible"},
+      {"expect store coins > 5", "coins is not stored"},
+      {"expect event levelCompleted", "none of the event log's"},
+      {"tap Nothing", "nothing visible matches"},
+      {"tap Beneath", "covered by Canvas/Lid"},
+      {"tap \"Open", "quote is not closed"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"wait 1 2", "\"2\" is left over"},
+      {"start", "already running"},
+  };
+  for (const auto& [line, reason] : cases) {
+    Driver game;
+    game.Run("# A comment\n\nstart Buttons  # and another");
+    const auto run = [&game, line = line] { game.Run(line); };
+    EXPECT_THAT(run, ThrowsMessage<Failure>(AllOf(StartsWith("line 4: "), HasSubstr(reason)))) << line;
+  }
+}
+
+TEST(DriverTest, ALoggedErrorFailsTheScenarioUnlessItIsTolerated) {
+  Driver game;
+  game.Run("start Buttons \n tolerate a known fault");
+  engine::After(0.1f, engine::Owner::Application(), [] { engine::LogError("This is a known fault."); });
+  game.Run("until 1 logged known fault");
+
+  engine::After(0.1f, engine::Owner::Application(), [] { throw std::runtime_error("a new fault"); });
+  EXPECT_THAT([&] { game.Run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("a new fault")));
+}
+
+TEST(DriverTest, TheWallClockRunsOnThroughPausesAndRestarts) {
+  Driver game;
+  game.Run("start Buttons");
+  const engine::DateTime start = engine::WallClock::UtcNow();
+  game.Run("wait 1 \n pause \n wait 2 \n resume \n clock 100 \n kill \n clock -50 \n wait 4 \n start Buttons");
+  EXPECT_NEAR((engine::WallClock::UtcNow() - start).TotalSeconds(), 57, 0.1);
+}
+
+}  // namespace
+}  // namespace playtest

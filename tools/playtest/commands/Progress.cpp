@@ -1,0 +1,75 @@
+// Writing and checking the store. While no game runs these go straight to its file.
+
+#include "engine/core/Text.h"
+#include "engine/storage/ProgressFile.h"
+#include "engine/storage/Store.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/driver/Vocabulary.h"
+
+namespace playtest {
+namespace {
+
+using engine::ProgressFile;
+using engine::Store;
+using engine::StoredValue;
+
+StoredValue ReadValue(Words& words) {
+  const std::string kind = words.OneOf({"int", "float", "string"});
+  if (kind == "string") return words.RestOfLine();
+  if (kind == "float") return words.Number();
+  const std::string word = words.Next();
+  if (const auto number = engine::ParseInt(word)) return *number;
+  throw Failure("\"{}\" is not an integer", word);
+}
+
+std::optional<StoredValue> Stored(Driver& driver, const std::string& key) {
+  if (driver.IsRunning()) return Store::Find(key);
+  const engine::StoredValues values = ProgressFile(driver.Options().dataFolder).Load();
+  return values.contains(key) ? std::optional(values.at(key)) : std::nullopt;
+}
+
+std::string TextOf(const StoredValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+  if (const float* number = std::get_if<float>(&value)) return engine::NumberText(*number);
+  return std::get<std::string>(value);
+}
+
+bool Compare(const std::string& stored, std::string_view relation, const std::string& wanted) {
+  if (relation == "contains") {
+    // Quotes group a scenario's words, so those of stored JSON cannot be told from them.
+    return engine::ReplaceAll(stored, "\"", "").find(engine::ReplaceAll(wanted, "\"", "")) != std::string::npos;
+  }
+  // What was never stored reads as 0, as it does to the game.
+  const auto left = stored.empty() ? 0 : engine::ParseDouble(stored);
+  const auto right = engine::ParseDouble(wanted);
+  if (relation == "==") return left && right ? *left == *right : stored == wanted;
+  if (!left || !right) throw Failure("\"{}\" and \"{}\" are not both numbers", stored, wanted);
+  return relation == "<" ? *left < *right : *left > *right;
+}
+
+const Command SET("set", "KEY int|float|string VALUE", [](Driver& driver, Words& words) {
+  const std::string key = words.Next();
+  const StoredValue value = ReadValue(words);
+  if (driver.IsRunning()) {
+    Store::Set(key, value);
+  } else {
+    ProgressFile(driver.Options().dataFolder).Commit({{key, value}});
+  }
+});
+
+const Condition STORE("store", "KEY ==|<|>|contains VALUE", [](Driver& driver, Words& words) {
+  const std::string key = words.Next();
+  const std::string relation = words.OneOf({"==", "<", ">", "contains"});
+  const auto value = Stored(driver, key);
+  const std::string text = value ? TextOf(*value) : "";
+  return Finding{Compare(text, relation, words.Phrase()), key + (value ? " is " + text : " is not stored")};
+});
+
+const Condition STORED("stored", "KEY", [](Driver& driver, Words& words) {
+  const std::string key = words.Next();
+  const bool isStored = Stored(driver, key).has_value();
+  return Finding{isStored, key + (isStored ? " is stored" : " is not stored")};
+});
+
+}  // namespace
+}  // namespace playtest
