@@ -25,7 +25,8 @@ DataNode NormaliseObject(const DataNode& written, bool isDefinition) {
 
   std::vector<DataNode::Entry> children;
   for (const auto& [name, child] : written["children"].Entries()) {
-    if (name.find('/') != std::string::npos) child.Fail("a child's name holds no '/'; use `override` for a path");
+    if (name.find('/') != std::string::npos)
+      child.Fail("a child's name holds no '/'; use `override` for a path");
     children.emplace_back(name, NormaliseObject(child, true));
   }
   if (!children.empty()) object = object.With("children", written["children"].MakeMap(std::move(children)));
@@ -72,6 +73,22 @@ DataNode Expand(const DataNode& written, std::vector<std::string>& files, int de
   return implied.MergedWith(own);
 }
 
+/// A component that `replaces` another takes over its place and its fields.
+DataNode ApplyReplacements(const DataNode& components) {
+  std::vector<DataNode::Entry> entries;
+  for (const auto& [name, fields] : components.Entries()) {
+    if (!fields.IsMap() || !fields.Has("replaces")) {
+      entries.emplace_back(name, fields);
+      continue;
+    }
+    const DataNode& oldName = fields["replaces"];
+    const auto old = std::ranges::find(entries, oldName.Text(), &DataNode::Entry::first);
+    if (old == entries.end()) oldName.Fail(fmt::format("there is no '{}' to replace", oldName.Text()));
+    *old = {name, old->second.MergedWith(fields.Without("replaces"))};
+  }
+  return components.MakeMap(std::move(entries));
+}
+
 void AddRepeats(const std::string& name, const DataNode& child, std::vector<DataNode::Entry>& children) {
   const DataNode& repeat = child["repeat"];
   std::vector<DataNode> changes;
@@ -104,7 +121,8 @@ DataNode Resolve(const DataNode& object, std::vector<std::string>& files) {
       value.Fail(fmt::format("an object has no key '{}'", key));
     }
   }
-  return resolved;
+  if (!resolved["components"]) return resolved;
+  return resolved.With("components", ApplyReplacements(resolved["components"]));
 }
 
 std::vector<DataNode::Entry> Children(const DataNode& resolved) {
