@@ -46,6 +46,7 @@ class Animator : public Component {
   void SetController(Ref<AnimatorController> newController);
   /// Null brings back the controller's own clips. States and parameters carry on.
   void SetClipSet(Ref<ClipSet> newClipSet);
+  const Ref<ClipSet>& GetClipSet() const { return clipSet; }
   /// The same for one clip; this wins over the clip set.
   void ReplaceClip(Ref<AnimationClip> original, Ref<AnimationClip> replacement);
 

@@ -1,0 +1,30 @@
+#include "foundation/scene/Relays.h"
+
+#include "engine/physics/Collider.h"
+
+namespace game {
+
+STEELHOLD_REGISTER(TriggerCollisionChecker)
+STEELHOLD_REGISTER(ColliderRelay)
+STEELHOLD_REGISTER(LocalCollider)
+STEELHOLD_REGISTER(LocalTrigger)
+STEELHOLD_REGISTER(LocalTouchController)
+STEELHOLD_REGISTER(EventsInvoker)
+
+void ColliderRelay::Enable() {
+  if (mainCollider) mainCollider->SetEnabled(true);
+}
+
+void ColliderRelay::Disable() {
+  if (mainCollider) mainCollider->SetEnabled(false);
+}
+
+void ColliderRelay::WhenLoaded() {
+  if (!mainCollider) mainCollider = GetComponent<Collider>();
+}
+
+void EventsInvoker::InvokeEventByIndex(int index) const {
+  if (index >= 0 && index < std::ssize(events)) InvokeAll(events[index]);
+}
+
+}  // namespace game
