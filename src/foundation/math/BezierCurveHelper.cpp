@@ -21,7 +21,7 @@ Vec3 BezierCurveHelper::GetBezierPositionForTime(float time, std::span<const Vec
   Vec3 position = ZERO;
   float binomial = 1;
   float i = 0;
-  for (const Vec3 point : bezierPoints) {
+  for (const Vec3& point : bezierPoints) {
     position += point * (binomial * std::pow(1 - t, order - i) * std::pow(t, i));
     binomial = binomial * (order - i) / (i + 1);
     i++;
