@@ -45,6 +45,7 @@ const FrameTask DRAW_WORLD(Phase::DrawWorld, &DrawWorld);
 }  // namespace
 
 void Drawing::WarmUp() {
+  gl::Device::Current().ScreenBuffer();
   state->isWarm = true;
   for (const std::string& name : Content::List(Shader::CONTENT_FOLDER)) {
     const Shader& shader = *Content::LoadAsset<Shader>(name);

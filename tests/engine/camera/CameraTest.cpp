@@ -1,0 +1,119 @@
+#include "engine/camera/Camera.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/physics/RigidBody.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CameraTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    camera = Spawn<Camera>("components: {Camera: {}, CameraBrain: {defaultBlend: {duration: 1, ease: Linear}}}");
+    brain = camera->GetComponent<CameraBrain>();
+  }
+
+  static VirtualCamera& ShotAt(float x, const std::string& fields = "") {
+    return Spawn<VirtualCamera>(fmt::format("{{at: [{}, 0, 0], components: {{VirtualCamera: {{{}}}}}}}", x, fields));
+  }
+  float X() const { return camera->Object().Position().x; }
+
+  Ref<Camera> camera;
+  Ref<CameraBrain> brain;
+};
+
+TEST_F(CameraTest, ViewportPointsHaveYUpAndASignedDepthAndRaysLeadBack) {
+  camera->SetFieldOfView(90);
+  EXPECT_THAT(camera->WorldToViewportPoint({0, 5, 10}), IsNear({0.5f, 0.75f, 10}));
+  EXPECT_THAT(camera->WorldToScreenPoint({5.625f, 0, 10}), IsNear({540, 480, 10}));
+  EXPECT_LT(camera->WorldToViewportPoint({0, 0, -3}).z, 0);
+
+  camera->Object().SetPosition({1, 20, -15});
+  camera->Object().SetEuler({50, 10, 0});
+  const Vec3 onScreen = camera->WorldToScreenPoint({3, 0, 4});
+  EXPECT_THAT(camera->ScreenToWorldPoint(onScreen), IsNear({3, 0, 4}));
+  EXPECT_THAT(camera->ScreenPointToRay(Vec2(onScreen)).AtHeight(0).value(), IsNear({3, 0, 4}));
+  EXPECT_FALSE(camera->ScreenPointToRay(Vec2(onScreen)).AtHeight(30));
+}
+
+TEST_F(CameraTest, TheHighestPriorityWinsThenTheNewestAndEachChangeIsAnnouncedEvenACut) {
+  std::vector<VirtualCamera*> activated;
+  brain->OnCameraActivated.Subscribe(brain, [&](VirtualCamera& live) { activated.push_back(&live); });
+  VirtualCamera& high = ShotAt(7, "priority: 20");
+  ShotAt(1);
+  VirtualCamera& newest = ShotAt(2);
+  RunFrames();
+  EXPECT_EQ(X(), 7);
+  EXPECT_FALSE(brain->IsBlending());
+
+  high.SetEnabled(false);
+  RunFrames(2);
+  EXPECT_THAT(activated, ElementsAre(&high, &newest));
+}
+
+TEST_F(CameraTest, ABlendThatIsInterruptedGoesOnFromWhereItWas) {
+  ShotAt(0);
+  RunFrames();
+  VirtualCamera& second = ShotAt(10, "fieldOfView: 50");
+  RunFrames(30);
+  EXPECT_NEAR(X(), 5, 0.01f);
+  EXPECT_NEAR(camera->FieldOfView(), 40, 0.01f);
+
+  second.Object().Destroy();
+  RunFrames(2);
+  EXPECT_NEAR(X(), 5, 0.2f);
+  RunSeconds(1.1f);
+  EXPECT_EQ(X(), 0);
+  EXPECT_FALSE(brain->IsBlending());
+}
+
+TEST_F(CameraTest, ABlendStandsStillWithGameTimeUnlessTheBrainIgnoresIt) {
+  ShotAt(0);
+  Time::SetScale(0);
+  RunFrames();
+  ShotAt(10);
+  RunFrames(30);
+  EXPECT_EQ(X(), 0);
+  brain->ignoresTimeScale = true;
+  RunFrames(30);
+  EXPECT_NEAR(X(), 5, 0.01f);
+}
+
+TEST_F(CameraTest, FollowingLagsWithoutTurningAndNoiseLeavesNothingBehind) {
+  SceneObject& leader = SceneObject::Create("Leader");
+  VirtualCamera& shot = ShotAt(0, "damping: 1");
+  shot.follow = shot.lookAt = leader;
+  RunFrames();
+  const Vec3 forward = camera->Object().Forward();
+  leader.SetPosition({10, 0, 0});
+  RunSeconds(1);
+  EXPECT_NEAR(X(), 9, 0.05f);
+  EXPECT_THAT(camera->Object().Forward(), IsNear(forward));
+
+  shot.Object().AddComponent<CameraNoise>().amplitudeGain = 5;
+  RunFrames();
+  EXPECT_THAT(camera->Object().Forward(), ::testing::Not(IsNear(forward)));
+  shot.Noise()->amplitudeGain = 0;
+  RunFrames();
+  EXPECT_THAT(camera->Object().Forward(), IsNear(forward));
+}
+
+TEST_F(CameraTest, FollowingABodyThatWalksInStepsDoesNotJudder) {
+  SceneObject& walker = Spawn("components: {RigidBody: {useGravity: false}, SphereCollider: {}}");
+  walker.GetComponent<RigidBody>()->SetVelocity({6, 0, 0});
+  ShotAt(0).follow = walker;
+  RunFrames(5);
+  for (int frame = 0; frame < 30; frame++) {
+    const float before = X();
+    RunFrames();
+    EXPECT_NEAR(X() - before, 0.1f, 0.002f);
+    EXPECT_NEAR(camera->WorldToViewportPoint(walker.DrawnPosition()).x, 0.5f, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,98 @@
+// What a frame would draw, worked out with no graphics context.
+
+#include "engine/render/DrawList.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ground/Scenery.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class DrawListTest : public EngineTest {
+ protected:
+  static Camera& SpawnCamera() { return Spawn<Camera>("{at: [0, 43, -36], turn: [50, 0, 0], components: {Camera: {}}}"); }
+
+  static void SpawnSoldiers(int count) {
+    const SceneObject& soldier = Template("model: units/enemy/soldier");
+    for (int i = 0; i < count; i++) Instantiate(soldier, {.position = Vec3(i % 6 - 3, 0, i / 6)});
+  }
+};
+
+TEST_F(DrawListTest, SoldiersAlikeCostNoMoreCallsAsTheirNumberGrows) {
+  SpawnCamera();
+  SpawnSoldiers(1);
+  const gl::DrawStats one = Drawing::Estimate();
+  SpawnSoldiers(59);
+  FindFirst<MeshRenderer>()->SetRim(WHITE, 1);
+  const gl::DrawStats sixty = Drawing::Estimate();
+
+  EXPECT_GT(one.triangles, 0);
+  EXPECT_EQ(sixty.triangles, one.triangles * 60);
+  EXPECT_EQ(sixty.drawCalls, one.drawCalls);
+}
+
+TEST_F(DrawListTest, SixtySoldiersWithTowersAndSceneryStayWithinTheBudget) {
+  Scenes::Load("Showroom");
+  RunFrames(30);
+  SpawnSoldiers(60 - 22);
+
+  const gl::DrawStats stats = Drawing::Estimate();
+  EXPECT_LE(stats.drawCalls, 100);
+  EXPECT_THAT(stats.triangles, ::testing::AllOf(::testing::Gt(40'000), ::testing::Le(80'000)));
+}
+
+TEST_F(DrawListTest, WhatIsOutOfSightIsCulledButItsShadowAndItsStrayLimbsAreNot) {
+  const Camera& camera = SpawnCamera();
+  SceneObject& soldier = Spawn("model: units/soldier");
+  const auto seenAndCasting = [&] {
+    DrawList list;
+    list.Build(camera.MakeView());
+    return std::pair(!list.Batches().empty(), !list.ShadowBatches().empty());
+  };
+
+  soldier.SetPosition({-40, 0, 0});
+  EXPECT_EQ(seenAndCasting(), std::pair(false, false));
+  soldier.SetPosition(Lighting().towardsSun * 20.0f);
+  EXPECT_EQ(seenAndCasting(), std::pair(false, true));
+  soldier.Find("Hips")->SetPosition(ZERO);
+  EXPECT_EQ(seenAndCasting(), std::pair(true, true));
+  soldier.SetActive(false);
+  EXPECT_EQ(seenAndCasting(), std::pair(false, false));
+}
+
+TEST_F(DrawListTest, AnOwnMaterialChangesNoOtherRendererAndOutlivesItsSourceInACopy) {
+  const PropertyId angle("_Angle");
+  auto& first = Spawn<MeshRenderer>("{model: plane, material: sector}");
+  const auto& second = Spawn<MeshRenderer>("{model: plane, material: sector}");
+  first.OwnMaterial().SetFloat(angle, 10);
+  first.SetMaterials(first.Materials());
+  const MeshRenderer& copy = Instantiate(first);
+  first.OwnMaterial().SetFloat(angle, 20);
+  first.Object().Destroy();
+  RunFrames();
+
+  EXPECT_EQ(second.GetMaterial().GetFloat(angle), 45);
+  EXPECT_EQ(copy.GetMaterial().GetFloat(angle), 10);
+}
+
+TEST_F(DrawListTest, SceneryKeepsOffRoadsAndClearingsAndTreesOutOfTheField) {
+  GroundPlan plan{.halfField = {8, 8}, .halfSize = {25, 25}, .roads = {{{}, 4}}, .clearings = {{{12, 0}, 3}}};
+  for (int step = -100; step <= 100; step++) plan.roads[0].line.emplace_back(0, step / 4.0f);
+
+  int trees = 0;
+  for (const Scenery::Prop& prop : Content::LoadAsset<Scenery>("scenery/forest")->Scatter(plan)) {
+    EXPECT_GT(Distance(prop.place, {12, 0}), 3);
+    if (prop.model->LocalBounds().Size().y < 2) continue;
+    trees++;
+    EXPECT_GT(std::abs(prop.place.x), 2 + prop.radius - 0.1f);
+    EXPECT_GT(std::max(std::abs(prop.place.x), std::abs(prop.place.y)), 8);
+  }
+  EXPECT_GT(trees, 50);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,170 @@
+// Facts about real pictures, drawn on the offscreen driver.
+
+#include "engine/render/Drawing.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
+bool IsRed(Color color) { return color.r > 0.5f && color.g < 0.3f && color.b < 0.3f; }
+
+class DrawingTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    options.screenWidth = 180, options.screenHeight = 320;
+    EngineTest::SetUp();
+    application->SetDrawing(true);
+    WriteContent("models/pillar.yaml",
+                 "bones: [{name: Shaft, parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]}]");
+    camera = Spawn<Camera>("{at: [0, 43, -36], turn: [50, 0, 0], components: {Camera: {}}}");
+  }
+
+  Color ColorAt(Vec3 world) {
+    application->Draw();
+    const Picture picture = gl::Device::Current().ReadScreen();
+    const Vec3 point = camera->WorldToScreenPoint(world);
+    return picture.At(ToInt(point.x), picture.height - 1 - ToInt(point.y));
+  }
+
+  gl::OffscreenContext context;
+  Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, PlusXIsOnTheRightAndPlusZFurtherUp) {
+  Spawn("{model: plane, at: [5, 0, 8], scale: 6, material: {shader: unlit, color: '#ff0000'}}");
+  application->Draw();
+  const Picture picture = gl::Device::Current().ReadScreen();
+
+  EXPECT_TRUE(IsRed(picture.At(140, 100)));
+  EXPECT_EQ(picture.At(40, 100), BLACK);
+  EXPECT_EQ(picture.At(140, 220), BLACK);
+}
+
+TEST_F(DrawingTest, AShadowIsDarkerThanTheGroundBesideItAndFollowsItsBone) {
+  Spawn("components: {Ground: {}}");
+  const Vec3 spot(2.2f, 0, 2);
+  const float inTheSun = Brightness(ColorAt(spot));
+  const SceneObject& pillar = Spawn("model: pillar");
+  EXPECT_LT(Brightness(ColorAt(spot)), inTheSun * 0.8f);
+  EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
+
+  pillar.Find("Shaft")->SetPosition({-5, 0, 0});
+  EXPECT_NEAR(Brightness(ColorAt(spot)), inTheSun, 0.01f);
+  EXPECT_TRUE(IsRed(ColorAt({-5, 2, -1})));
+  pillar.Find("Shaft")->SetActive(false);
+  EXPECT_FALSE(IsRed(ColorAt({-5, 2, -1})));
+}
+
+TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
+  Spawn("{model: pillar, at: [-3, 0, 0], scale: [1, 2, 0.1], material: {shader: litCut, floats: {_YPosition: 4}}}");
+  Spawn("{model: pillar, at: [3, 0, 0], scale: [1, 2, 0.1], material: {shader: hologram, floats: {_YPosition: 4}}}");
+
+  EXPECT_TRUE(IsRed(ColorAt({-3, 3.4f, 0})));
+  EXPECT_EQ(ColorAt({-3, 4.6f, 0}), BLACK);
+  EXPECT_EQ(ColorAt({3, 3.4f, 0}), BLACK);
+  EXPECT_GT(ColorAt({3, 4.6f, 0}).b, 0.7f);
+}
+
+TEST_F(DrawingTest, ASectorCoversOnlyItsAngleAndItsRadii) {
+  Spawn("{model: plane, scale: 20, material: {shader: sector, floats: {_Angle: 30, _Radius: 0.8, _MinRadius: 0.3}}}");
+
+  EXPECT_NE(ColorAt({-2, 0, 5}), BLACK);
+  for (const Vec3& outside : {Vec3(4, 0, 5), Vec3(0, 0, -5), Vec3(0, 0, 9), Vec3(0, 0, 2)}) {
+    EXPECT_EQ(ColorAt(outside), BLACK);
+  }
+}
+
+TEST_F(DrawingTest, ARimFlashLightsOneInstanceOnly) {
+  Spawn<MeshRenderer>("{model: pillar, at: [-3, 0, 0]}").SetRim(WHITE, 1);
+  Spawn("{model: pillar, at: [3, 0, 0]}");
+
+  EXPECT_GT(ColorAt({-3, 2, -1}).g, 0.5f);
+  EXPECT_TRUE(IsRed(ColorAt({3, 2, -1})));
+}
+
+TEST_F(DrawingTest, TheNearerOfTwoBlendedThingsLiesOnTop) {
+  Spawn("{model: plane, at: [0, 1, 0], scale: 6, material: {shader: transparent, color: '#ff0000e0'}}");
+  Spawn("{model: plane, scale: 6, material: {shader: transparent, color: '#0000ffe0'}}");
+
+  EXPECT_TRUE(IsRed(ColorAt(ZERO)));
+}
+
+TEST_F(DrawingTest, TheGroundShowsItsRoadAndFollowsTheTheme) {
+  Spawn("children: {Land: {components: {Ground: {}}}, Road: {at: [4, 0, 0], road: [[0, -20], [0, 20]]}}");
+  const Color road = ColorAt({4, 0, 0}), grass = ColorAt({-4, 0, 0});
+  EXPECT_GT(road.r, road.g);
+  EXPECT_GT(grass.g, grass.r + 0.1f);
+
+  Spawn("components: {Environment: {theme: winter}}");
+  EXPECT_GT(ColorAt({-4, 0, 0}).b, grass.b + 0.3f);
+}
+
+TEST_F(DrawingTest, ACameraDrawsToATextureWithAlphaAndLeavesTheScreenAlone) {
+  Spawn("model: pillar");
+  RenderTexture texture(64, 64);
+  camera->background = CLEAR;
+  camera->SetTargetTexture(&texture);
+  application->Draw();
+
+  const Picture picture = texture.Buffer().Read();
+  EXPECT_TRUE(IsRed(picture.At(32, 29)));
+  EXPECT_EQ(picture.At(32, 29).a, 1);
+  EXPECT_EQ(picture.At(2, 2), CLEAR);
+  EXPECT_EQ(gl::Device::Current().ReadScreen().At(90, 150), BLACK);
+}
+
+TEST_F(DrawingTest, APortraitFillsItsFrameWithoutTouchingTheEdgeAndSurvivesAPng) {
+  for (const char* name : {"units/sniper", "vehicles/helicopter", "world/steel"}) {
+    DrawPortrait(*Content::LoadAsset<Mesh>(name), 64).WritePng(folder / "portrait.png");
+    const Picture picture = Picture::ReadFile(folder / "portrait.png", 0);
+    Bounds covered;
+    for (int y = 0; y < 64; y++) {
+      for (int x = 0; x < 64; x++) {
+        if (picture.At(x, y).a > 0) covered.Include(Vec3(x, y, 0));
+      }
+    }
+    EXPECT_GT(std::max(covered.Size().x, covered.Size().y), 50) << name;
+    EXPECT_GT(std::min(covered.min.x, covered.min.y), 0) << name;
+    EXPECT_LT(std::max(covered.max.x, covered.max.y), 63) << name;
+  }
+}
+
+TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceAndTheRestIsDrawn) {
+  WriteContent("shaders/broken.frag", "void main() { nonsense; }");
+  Spawn("{model: pillar, material: {shader: {fragment: broken.frag}}}");
+  Spawn("{model: pillar, at: [0, 0, 5], scale: 0}");
+  Spawn("{model: pillar, at: [4, 0, 0]}");
+
+  EXPECT_EQ(ColorAt({0, 2, -1}), BLACK);
+  EXPECT_TRUE(IsRed(ColorAt({4, 2, -1})));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/broken.frag does not compile")));
+}
+
+TEST_F(DrawingTest, TheShowroomCostsWhatItsDrawListForetells) {
+  Scenes::Load("Showroom");
+  RunFrames(3);
+
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, Drawing::Estimate().drawCalls);
+  EXPECT_EQ(gl::Device::Current().stats.triangles, Drawing::Estimate().triangles);
+}
+
+using NoDeviceTest = EngineTest;
+
+TEST_F(NoDeviceTest, DrawingWithoutAContextIsOneClearError) {
+  EXPECT_THAT(&Drawing::WarmUp, ::testing::ThrowsMessage<gl::GraphicsError>(HasSubstr("graphics context")));
+}
+
+}  // namespace
+}  // namespace engine
