@@ -103,7 +103,7 @@ TEST_F(CameraTest, FollowingLagsWithoutTurningAndNoiseLeavesNothingBehind) {
 }
 
 TEST_F(CameraTest, FollowingABodyThatWalksInStepsDoesNotJudder) {
-  SceneObject& walker = Spawn("components: {RigidBody: {useGravity: false}, SphereCollider: {}}");
+  SceneObject& walker = Spawn("components: {RigidBody: {usesGravity: false}, SphereCollider: {}}");
   walker.GetComponent<RigidBody>()->SetVelocity({6, 0, 0});
   ShotAt(0).follow = walker;
   RunFrames(5);
