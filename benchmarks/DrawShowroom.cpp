@@ -56,7 +56,7 @@ void ListShowroom(benchmark::State& state) {
   Report(state, stats);
 }
 
-BENCHMARK(DrawShowroom)->Arg(SOLDIERS_IN_SHOWROOM)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawShowroom)->Arg(SOLDIERS_IN_SHOWROOM)->Arg(60)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(ListShowroom)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

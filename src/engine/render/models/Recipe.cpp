@@ -94,7 +94,6 @@ class RecipeReader {
 
   void AddBone(const DataNode& bone, Frame frame) {
     bone.AllowOnly({"name", "at", "turn", "scale", "parts", "bones", "use", "paint", "attach"});
-    if (paints.size() > MAX_DEPTH) bone.Fail("this recipe uses itself");
 
     const Quat rotation = FromEuler(VectorOr(bone["turn"], ZERO));
     const Vec3 scale = VectorOr(bone["scale"], ONE);
@@ -115,6 +114,7 @@ class RecipeReader {
   void AddRecipe(const DataNode& name, const Frame& frame) {
     if (!Content::FindFile(FileOf(name.Text())))
       name.Fail(fmt::format("there is no model '{}'", name.Text()));
+    if (paints.size() > MAX_DEPTH) name.Fail("this recipe uses itself");
     AddBone(Content::Data(FileOf(name.Text())), frame);
   }
 
