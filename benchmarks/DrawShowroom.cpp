@@ -34,6 +34,7 @@ void DrawShowroom(benchmark::State& state) {
   const gl::OffscreenContext context;
   Application application(ShowroomOptions());
   application.SetDrawing(true);
+  Drawing::SetMultisampling(state.range(1) != 0);
   StartWithSoldiers(application, state.range());
   gl::Device& device = gl::Device::Current();
   device.Finish();
@@ -56,7 +57,7 @@ void ListShowroom(benchmark::State& state) {
   Report(state, stats);
 }
 
-BENCHMARK(DrawShowroom)->Arg(SOLDIERS_IN_SHOWROOM)->Arg(60)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(DrawShowroom)->ArgNames({"soldiers", "multisampled"})->ArgsProduct({{SOLDIERS_IN_SHOWROOM, 60}, {0, 1}})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(ListShowroom)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -209,8 +209,8 @@ gl::DrawStats DrawList::Stats() const {
       if (batch.custom) continue;
       const int calls = batch.style.material->GetShader().surface == Surface::Glass ? 2 : 1;
       const int indices =
-          batch.count * (batch.mesh ? batch.mesh->Data().submeshes[batch.submesh].indexCount : 1);
-      stats.drawCalls += calls;
+          batch.count * (batch.mesh ? batch.mesh->RangeOf(batch.submesh, pass == &shadowBatches).indexCount : 1);
+      if (indices > 0) stats.drawCalls += calls;
       stats.triangles += calls * indices / 3;
     }
   }

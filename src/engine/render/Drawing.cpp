@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -11,10 +12,16 @@
 namespace engine {
 namespace {
 
+constexpr float LATE_FRAME = Time::NOMINAL_FRAME * 1.15f;
+/// By how many the late frames may outnumber the timely ones. Loading a scene stays well below this.
+constexpr int PATIENCE = 20;
+
 struct State {
   DrawList list;
   WorldPainter screenPainter, texturePainter;
   bool isWarm = false;
+  bool isMultisampling = true;
+  int lateFrames = 0;
 };
 
 Global<State> state;
@@ -22,7 +29,7 @@ Global<State> state;
 void DrawToScreen() {
   const Camera* main = Camera::Main();
   WorldPainter& painter = state->screenPainter;
-  painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK);
+  painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK, state->isMultisampling);
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->TargetTexture()) continue;
     state->list.Build(camera->MakeView());
@@ -31,7 +38,13 @@ void DrawToScreen() {
   painter.End();
 }
 
+void WatchFrameRate() {
+  state->lateFrames = std::max(state->lateFrames + (Time::RealDelta() > LATE_FRAME ? 1 : -1), 0);
+  if (state->lateFrames > PATIENCE) Drawing::SetMultisampling(false);
+}
+
 void DrawWorld() {
+  if (Application::Current().Options().isInteractive) WatchFrameRate();
   if (!state->isWarm) Drawing::WarmUp();
   gl::Device::Current().stats = {};
   for (const Ref<Camera>& camera : Camera::All()) {
@@ -57,11 +70,13 @@ void Drawing::WarmUp() {
   }
 }
 
+void Drawing::SetMultisampling(bool isOn) { state->isMultisampling = isOn; }
+
 void Drawing::DrawToTexture(const Camera& camera) {
   const gl::KeepTarget keep;
   state->list.Build(camera.MakeView());
   WorldPainter& painter = state->texturePainter;
-  painter.Begin(camera.TargetTexture()->Buffer(), camera.background);
+  painter.Begin(camera.TargetTexture()->Buffer(), camera.background, state->isMultisampling);
   painter.Paint(state->list);
   painter.End();
 }

@@ -1,9 +1,18 @@
 #include "engine/render/Mesh.h"
 
+#include <map>
+#include <tuple>
+
 #include "engine/render/Palette.h"
 #include "engine/render/models/Recipe.h"
 
 namespace engine {
+namespace {
+
+/// Metres; about three texels of the shadow map.
+constexpr float SMALLEST_CASTER = 0.12f;
+
+}  // namespace
 
 STEELHOLD_REGISTER(Mesh)
 
@@ -67,6 +76,32 @@ std::vector<Vec3> Mesh::Positions() const {
   return positions;
 }
 
+Submesh Mesh::RangeOf(int submesh, bool isShadow) const {
+  if (!isShadow) return data.submeshes[submesh];
+  MakeShadowIndices();
+  return shadowRanges[submesh];
+}
+
+void Mesh::MakeShadowIndices() const {
+  if (!shadowRanges.empty()) return;
+  std::map<std::tuple<int, float, float, float>, std::uint32_t> firstAtPlace;
+  const auto welded = [&](std::uint32_t index) {
+    const MeshVertex& vertex = data.vertices[index];
+    return firstAtPlace.try_emplace({vertex.bone, vertex.position.x, vertex.position.y, vertex.position.z}, index).first->second;
+  };
+  for (const Submesh& submesh : data.submeshes) {
+    Submesh& range = shadowRanges.emplace_back(Submesh{static_cast<int>(data.indices.size() + shadowIndices.size())});
+    for (int i = 0; data.castsShadows && i < submesh.indexCount; i += 3) {
+      const auto corners = std::span(data.indices).subspan(submesh.firstIndex + i, 3);
+      Bounds extent;
+      for (const std::uint32_t index : corners) extent.Include(data.vertices[index].position);
+      if (Length(extent.Size()) < SMALLEST_CASTER) continue;
+      for (const std::uint32_t index : corners) shadowIndices.push_back(welded(index));
+      range.indexCount += 3;
+    }
+  }
+}
+
 const gl::Geometry& Mesh::OnDevice() const {
   const int theme = Palette::CurrentTheme();
   if (geometry && uploadedTheme == theme) return geometry;
@@ -81,7 +116,10 @@ const gl::Geometry& Mesh::OnDevice() const {
                                                {4, Type::UnitByte, offsetof(MeshVertex, color)},
                                                {3, Type::Float, offsetof(MeshVertex, normal)},
                                                {2, Type::Byte, offsetof(MeshVertex, bone)}});
-  geometry.Upload(std::as_bytes(std::span(themed)), data.indices);
+  MakeShadowIndices();
+  std::vector<std::uint32_t> indices = data.indices;
+  indices.insert(indices.end(), shadowIndices.begin(), shadowIndices.end());
+  geometry.Upload(std::as_bytes(std::span(themed)), indices);
   uploadedTheme = theme;
   return geometry;
 }

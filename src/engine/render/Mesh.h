@@ -47,6 +47,7 @@ struct MeshData {
   /// Empty stands for one submesh of everything.
   std::vector<Submesh> submeshes;
   std::vector<MeshBone> bones{1};
+  bool castsShadows = true;
 };
 
 /// A shape to draw. Content names a recipe of content/models ("units/soldier"), or "quad" (1 m square, seen
@@ -78,11 +79,18 @@ class Mesh : public Asset {
 
   /// Needs a device.
   const gl::Geometry& OnDevice() const;
+  /// The indices on the device that draw a submesh. For its shadow they share more vertices and leave out
+  /// details too small to cast one.
+    Submesh RangeOf(int submesh, bool isShadow) const;
 
  private:
+  void MakeShadowIndices() const;
+
   MeshData data;
   Bounds bounds;
   std::vector<Mat4> restMatrices;
+  mutable std::vector<std::uint32_t> shadowIndices;
+  mutable std::vector<Submesh> shadowRanges;
   mutable gl::Geometry geometry;
   mutable int uploadedTheme = -1;
 

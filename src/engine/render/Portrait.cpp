@@ -10,13 +10,14 @@ namespace {
 constexpr Vec3 VIEW_ANGLES{18, 0, 0};
 /// The model turns its face to the viewer, and a little to the right.
 constexpr float MODEL_YAW = 146;
-/// Degrees by which the viewer looks further down on a model that is wider than tall.
-constexpr float EXTRA_PITCH = 12;
+/// The viewer looks further down, by these degrees, on a model that is this many times as long as tall.
+constexpr float EXTRA_PITCH = 12, SQUAT = 1.3f;
 /// In model sizes: far enough for little perspective.
 constexpr float DISTANCE = 4;
 constexpr float MARGIN = 1.06f;
-/// The share of a figure's height that a bust leaves out.
-constexpr float BUST_CUT = 0.28f;
+/// A bust is framed on what lies above this share of the figure's height, so that no weapon widens it, and
+/// then takes in this much more, below and beside the head.
+constexpr float BUST_CUT = 0.55f, BUST_ROOM = 0.3f;
 
 struct Studio {
   DrawList list;
@@ -28,7 +29,7 @@ Global<Studio> studio;
 View Frame(const Mesh& model, Quat modelTurn, Framing framing) {
   const Bounds& bounds = model.LocalBounds();
   const bool isSquat =
-      bounds.Size().y < std::max(bounds.Size().x, bounds.Size().z) && framing == Framing::Whole;
+      bounds.Size().y * SQUAT < std::max(bounds.Size().x, bounds.Size().z) && framing == Framing::Whole;
   const Quat rotation = FromEuler(VIEW_ANGLES + RIGHT * (isSquat ? EXTRA_PITCH : 0));
   const float lowest = bounds.min.y + (framing == Framing::Bust ? bounds.Size().y * BUST_CUT : 0);
 
@@ -38,7 +39,8 @@ View Frame(const Mesh& model, Quat modelTurn, Framing framing) {
     if (position.y >= lowest) seen.Include(points.emplace_back(Inverse(rotation) * modelTurn * position));
   }
   const float distance = std::max(Length(bounds.Size()), 0.01f) * DISTANCE;
-  const Vec3 eye = seen.Centre() - FORWARD * distance;
+  const float drop = framing == Framing::Bust ? seen.Size().y * BUST_ROOM / 2 : 0;
+  const Vec3 eye = seen.Centre() - UP * drop - FORWARD * distance;
   float reach = 0.01f;
   for (const Vec3& point : points) {
     const Vec3 offset = point - eye;

@@ -13,8 +13,7 @@ using Form = ShaderProgram::Form;
 /// world.vert counts on this width.
 constexpr int INSTANCE_ROW = 1024;
 constexpr int SAMPLES = 4;
-/// Beyond this, a software rasteriser cannot multisample at the frame rate.
-constexpr int SOFTWARE_PIXEL_BUDGET = 700'000;
+
 
 gl::DrawState StateOf(const DrawList::Batch& batch) {
   const Shader& shader = batch.style.material->GetShader();
@@ -39,11 +38,11 @@ void MakeTextures(const DrawList& list) {
 
 }  // namespace
 
-void WorldPainter::Begin(const gl::Framebuffer& newTarget, Color background) {
+void WorldPainter::Begin(const gl::Framebuffer& newTarget, Color background, bool wantsMultisampling) {
   const gl::Device& device = gl::Device::Current();
   const int width = newTarget.Width(), height = newTarget.Height();
   const int samples = std::min(SAMPLES, device.MaxSamples());
-  if (samples < 2 || (device.IsSoftware() && width * height > SOFTWARE_PIXEL_BUDGET)) {
+  if (samples < 2 || !wantsMultisampling) {
     multisampled = {};
   } else if (!multisampled || !multisampled.HasSize(width, height)) {
     multisampled = gl::Framebuffer(width, height, gl::Framebuffer::Kind::ColorAndDepth, samples);
@@ -107,7 +106,7 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   instances.Bind(ShaderProgram::INSTANCE_UNIT);
   programInUse = nullptr;
   for (const DrawList::Batch& batch : list.ShadowBatches()) {
-    if (Prepare(list, batch, Form::Shadow)) Draw(batch);
+    if (Prepare(list, batch, Form::Shadow)) Draw(batch, true);
   }
 }
 
@@ -137,9 +136,9 @@ bool WorldPainter::Prepare(const DrawList& list, const DrawList::Batch& batch, F
   return true;
 }
 
-void WorldPainter::Draw(const DrawList::Batch& batch) const {
+void WorldPainter::Draw(const DrawList::Batch& batch, bool isShadow) const {
   if (!batch.mesh) return looseTriangles.Draw(batch.first, batch.count);
-  const Submesh& submesh = batch.mesh->Data().submeshes[batch.submesh];
+  const Submesh submesh = batch.mesh->RangeOf(batch.submesh, isShadow);
   batch.mesh->OnDevice().Draw(submesh.firstIndex, submesh.indexCount, batch.count);
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 class WorldPainter {
  public:
   /// Starts a picture that `End` puts into `newTarget`.
-  void Begin(const gl::Framebuffer& newTarget, Color background);
+  void Begin(const gl::Framebuffer& newTarget, Color background, bool wantsMultisampling = true);
   /// Draws over what is there, with a depth buffer that starts afresh.
   void Paint(const DrawList& list);
   void End();
@@ -22,7 +22,7 @@ class WorldPainter {
   void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
   /// False when the batch's shader is broken.
   bool Prepare(const DrawList& list, const DrawList::Batch& batch, ShaderProgram::Form form);
-  void Draw(const DrawList::Batch& batch) const;
+  void Draw(const DrawList::Batch& batch, bool isShadow = false) const;
   void BindSharedTextures();
   const gl::Framebuffer& Canvas() const { return multisampled ? multisampled : *target; }
 

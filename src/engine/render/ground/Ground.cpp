@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 TILE_SIZE{7, 10};
 /// Plain ground beyond the scenery, where long shadows end.
 constexpr float VERGE = 5;
+/// A normal lower than this faces the ground.
+constexpr float UNDERSIDE = -0.8f;
 constexpr float HORIZON = 300;
 constexpr float LARGEST_FIELD = 400;
 // What stands on the ground is drawn first, so that no pixel is shaded only to be covered.
@@ -30,6 +32,16 @@ MeshData SurfaceOf(Vec2 halfSize) {
   return surface;
 }
 
+/// Every camera looks down on the ground, and triangles are the budget.
+void DropUndersides(MeshData& mesh) {
+  std::vector<std::uint32_t> kept;
+  for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
+    const bool isUnderside = std::all_of(corner, corner + 3, [&](std::uint32_t index) { return mesh.vertices[index].normal.y < UNDERSIDE; });
+    if (!isUnderside) kept.insert(kept.end(), corner, corner + 3);
+  }
+  mesh.indices = std::move(kept);
+}
+
 std::vector<std::unique_ptr<Mesh>> MergeIntoTiles(const std::vector<Scenery::Prop>& props) {
   std::map<std::pair<int, int>, MeshData> byPlace;
   for (const Scenery::Prop& prop : props) {
@@ -37,7 +49,11 @@ std::vector<std::unique_ptr<Mesh>> MergeIntoTiles(const std::vector<Scenery::Pro
     byPlace[{FloorToInt(tile.y), FloorToInt(tile.x)}].Append(prop.model->Data(), prop.transform);
   }
   std::vector<std::unique_ptr<Mesh>> tiles;
-  for (auto& [place, data] : byPlace) tiles.push_back(std::make_unique<Mesh>(std::move(data)));
+  for (auto& [place, data] : byPlace) {
+DropUndersides(data);
+data.castsShadows = false;
+tiles.push_back(std::make_unique<Mesh>(std::move(data)));
+}
   return tiles;
 }
 

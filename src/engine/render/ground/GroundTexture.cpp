@@ -11,7 +11,7 @@ constexpr float TEXELS_A_METRE = 22;
 constexpr int LARGEST_SIDE = 3072;
 constexpr float CRISP = 0.07f;
 constexpr float SHADOW_BLUR = 0.05f;
-constexpr float GROUND_A_PATCH = 16;  // square metres
+constexpr float GROUND_A_PATCH = 12;  // square metres
 constexpr float ROAD_WANDER = 0.25f;
 /// Props wider than this darken the grass under them.
 constexpr float SHADY_RADIUS = 0.5f;
@@ -48,13 +48,13 @@ class GroundArtist {
   void PaintGrass() {
     shapes.Sheet(plan.halfSize, 0, Ink("grassDark"));
     shapes.Sheet(glm::max(plan.halfField - 3.0f, Vec2(0)), 7, Ink("grass"));
-    const Vec2 reach = plan.halfField + 1.0f;
+    const Vec2 reach = plan.halfField;
     for (int left = ToInt(4 * reach.x * reach.y / GROUND_A_PATCH); left > 0; left--) {
       const Vec2 centre{random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y)};
       if (left % 4 == 0) {
         shapes.Disc(centre, 0.5f, 2.5f, Ink("grassDark", 0.22f));
       } else {
-        PaintPatch(centre, Ink("grassLight", plan.DistanceToBorder(centre) > 1 ? 0.8f : 0.35f));
+        PaintPatch(centre, Ink("grassLight", plan.DistanceToBorder(centre) > 0 ? 1 : 0.45f));
       }
     }
   }
