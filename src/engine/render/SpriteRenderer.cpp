@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/assets/Content.h"
 #include "engine/core/Global.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -12,24 +11,25 @@
 namespace engine {
 namespace {
 
+constexpr int SPRITE_PIXELS = 256;
+
 /// There is one for each sprite, so that its renderers can share a draw call.
 class SpriteTexture final : public TextureSource {
  public:
-  explicit SpriteTexture(Sprite& sprite)
-      : sprite(sprite),
-        drawing(sprite.Source() ? nullptr : Content::LoadAsset<Texture>("sprites/" + sprite.Path())) {}
+  explicit SpriteTexture(Sprite& shown) : sprite(shown), own([this] { return Rasterise(); }, false) {}
 
   const gl::Texture& DeviceTexture() const override {
-    if (const Texture* texture = sprite->Source() ? sprite->Source()() : drawing.Get())
-      return texture->OnDevice();
-    if (!nothing) nothing = gl::Texture(Picture{1, 1, {0, 0, 0, 0}});
-    return nothing;
+    const Texture* given = sprite->Source() ? sprite->Source()() : nullptr;
+    return (given ? *given : own).OnDevice();
   }
 
  private:
+  Picture Rasterise() const {
+    return sprite->Source() ? Picture{1, 1, {0, 0, 0, 0}} : sprite->Rasterise(SPRITE_PIXELS);
+  }
+
   Ref<Sprite> sprite;
-  Ref<Texture> drawing;
-  mutable gl::Texture nothing;
+  Texture own;
 };
 
 Global<std::map<Id, SpriteTexture>> spriteTextures;

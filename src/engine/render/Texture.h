@@ -7,13 +7,16 @@
 
 namespace engine {
 
-/// A picture for materials and sprites, made when it is first drawn. A plain name is the repeating picture
-/// content/textures/<name>.svg or .png; "sprites/<name>" is that sprite's drawing; "portrait/<model>" and
-/// "bust/<model>" are pictures of a model, whole and from the chest up.
+/// A picture for materials, made when it is first drawn. Content names the repeating picture
+/// content/textures/<name>.svg or .png. One that cannot be made is logged and shows white.
 class Texture : public Asset {
  public:
   static constexpr std::string_view CONTENT_FOLDER = "textures";
   static std::unique_ptr<Texture> LoadFromContent(std::string_view name);
+
+  Texture() = default;
+  Texture(std::function<Picture()> makePicture, bool repeats)
+      : makePicture(std::move(makePicture)), repeats(repeats) {}
 
   /// Needs a device. The bottom of the picture is at v = 0.
   virtual const gl::Texture& OnDevice() const;
