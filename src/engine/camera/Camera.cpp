@@ -73,6 +73,12 @@ View Camera::MakeView() const {
   return view;
 }
 
+void Camera::SetOrder(int newOrder) {
+  if (std::exchange(order, newOrder) == newOrder || !IsActiveAndEnabled()) return;
+  WhenDisabled();
+  WhenEnabled();
+}
+
 void Camera::WhenEnabled() {
   const auto later = std::find_if(running->begin(), running->end(),
                                   [this](const Ref<Camera>& other) { return other->order > order; });

@@ -31,6 +31,9 @@ class Camera : public Component {
   /// Width over height.
   float Aspect() const;
 
+  /// Lower ones draw first.
+  void SetOrder(int newOrder);
+
   RenderTexture* TargetTexture() const;
   /// Null draws to the screen again.
   void SetTargetTexture(RenderTexture* texture);
@@ -67,7 +70,6 @@ class Camera : public Component {
   Vec2 HalfExtent() const;
 
   float fieldOfView = 30;
-  /// Lower ones draw first.
   int order = 0;
   Ref<RenderTexture> targetTexture;
 

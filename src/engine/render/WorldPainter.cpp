@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -91,9 +92,10 @@ void WorldPainter::UploadLooseTriangles(const DrawList& list) {
 
 void WorldPainter::PaintShadows(const DrawList& list) {
   gl::Device& device = gl::Device::Current();
-  if (!shadowMap) {
-    const int size = device.IsSoftware() ? 1024 : 2048;
+  const int size = std::min(Quality::ShadowMapSize(), device.IsSoftware() ? 1024 : 2048);
+  if (!shadowMap || shadowMap.Width() != size) {
     shadowMap = gl::Framebuffer(size, size, gl::Framebuffer::Kind::ShadowMap);
+    isShadowMapEmpty = false;
   }
   const bool isEmpty = list.ShadowBatches().empty();
   if (std::exchange(isShadowMapEmpty, isEmpty) && isEmpty) return;

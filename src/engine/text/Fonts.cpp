@@ -54,7 +54,7 @@ class Library {
   int FaceOfWeight(const std::string& weight) {
     if (const auto known = byWeight.find(weight); known != byWeight.end()) return known->second;
     const std::string& name = Content::Data("theme.yaml")["font"].Required(weight).Text();
-    auto face = OpenFirst([&](const FcPattern* font) { return FileOf(font).ends_with("/" + name); });
+    auto face = FaceOfFile(name);
     if (!face) {
       LogWarning("The font {} is not installed; another is used.", name);
       face = OpenFirst([](const FcPattern*) { return true; });
@@ -63,7 +63,17 @@ class Library {
     return byWeight[weight] = *face;
   }
 
+  std::optional<int> FaceOfFile(const std::string& name) {
+    const auto [known, isNew] = byFile.try_emplace(name);
+    if (isNew) known->second = OpenFirst([&](const FcPattern* font) { return FileOf(font).ends_with("/" + name); });
+    return known->second;
+  }
+
   std::optional<int> FallbackFor(char32_t character) {
+    for (const std::string& name : firstFallbacks) {
+      const std::optional<int> face = FaceOfFile(name);
+      if (face && FT_Get_Char_Index(faces[*face].outlines.get(), character) != 0) return face;
+    }
     const auto [known, isNew] = byCharacter.try_emplace(character);
     if (isNew) known->second = OpenFirst([&](const FcPattern* font) { return HasCharacter(font, character); });
     return known->second;
@@ -71,6 +81,7 @@ class Library {
 
   Owned<FT_LibraryRec_, FT_Done_FreeType> outlines;
   std::vector<Face> faces;
+  std::vector<std::string> firstFallbacks;
 
  private:
   void RankInstalledFonts() {
@@ -113,6 +124,7 @@ class Library {
   Owned<FcConfig, FcConfigDestroy> configuration;
   Owned<FcFontSet, FcFontSetDestroy> ranked;
   std::map<std::string, int> byWeight;
+  std::map<std::string, std::optional<int>> byFile;
   std::map<char32_t, std::optional<int>> byCharacter;
 };
 
@@ -155,6 +167,12 @@ int Fonts::FaceFor(char32_t character, int preferred) {
   if (FT_Get_Char_Index(library->faces[preferred].outlines.get(), character) != 0) return preferred;
   return library->FallbackFor(character).value_or(preferred);
 }
+
+const std::vector<std::string>& Fonts::FirstFallbacks() { return library->firstFallbacks; }
+
+void Fonts::SetFirstFallbacks(std::vector<std::string> fileNames) { library->firstFallbacks = std::move(fileNames); }
+
+bool Fonts::IsInstalled(const std::string& fileName) { return library->FaceOfFile(fileName).has_value(); }
 
 std::vector<ShapedGlyph> Fonts::Shape(int face, std::span<const std::uint32_t> characters) {
   const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());

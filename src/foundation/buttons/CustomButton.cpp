@@ -54,7 +54,7 @@ void CustomButton::WhenLoaded() {
 
 void CustomButton::Validate(Validator& validator) const {
   validator.Require(button && GetComponent<HapticButton>(),
-                    "a CustomButton needs a Button and a HapticButton: extend a template of buttons/");
+                    "a CustomButton needs a Button and a HapticButton: extend ui/Pressable");
   validator.Require(buttonImage || (!normalSprite && !lockedSprite), "its sprites need a buttonImage");
 }
 

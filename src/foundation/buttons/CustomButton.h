@@ -15,7 +15,7 @@ class BaseAnimation;
 class PressedButtonAnimation;
 
 /// Base of the game's own buttons: it adds a locked look, a show-and-hide animation and a click event that
-/// carries the button. Its object also has a `Button` and a `HapticButton`, as the templates in buttons/ do,
+/// carries the button. Its object also has a `Button` and a `HapticButton`, as ui/Pressable does,
 /// and links that content leaves out are found there. A subclass's hooks call these.
 class CustomButton : public Component {
  public:
