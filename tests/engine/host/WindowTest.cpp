@@ -79,7 +79,7 @@ class WindowTest : public ::testing::Test {
     const fs::path build = Platform::ProgramFolder();
     ASSERT_EQ(Process(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), root.string())).ExitCode(), 0);
     const fs::path content = root / "share/steelhold/content";
-    fs::copy_file(build / "test-content/scenes/Buttons.yaml", content / "scenes/Buttons.yaml");
+    fs::copy(build / "test-content/scenes", content / "scenes", fs::copy_options::recursive);
     std::ofstream(content / "scenes.yaml") << "[Buttons]";
   }
 
