@@ -27,7 +27,7 @@ using ::testing::HasSubstr;
 constexpr unsigned long RED = 0xff0000, GREEN = 0x00ff00;
 
 bool Eventually(const std::function<bool()>& holds) {
-  for (int tries = 0; tries < 1200; tries++) {
+  for (int tries = 0; tries < 600; tries++) {
     if (holds()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -67,7 +67,8 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Install());
-    server.emplace(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x600x24 >'{}/display'", root.string()));
+    server.emplace(
+        fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x600x24 >'{}/display'", root.string()));
     ASSERT_TRUE(Eventually([&] { return ReadWholeFile(root / "display").ends_with('\n'); }));
     displayName = ":" + std::string(engine::Trim(ReadWholeFile(root / "display")));
     display.reset(XOpenDisplay(displayName.c_str()));
@@ -77,30 +78,38 @@ class WindowTest : public ::testing::Test {
   /// With a first scene that stays as it is until its button is pressed.
   void Install() {
     const fs::path build = Platform::ProgramFolder();
-    ASSERT_EQ(Process(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), root.string())).ExitCode(), 0);
+    ASSERT_EQ(
+        Process(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", build.string(), root.string()))
+            .ExitCode(),
+        0);
     const fs::path content = root / "share/steelhold/content";
     fs::copy(build / "test-content/scenes", content / "scenes", fs::copy_options::recursive);
-    std::ofstream(content / "scenes.yaml") << "[Buttons]";
+    std::ofstream(content / "scenes.yaml") << "scenes: [Buttons]";
   }
 
   std::string GameCommand(const std::string& log) const {
     return fmt::format(
-        "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_CURRENT_DESKTOP DISPLAY={1} XDG_DATA_HOME='{0}/data' "
+        "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_CURRENT_DESKTOP DISPLAY={1} "
+        "XDG_DATA_HOME='{0}/data' "
         "XDG_CONFIG_HOME='{0}/config' ALSOFT_DRIVERS=null '{0}/bin/steelhold' 2>'{0}/{2}'",
         root.string(), displayName, log);
   }
 
   int Xdotool(const std::string& words) const {
-    return Process(fmt::format("env DISPLAY={} xdotool {} >'{}/found'", displayName, words, root.string())).ExitCode();
+    return Process(fmt::format("env DISPLAY={} xdotool {} >'{}/found'", displayName, words, root.string()))
+        .ExitCode();
   }
 
   Window FindWindow() const {
-    return Xdotool("search --sync --onlyvisible --name '^Steelhold$'") == 0 ? std::stoul(ReadWholeFile(root / "found")) : 0;
+    return Xdotool("search --sync --onlyvisible --name '^Steelhold$'") == 0
+               ? std::stoul(ReadWholeFile(root / "found"))
+               : 0;
   }
 
   /// Of the X server's screen, from its top left corner.
   unsigned long ColorAt(int x, int y) const {
-    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display.get(), DefaultRootWindow(display.get()), x, y, 1, 1, AllPlanes, ZPixmap);
     const unsigned long color = XGetPixel(image, 0, 0) & 0xffffff;
     XDestroyImage(image);
     return color;
@@ -109,7 +118,10 @@ class WindowTest : public ::testing::Test {
   /// What a window manager does for the close button.
   void AskToClose(Window window) const {
     XEvent event{};
-    event.xclient = {.type = ClientMessage, .window = window, .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False), .format = 32};
+    event.xclient = {.type = ClientMessage,
+                     .window = window,
+                     .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                     .format = 32};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
     XSendEvent(display.get(), window, False, NoEventMask, &event);
     XFlush(display.get());
