@@ -86,6 +86,17 @@ TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
   EXPECT_EQ(Random().Next(), untouched.Next());
 }
 
+TEST_F(ParticleSystemTest, OnlyTheInterfacesEffectsPlayOnWhileTheGameIsPaused) {
+  auto& inWorld = Spawn<ParticleSystem>(STREAM);
+  auto& onCanvas = Spawn<ParticleSystem>(fmt::format(
+      "{{canvas: screen, children: {{Shine: {{{}, rect: fill, components: {{UiParticles: {{}}}}}}}}}}",
+      STREAM));
+  Time::SetScale(0);
+  RunSeconds(0.5f);
+  EXPECT_EQ(inWorld.ParticleCount(), 0);
+  EXPECT_NEAR(onCanvas.ParticleCount(), 15, 1);
+}
+
 TEST_F(ParticleSystemTest, ATrailBreaksWhereItDidNotEmitAndThenFadesAway) {
   auto& trail = Spawn<Trail>("components: {Trail: {time: 1}}");
   for (const bool isEmitting : {true, true, true, false, true, true}) {
