@@ -101,6 +101,8 @@ class Component : public Reflected {
   // For the engine's own components. These run on inactive objects too.
   /// The object, or one above it, has a new parent.
   virtual void WhenParentChanged() {}
+  /// Before that, and only on the object that was itself moved.
+  virtual void WhenReparented(Keep /*kept*/) {}
   virtual void WhenLayerChanged() {}
   /// Runs on a fresh copy once its whole tree is copied and placed, before any other hook.
   virtual void WhenCopied(const Component& /*source*/) {}

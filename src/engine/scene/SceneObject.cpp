@@ -111,6 +111,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
   MarkStructureChanged();
   SnapDrawnPose();
   MarkPoseChanged();
+  for (const auto& component : components) component->WhenReparented(keep);
   NotifyParentChanged();
   world.RefreshActivity(*this);
 }
@@ -144,7 +145,8 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
 
 int SceneObject::SiblingIndex() const {
   const auto* siblings = World::Current().SiblingsOf(*this);
-  return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin()) : 0;
+  return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin())
+                  : 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -191,7 +193,9 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 
 Vec3 SceneObject::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocalPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+  SetLocalPosition(parent ? parent->ToLocalPoint(position) : position);
+}
 
 void SceneObject::SetRotation(Quat rotation) {
   SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
@@ -244,8 +248,9 @@ const Mat4& SceneObject::DrawnMatrix() const {
 }
 
 Quat SceneObject::DrawnRotation() const {
-  const Quat local =
-      rotationBefore.IsBlending() ? Lerp(rotationBefore.value, localRotation, Time::StepBlend()) : localRotation;
+  const Quat local = rotationBefore.IsBlending()
+                         ? Lerp(rotationBefore.value, localRotation, Time::StepBlend())
+                         : localRotation;
   return parent ? parent->DrawnRotation() * local : local;
 }
 

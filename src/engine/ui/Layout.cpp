@@ -21,9 +21,13 @@ int DepthOf(const LayoutRule* rule) {
 }
 
 bool Stretches(const RectTransform& child, int axis) {
-  if (child.AnchorMin()[axis] == child.AnchorMax()[axis]) return false;
-  const auto* fitter = child.GetComponent<ContentFitter>();
-  return !fitter || !fitter->Fits(axis);
+  return child.AnchorMin()[axis] != child.AnchorMax()[axis];
+}
+
+void StopStretching(RectTransform& rectangle, int axis) {
+  Vec2 min = rectangle.AnchorMin(), max = rectangle.AnchorMax();
+  min[axis] = max[axis] = Lerp(min[axis], max[axis], rectangle.Pivot()[axis]);
+  rectangle.SetAnchors(min, max);
 }
 
 void SetLength(RectTransform& rectangle, int axis, float length) {
@@ -33,7 +37,9 @@ void SetLength(RectTransform& rectangle, int axis, float length) {
   rectangle.SetSize(size);
 }
 
-float GapsBetween(std::size_t count, float gap) { return count > 1 ? gap * static_cast<float>(count - 1) : 0; }
+float GapsBetween(std::size_t count, float gap) {
+  return count > 1 ? gap * static_cast<float>(count - 1) : 0;
+}
 
 }  // namespace
 
@@ -47,7 +53,8 @@ STEELHOLD_REGISTER(IgnoreLayout)
 DataNode Padding::ExpandData(const DataNode& data) {
   if (data.IsMap()) return data;
   const std::vector<DataNode> sides = data.IsList() ? data.Items() : std::vector{data};
-  if (sides.empty() || sides.size() == 3 || sides.size() > 4) data.Fail("padding is one, two or four numbers");
+  if (sides.empty() || sides.size() == 3 || sides.size() > 4)
+    data.Fail("padding is one, two or four numbers");
   const auto side = [&](std::size_t index) { return sides[index % sides.size()]; };
   return data.MakeMap({{"left", side(0)}, {"top", side(1)}, {"right", side(2)}, {"bottom", side(3)}});
 }
@@ -83,7 +90,8 @@ const std::vector<RectTransform*>& LayoutGroup::Members() {
   members.clear();
   for (const SceneObject* child : Object().Children()) {
     auto* rectangle = child->GetComponent<RectTransform>();
-    if (rectangle && child->IsActiveSelf() && !child->GetComponent<IgnoreLayout>()) members.push_back(rectangle);
+    if (rectangle && child->IsActiveSelf() && !child->GetComponent<IgnoreLayout>())
+      members.push_back(rectangle);
   }
   return members;
 }
@@ -166,7 +174,8 @@ void GridLayout::Arrange(int axis, bool isForced) {
 }
 
 void ContentFitter::Fit(int axis) {
-  if (!Fits(axis)) return;
+  if (!(axis == 0 ? width : height)) return;
+  if (Stretches(Rectangle(), axis)) StopStretching(Rectangle(), axis);
   if (auto* group = GetComponent<LayoutGroup>()) {
     SetLength(Rectangle(), axis, group->PreferredLength(axis));
   } else if (const auto* graphic = GetComponent<Graphic>()) {

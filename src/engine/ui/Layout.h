@@ -100,9 +100,6 @@ class GridLayout : public LayoutGroup {
 
 /// Sizes its rectangle, about its pivot, to the layout group on its object, or else to the graphic there.
 class ContentFitter : public LayoutRule {
- public:
-  bool Fits(int axis) const { return IsEnabled() && (axis == 0 ? width : height); }
-
  protected:
   void Fit(int axis) override;
 

@@ -101,9 +101,10 @@ void RectTransform::WhenLoaded() { SettleInParent(); }
 void RectTransform::WhenCopied(const Component&) { SettleInParent(); }
 void RectTransform::WhenCreated() { SettleInParent(); }
 
-void RectTransform::WhenParentChanged() {
+void RectTransform::WhenReparented(Keep kept) {
   layoutPosition[0] = layoutPosition[1] = std::nullopt;
-  SettleInParent();
+  Place(kept == Keep::LocalPose ? AnchoredPosition()
+                                : Vec2(Object().LocalPosition()) - OriginIn(ParentArea()));
 }
 
 bool RectTransform::WasMovedDirectly() const { return Vec2(Object().LocalPosition()) != placedPosition; }

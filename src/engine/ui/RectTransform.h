@@ -9,6 +9,7 @@ namespace engine {
 /// Gives an object a rectangle that is anchored in its parent's, in canvas units, y up. The pose stays
 /// with the `SceneObject`, whose position is the pivot: writing either side shows in the other at once.
 /// Under a screen canvas, world positions are screen pixels. Unless told otherwise it fills its parent.
+/// Under a new parent, keeping the local pose keeps the anchored position.
 class RectTransform : public Component {
  public:
   /// Of the pivot, from its place between the anchors.
@@ -55,7 +56,7 @@ class RectTransform : public Component {
  protected:
   void WhenLoaded() override;
   void WhenCopied(const Component&) override;
-  void WhenParentChanged() override;
+  void WhenReparented(Keep kept) override;
   void WhenCreated() override;
 
  private:
