@@ -4,9 +4,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
-#include "engine/render/WorldPainter.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/scene/Application.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ Global<State> state;
 void DrawToScreen() {
   const Camera* main = Camera::Main();
   WorldPainter& painter = state->screenPainter;
-  painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK, state->isMultisampling);
+  painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK,
+                state->isMultisampling);
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->TargetTexture()) continue;
     state->list.Build(camera->MakeView());
@@ -38,14 +40,38 @@ void DrawToScreen() {
   painter.End();
 }
 
+/// Drivers finish a program only when it first draws, so each material draws something without area.
+void RehearseMaterials() {
+  const Mesh& mesh = *Content::LoadAsset<Mesh>("plane");
+  const Mat4 nowhere(0);
+  const WorldVertex corner;
+  constexpr std::uint32_t POINT[] = {0, 0, 0};
+
+  DrawList& list = state->list;
+  list.Begin(View::Perspective(ZERO, NO_ROTATION, Vec2(1), 1, 2));
+  for (const std::string& name : Content::List(Material::CONTENT_FOLDER)) {
+    const Material* material = Content::LoadAsset<Material>(name);
+    list.AddPosedMesh({&mesh, 0, material, {&nowhere, 1}, WHITE, CLEAR, {true, true}});
+    if (material->GetShader().surface != Surface::Transparent) continue;
+    for (const bool isAdditive : {false, true})
+      list.AddTriangles({&corner, 1}, POINT, {nullptr, material, isAdditive}, {});
+  }
+  list.Finish();
+  state->screenPainter.Begin(gl::Device::Current().ScreenBuffer(), BLACK, state->isMultisampling);
+  state->screenPainter.Paint(list);
+  state->screenPainter.End();
+}
+
 void WatchFrameRate() {
   state->lateFrames = std::max(state->lateFrames + (Time::RealDelta() > LATE_FRAME ? 1 : -1), 0);
   if (state->lateFrames > PATIENCE) Drawing::SetMultisampling(false);
 }
 
 void DrawWorld() {
-  if (Application::Current().Options().isInteractive) WatchFrameRate();
-  if (!state->isWarm) Drawing::WarmUp();
+  if (Application::Current().Options().isInteractive) {
+    WatchFrameRate();
+    if (!state->isWarm) Drawing::WarmUp();
+  }
   gl::Device::Current().stats = {};
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->TargetTexture()) Drawing::DrawToTexture(*camera);
@@ -58,19 +84,17 @@ const FrameTask DRAW_WORLD(Phase::DrawWorld, &DrawWorld);
 }  // namespace
 
 void Drawing::WarmUp() {
-  gl::Device::Current().ScreenBuffer();
   state->isWarm = true;
-  for (const std::string& name : Content::List(Shader::CONTENT_FOLDER)) {
-    const Shader& shader = *Content::LoadAsset<Shader>(name);
-    if (shader.surface != Surface::Hidden) ShaderProgram::Of(shader, ShaderProgram::Form::Model);
-    if (shader.castsShadows) ShaderProgram::Of(shader, ShaderProgram::Form::Shadow);
-  }
+  RehearseMaterials();
   for (const SceneObject* root : SceneObject::Roots()) {
-    for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::All)) renderer->WarmUp();
+    for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::All))
+      renderer->WarmUp();
   }
 }
 
-void Drawing::SetMultisampling(bool isOn) { state->isMultisampling = isOn; }
+void Drawing::SetMultisampling(bool isOn) {
+  if (std::exchange(state->isMultisampling, isOn) != isOn) state->isWarm = false;
+}
 
 void Drawing::DrawToTexture(const Camera& camera) {
   const gl::KeepTarget keep;

@@ -10,8 +10,8 @@ class Camera;
 /// screen. It leaves the device's screen bound, and black if no camera drew.
 class Drawing {
  public:
-  /// Compiles every shader and uploads what the loaded scenes hold, so that play does not stall on them. The
-  /// first drawn frame does this by itself. Needs a device.
+  /// Readies every material and uploads what the loaded scenes hold, so that play does not stall on them. At
+  /// a player's window the first drawn frame does this by itself. Needs a device, and clears the screen.
   static void WarmUp();
   /// On at first. It goes off by itself, for good, when a player's frames keep coming late.
   static void SetMultisampling(bool isOn);

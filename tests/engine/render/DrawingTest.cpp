@@ -68,8 +68,12 @@ TEST_F(DrawingTest, AShadowIsDarkerThanTheGroundBesideItAndFollowsItsBone) {
 }
 
 TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
-  Spawn("{model: pillar, at: [-3, 0, 0], scale: [1, 2, 0.1], material: {shader: litCut, floats: {_YPosition: 4}}}");
-  Spawn("{model: pillar, at: [3, 0, 0], scale: [1, 2, 0.1], material: {shader: hologram, floats: {_YPosition: 4}}}");
+  Spawn(
+      "{model: pillar, at: [-3, 0, 0], scale: [1, 2, 0.1], material: {shader: litCut, floats: {_YPosition: "
+      "4}}}");
+  Spawn(
+      "{model: pillar, at: [3, 0, 0], scale: [1, 2, 0.1], material: {shader: hologram, floats: {_YPosition: "
+      "4}}}");
 
   EXPECT_TRUE(IsRed(ColorAt({-3, 3.4f, 0})));
   EXPECT_EQ(ColorAt({-3, 4.6f, 0}), BLACK);
@@ -78,7 +82,9 @@ TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
 }
 
 TEST_F(DrawingTest, ASectorCoversOnlyItsAngleAndItsRadii) {
-  Spawn("{model: plane, scale: 20, material: {shader: sector, floats: {_Angle: 30, _Radius: 0.8, _MinRadius: 0.3}}}");
+  Spawn(
+      "{model: plane, scale: 20, material: {shader: sector, floats: {_Angle: 30, _Radius: 0.8, _MinRadius: "
+      "0.3}}}");
 
   EXPECT_NE(ColorAt({-2, 0, 5}), BLACK);
   for (const Vec3& outside : {Vec3(4, 0, 5), Vec3(0, 0, -5), Vec3(0, 0, 9), Vec3(0, 0, 2)}) {
@@ -150,6 +156,13 @@ TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceAndTheRestIsDrawn) {
   EXPECT_EQ(ColorAt({0, 2, -1}), BLACK);
   EXPECT_TRUE(IsRed(ColorAt({4, 2, -1})));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("shaders/broken.frag does not compile")));
+}
+
+TEST_F(DrawingTest, EveryShaderOfTheGameCompiles) {
+  Drawing::WarmUp();
+
+  EXPECT_GE(gl::Device::Current().stats.drawCalls, std::ssize(Content::List(Material::CONTENT_FOLDER)));
+  EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, TheShowroomCostsWhatItsDrawListForetells) {
