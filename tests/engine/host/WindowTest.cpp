@@ -134,7 +134,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Display, int (*)(Display*)> display{nullptr, &XCloseDisplay};
 };
 
-TEST_F(WindowTest, OpensSurvivesAResizeTakesAClickAndCloses) {
+TEST_F(WindowTest, SurvivesAResizeAndAPauseTakesAClickAndCloses) {
   Process game(GameCommand("log"));
   const Window window = FindWindow();
   ASSERT_NE(window, 0u) << ReadWholeFile(root / "log");
@@ -145,6 +145,10 @@ TEST_F(WindowTest, OpensSurvivesAResizeTakesAClickAndCloses) {
   ASSERT_TRUE(Eventually([&] { return ColorAt(720, 590) == RED && ColorAt(280, 590) == RED; }));
   EXPECT_NE(ColorAt(270, 590), RED);
   EXPECT_NE(ColorAt(730, 590), RED);
+
+  // Hiding the window pauses the game, and it must come back from that.
+  ASSERT_EQ(Xdotool(fmt::format("windowunmap --sync {0} sleep 0.3 windowmap --sync {0}", window)), 0);
+  ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) == RED; }));
 
   ASSERT_EQ(Xdotool("mousemove 300 15 click 1"), 0);
   EXPECT_TRUE(Eventually([&] { return ColorAt(500, 400) == GREEN; }));
