@@ -1,5 +1,6 @@
 #include "playtest/driver/Driver.h"
 
+#include "services/publisher/Zorbel.h"
 #include "support/EngineTest.h"
 
 namespace playtest {
@@ -43,11 +44,20 @@ TEST(DriverTest, ALoggedErrorFailsTheScenarioUnlessItIsTolerated) {
   EXPECT_THAT([&] { game.Run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("a new fault")));
 }
 
+TEST(DriverTest, ConfigOverridesReachTheNextLaunch) {
+  Driver game;
+  game.Run("config respawn_delay 2 \n config ads_rank_points_by_level {\"1\": 5} \n start Buttons");
+  services::Zorbel::Init({});
+  EXPECT_EQ(services::Zorbel::Overrides().ValueOr("respawn_delay"), "2");
+  EXPECT_EQ(services::Zorbel::Overrides().ValueOr("ads_rank_points_by_level"), R"({"1": 5})");
+}
+
 TEST(DriverTest, TheWallClockRunsOnThroughPausesAndRestarts) {
   Driver game;
   game.Run("start Buttons");
   const engine::DateTime start = engine::WallClock::UtcNow();
-  game.Run("wait 1 \n pause \n wait 2 \n resume \n clock 100 \n kill \n clock -50 \n wait 4 \n start Buttons");
+  game.Run(
+      "wait 1 \n pause \n wait 2 \n resume \n clock 100 \n kill \n clock -50 \n wait 4 \n start Buttons");
   EXPECT_NEAR((engine::WallClock::UtcNow() - start).TotalSeconds(), 57, 0.1);
 }
 
