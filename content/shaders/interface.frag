@@ -6,4 +6,10 @@ in vec4 tint;
 
 out vec4 pixel;
 
-void main() { pixel = texture(atlas, atlasPoint) * tint; }
+void main() {
+#ifdef TEXTURED
+  pixel = texture(atlas, atlasPoint) * tint;
+#else
+  pixel = tint;
+#endif
+}

@@ -24,6 +24,21 @@ struct ReadyTexture final : TextureSource {
   const gl::Texture* texture = nullptr;
 };
 
+struct ScreenProgram {
+  void Use() {
+    if (!program) {
+      program = gl::Program("interface.vert", "interface.frag", defines);
+      screenSizeLocation = program.Location("screenSize");
+    }
+    program.Use();
+    gl::Program::Set(screenSizeLocation, Screen::Size());
+  }
+
+  std::vector<std::string> defines;
+  gl::Program program;
+  int screenSizeLocation = -1;
+};
+
 class Studio {
  public:
   void DrawScreenCanvases();
@@ -38,16 +53,13 @@ class Studio {
   Painter painter{atlas, mesh};
   std::vector<const UiElement*> elements;
   std::map<const gl::Texture*, ReadyTexture> readyTextures;
-  gl::Program program;
+  ScreenProgram textured{{"TEXTURED"}}, plain;
   gl::Geometry geometry;
-  int screenSizeLocation = -1;
 };
 
 void Studio::PrepareDevice() {
-  if (program) return;
+  if (geometry) return;
   using Type = gl::Attribute::Type;
-  program = gl::Program("interface.vert", "interface.frag");
-  screenSizeLocation = program.Location("screenSize");
   geometry = gl::Geometry(sizeof(WorldVertex), {{3, Type::Float, offsetof(WorldVertex, position)},
                                                 {2, Type::Float, offsetof(WorldVertex, uv)},
                                                 {4, Type::UnitByte, offsetof(WorldVertex, color)}});
@@ -64,12 +76,11 @@ void Studio::DrawScreenCanvases() {
   if (mesh.Batches().empty()) return;
 
   PrepareDevice();
-  program.Use();
-  gl::Program::Set(screenSizeLocation, Screen::Size());
   geometry.Upload(std::as_bytes(std::span(mesh.Vertices())), mesh.Indices());
   for (const UiMesh::Batch& batch : mesh.Batches()) {
     device.SetState({.blend = batch.isAdditive ? gl::Blend::Additive : gl::Blend::Alpha});
-    batch.texture->Bind();
+    (batch.texture ? textured : plain).Use();
+    if (batch.texture) batch.texture->Bind();
     geometry.Draw(batch.firstIndex, batch.indexCount);
   }
 }
@@ -93,14 +104,17 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
     ReadyTexture& texture = readyTextures[batch.texture];
     texture.texture = batch.texture;
     list.AddTriangles(mesh.Vertices(), std::span(mesh.Indices()).subspan(batch.firstIndex, batch.indexCount),
-                      {.texture = &texture, .isAdditive = batch.isAdditive, .isOnTop = canvas.IsOnTop()},
+                      {.texture = batch.texture ? &texture : nullptr,
+                       .isAdditive = batch.isAdditive,
+                       .isOnTop = canvas.IsOnTop()},
                       {position, canvas.SortingOrder().value_or(0)});
   }
 }
 
 Global<Studio> studio;
 
-const FrameTask TIDY_ATLAS(Phase::DrawWorld, [] { studio->atlas.Tidy(); }, -100);
+const FrameTask TIDY_ATLAS(
+    Phase::DrawWorld, [] { studio->atlas.Tidy(); }, -100);
 const FrameTask DRAW_INTERFACE(Phase::DrawInterface, [] { studio->DrawScreenCanvases(); });
 
 }  // namespace
@@ -108,7 +122,8 @@ const FrameTask DRAW_INTERFACE(Phase::DrawInterface, [] { studio->DrawScreenCanv
 STEELHOLD_REGISTER(CanvasRenderer)
 
 void CanvasRenderer::Submit(DrawList& list) const {
-  if (gl::Device::Exists() && canvas && &canvas->Root() == canvas.Get()) studio->SubmitWorldCanvas(*canvas, list);
+  if (gl::Device::Exists() && canvas && &canvas->Root() == canvas.Get())
+    studio->SubmitWorldCanvas(*canvas, list);
 }
 
 void CanvasRenderer::WhenLoaded() { canvas = GetComponent<Canvas>(); }

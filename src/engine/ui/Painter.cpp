@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
+/// From this area on, plain colour is cheaper in a draw call of its own that reads no texture.
+constexpr float OWN_BATCH_PIXELS = 50000;
 constexpr float FAINTEST = 0.5f / 255;
 
 std::array<Vec2, 4> CornersOf(Rect area) {
@@ -84,7 +86,8 @@ void Painter::DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float d
   DrawSpriteQuad(sprite, 1, WHOLE, {centre - x - y, centre + x - y, centre + x + y, centre - x + y}, color);
 }
 
-void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color) {
+void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part,
+                          Color color) {
   DrawQuad(&texture.OnDevice(), corners, part, color);
 }
 
@@ -96,20 +99,24 @@ void Painter::DrawTriangles(std::span<const ColoredPoint> corners, std::span<con
       const ColoredPoint& corner = corners[indices[first + i]];
       triangle[i] = {ToWorld(corner.position), solid.uv.min, corner.color.a};
     }
-    mesh.Add(triangle, corners[indices[first]].color.WithAlpha(alpha), *solid.texture, isAdditive);
+    mesh.Add(triangle, corners[indices[first]].color.WithAlpha(alpha), solid.texture, isAdditive);
   }
 }
 
 void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color) {
   const Atlas::Entry& entry = atlas.Find(glyph, size * sharpness);
-  DrawQuad(entry.texture, CornersOf({pen + entry.bounds.min * size, pen + entry.bounds.max * size}), entry.uv, color);
+  if (!entry.texture) return;
+  DrawQuad(entry.texture, CornersOf({pen + entry.bounds.min * size, pen + entry.bounds.max * size}), entry.uv,
+           color);
 }
 
 void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
                              Color color) {
   if (!sprite) {
     const Atlas::Entry solid = atlas.Solid(mesh.LastTexture());
-    DrawQuad(solid.texture, corners, solid.uv, color);
+    const float pixels =
+        Distance(corners[0], corners[1]) * Distance(corners[1], corners[2]) * sharpness * sharpness;
+    DrawQuad(pixels > OWN_BATCH_PIXELS ? nullptr : solid.texture, corners, solid.uv, color);
   } else if (sprite->Source()) {
     if (const Texture* texture = sprite->Source()()) DrawTexture(*texture, corners, part, color);
   } else {
@@ -121,7 +128,6 @@ void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const
 }
 
 void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
-  if (!texture) return;
   if (isGrey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   color.a *= alpha;
 
@@ -130,7 +136,7 @@ void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& co
   for (std::size_t i = 0; i < quad.size(); i++) {
     quad[i] = {ToWorld(corners[i]), uvCorners[i]};
   }
-  mesh.Add(quad, color, *texture, isAdditive);
+  mesh.Add(quad, color, texture, isAdditive);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ void ScrollView::WhenDisabled() {
 
 void ScrollView::AfterFrame() {
   const float seconds = Time::RealDelta();
+  // A finger catches the content also when it lands on a button, which takes the press.
+  if (Input::WasPointerPressed() && Viewport().ContainsScreenPoint(Input::PointerPosition())) StopMovement();
   if (!draggingPointer) {
     Coast(seconds);
   } else if (seconds > 0) {
@@ -84,7 +87,8 @@ void ScrollView::Coast(float seconds) {
     const float overshoot = position[axis] - inside;
     velocity[axis] *= std::exp(-(overshoot == 0 ? FRICTION : OVERSHOOT_FRICTION) * seconds);
     if (std::abs(velocity[axis]) < STOPPING_SPEED) velocity[axis] = 0;
-    position[axis] = inside + (std::abs(overshoot) < SNAP_DISTANCE ? 0 : overshoot * std::exp(-SPRING * seconds));
+    position[axis] =
+        inside + (std::abs(overshoot) < SNAP_DISTANCE ? 0 : overshoot * std::exp(-SPRING * seconds));
   }
   MoveTo(position);
 }

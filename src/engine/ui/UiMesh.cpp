@@ -7,7 +7,9 @@ namespace {
 
 using Corner = UiMesh::Corner;
 
-float DistanceTo(const Vec4& plane, const Corner& corner) { return glm::dot(plane, Vec4(corner.position, 1)); }
+float DistanceTo(const Vec4& plane, const Corner& corner) {
+  return glm::dot(plane, Vec4(corner.position, 1));
+}
 Vec4 MovedIn(Vec4 plane, float distance) { return plane - Vec4(0, 0, 0, distance); }
 
 bool IsAllInside(std::span<const Corner> polygon, const Vec4& plane) {
@@ -31,7 +33,8 @@ class Polygon {
       if (start >= 0) kept.Add(from);
       if ((start >= 0) != (end >= 0)) {
         const float t = start / (start - end);
-        kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.alpha, to.alpha, t)});
+        kept.Add(
+            {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.alpha, to.alpha, t)});
       }
     }
     *this = kept;
@@ -70,8 +73,8 @@ std::span<const Vec4> UiMesh::PlanesOf(const MaskShape& mask) const {
   return std::span(maskPlanes).subspan(mask.firstPlane, mask.planeCount);
 }
 
-void UiMesh::Add(std::span<const Corner> polygon, Color color, const gl::Texture& texture, bool isAdditive) {
-  style = {&texture, isAdditive, static_cast<int>(indices.size())};
+void UiMesh::Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive) {
+  style = {texture, isAdditive, static_cast<int>(indices.size())};
   tint = color;
   AddMasked(polygon, 0);
 }
@@ -82,8 +85,8 @@ void UiMesh::AddMasked(std::span<const Corner> polygon, std::size_t maskIndex) {
 
   const MaskShape& mask = masks[maskIndex];
   const auto planes = PlanesOf(mask);
-  const bool isInside =
-      std::ranges::all_of(planes, [&](Vec4 plane) { return IsAllInside(polygon, MovedIn(plane, mask.softness)); });
+  const bool isInside = std::ranges::all_of(
+      planes, [&](Vec4 plane) { return IsAllInside(polygon, MovedIn(plane, mask.softness)); });
   if (isInside || std::ranges::any_of(planes, [&](Vec4 plane) { return IsAllInside(polygon, -plane); })) {
     if (isInside != mask.isInverted) AddMasked(polygon, maskIndex + 1);
     return;
@@ -122,14 +125,16 @@ void UiMesh::AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskInde
 }
 
 void UiMesh::Append(std::span<const Corner> polygon) {
-  if (batches.empty() || batches.back().texture != style.texture || batches.back().isAdditive != style.isAdditive) {
+  if (batches.empty() || batches.back().texture != style.texture ||
+      batches.back().isAdditive != style.isAdditive) {
     batches.push_back(style);
   }
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (const Corner& corner : polygon) {
     vertices.push_back({corner.position, corner.uv, gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha))});
   }
-  for (std::uint32_t i = 2; i < polygon.size(); i++) indices.insert(indices.end(), {first, first + i - 1, first + i});
+  for (std::uint32_t i = 2; i < polygon.size(); i++)
+    indices.insert(indices.end(), {first, first + i - 1, first + i});
   batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
 }
 

@@ -18,6 +18,7 @@ class UiMesh {
   };
 
   struct Batch {
+    /// Null is plain colour.
     const gl::Texture* texture;
     bool isAdditive;
     int firstIndex = 0, indexCount = 0;
@@ -31,7 +32,7 @@ class UiMesh {
   int MaskCount() const { return static_cast<int>(masks.size()); }
   void KeepMasks(int count);
 
-  void Add(std::span<const Corner> polygon, Color color, const gl::Texture& texture, bool isAdditive);
+  void Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive);
 
   const gl::Texture* LastTexture() const { return batches.empty() ? nullptr : batches.back().texture; }
   const std::vector<WorldVertex>& Vertices() const { return vertices; }

@@ -50,12 +50,12 @@ TEST_F(PaintingTest, MasksFillsAndGroupsShapeWhatIsDrawn) {
   }
 }
 
-TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsOneDrawCall) {
+TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsOneDrawCallOverItsBackdrop) {
   Scenes::Load("Widgets");
   RunFrames(2);
   Draw();
   Draw();
-  EXPECT_EQ(gl::Device::Current().stats.drawCalls, 1);
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, 2);
 }
 
 TEST_F(PaintingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {

@@ -26,8 +26,9 @@ class PointerTest : public UiTest {
  protected:
   static constexpr Vec2 MIDDLE{540, 960};
   const std::string pad = "Pad: {rect: [200, 200], components: {PointerDiary: {}}}";
-  const std::string list = "List: {extends: ui/ScrollList, rect: [400, 400], children: {Content: {children: {" + pad +
-                           ", Rest: {rect: {height: 2000}}}}}}";
+  const std::string list =
+      "List: {extends: ui/ScrollList, rect: [400, 400], children: {Content: {children: {" + pad +
+      ", Rest: {rect: {height: 2000}}}}}}";
 
   std::string TakeHeard() { return std::exchange(Part<PointerDiary>("Pad").heard, ""); }
   std::string HitName(Vec2 point) {
@@ -72,7 +73,8 @@ TEST_F(PointerTest, OrderGroupsAndMasksDecideWhatIsHit) {
       {"A: {button: true}, B: {button: true, canvas: {enabled: false}}", "A"},
       {"M: {rect: [100, 100, 200, 0], mask: true, children: {B: {rect: -500, button: true}}}", ""},
       {"M: {rect: [100, 100], mask: {inverted: true}, children: {B: {rect: -500, button: true}}}", ""},
-      {"M: {rect: [100, 100, 200, 0], mask: true, children: {B: {rect: -500, button: true, canvas: 1}}}", "B"},
+      {"M: {rect: [100, 100, 200, 0], mask: true, children: {B: {rect: -500, button: true, canvas: 1}}}",
+       "B"},
   };
   for (const auto& [children, expected] : cases) {
     Show(children);
@@ -83,7 +85,8 @@ TEST_F(PointerTest, OrderGroupsAndMasksDecideWhatIsHit) {
 
 TEST_F(PointerTest, AButtonLyingInTheWorldIsHitThroughTheCamera) {
   const auto& camera = Spawn<Camera>("{at: [0, 20, -20], turn: [45, 0, 0], components: {Camera: {}}}");
-  Spawn("{canvas: world, at: [2, 0, 0], turn: [90, 0, 0], rect: [200, 200], children: {Pad: {button: true}}}");
+  Spawn(
+      "{canvas: world, at: [2, 0, 0], turn: [90, 0, 0], rect: [200, 200], children: {Pad: {button: true}}}");
   EXPECT_EQ(HitName(camera.WorldToScreenPoint({2.9f, 0, 0.9f})), "Pad");
   EXPECT_EQ(HitName(camera.WorldToScreenPoint({2.9f, 0, 1.1f})), "");
 }
@@ -99,6 +102,8 @@ TEST_F(PointerTest, ADragFromAButtonScrollsCoastsAndDoesNotClick) {
   EXPECT_LT(atRelease, 0.97f);
   RunSeconds(0.3f);
   EXPECT_LT(view.VerticalPosition(), atRelease - 0.02f);
+  Tap(MIDDLE);
+  EXPECT_EQ(view.Velocity(), Vec2(0));
 }
 
 TEST_F(PointerTest, AScrollViewSpringsBackAndFollowsTheWheelWhileTheGameIsPaused) {
@@ -120,8 +125,10 @@ TEST_F(PointerTest, ControlsRaiseTheirEventsForThePlayerButNotForAQuietSet) {
           Drop: {extends: ui/Dropdown, rect: {bottom: 0}, components: {Dropdown: {options: [One, Two]}}})");
   std::string heard;
   Part<Toggle>("Toggle").OnValueChanged.Subscribe(canvas, [&](bool on) { heard += fmt::format("{} ", on); });
-  Part<Slider>("Slider").OnValueChanged.Subscribe(canvas, [&](float value) { heard += fmt::format("{} ", value); });
-  Part<Dropdown>("Drop").OnValueChanged.Subscribe(canvas, [&](int index) { heard += fmt::format("#{}", index); });
+  Part<Slider>("Slider").OnValueChanged.Subscribe(canvas,
+                                                  [&](float value) { heard += fmt::format("{} ", value); });
+  Part<Dropdown>("Drop").OnValueChanged.Subscribe(canvas,
+                                                  [&](int index) { heard += fmt::format("#{}", index); });
 
   Part<Toggle>("Toggle").SetOn(true, Notify::No);
   Part<Slider>("Slider").SetValue(0.9f, Notify::No);
