@@ -68,7 +68,7 @@ Corners Through(std::initializer_list<Vec2> points) {
 /// A ball lit from the upper left, as the sun lights the world.
 void AddPuff(Outline& outline) {
   Corners rim = Circle(11, {1});
-  for (auto& corner : rim) corner.shade = 0.9f + 0.13f * glm::dot(corner.position, Vec2(-0.5f, 0.85f));
+  for (auto& corner : rim) corner.shade = 0.94f + 0.12f * glm::dot(corner.position, Vec2(-0.5f, 0.85f));
   outline.AddFan({{-0.2f, 0.3f}, 1.08f}, rim);
 }
 
