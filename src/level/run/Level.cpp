@@ -1,7 +1,0 @@
-#include "level/run/Level.h"
-
-namespace game {
-
-STEELHOLD_REGISTER(Level)
-
-}  // namespace game

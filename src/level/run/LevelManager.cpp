@@ -1,7 +1,0 @@
-#include "level/run/LevelManager.h"
-
-namespace game {
-
-STEELHOLD_REGISTER(LevelManager)
-
-}  // namespace game
