@@ -56,7 +56,7 @@ class FlyValueInUiController : public Component {
                 bool shouldDisableTouch = false, const FlyControlPoints* points = nullptr,
                 bool isDisableOnFlown = true, Callback<> callback = {});
 
-  /// Pays into the store at once, and into the counter as the icons land. It moves the end of the given
+  /// Pays into the store at once, and into the counter as the icons land. It moves the end of the
   /// points onto the counter.
   void AddCurrencyByFlight(CurrencyType type, int addedValue, int entitiesCount,
                            bool shouldDisableTouch = false, const FlyControlPoints* points = nullptr,

@@ -44,9 +44,9 @@ class SplashScreen : public Component {
 
  private:
   void ShowLocalLogo();
-  Routine Run();
-  Routine LoadScenes();
-  Routine WaitZorbelAnalyticsInitialize();
+  void StartLoading();
+  Routine Run(Tween progress);
+  static Routine WaitZorbel();
   Routine HideCanvas();
 
   float delayBeforeLoad = 1;  // seconds
@@ -61,8 +61,6 @@ class SplashScreen : public Component {
   Ref<Image> logoImage;
   Ref<Sprite> chinaLogoSprite;
 
-  bool scenesLoaded = false;
-  bool isEnded = false;
   bool isFirstLoading = false;
 
   STEELHOLD_FIELDS(SplashScreen, Component, delayBeforeLoad, minLoadTime, canvas, group, progressImage,

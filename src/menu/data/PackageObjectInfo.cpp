@@ -1,0 +1,61 @@
+#include "menu/data/PackageObjectInfo.h"
+
+#include "shell/data/Checks.h"
+
+namespace game {
+namespace {
+
+constexpr int MAX_EXTRA_COPIES = 100;
+
+void CollectKinds(const RewardInfoList& table, std::vector<PackageRewardType>& kinds) {
+  for (const PackageRewardInfo& entry : table.rewardInfos) {
+    const PackageRewardType kind = entry.rewardInfo.packageRewardType;
+    if (entry.chance > 0 && std::ranges::count(kinds, kind) == 0) kinds.push_back(kind);
+  }
+}
+
+}  // namespace
+
+RewardInfo::Draw RewardInfo::GetRewardInfo() const {
+  Draw draw{packageRewardType, minMaxCount.RandomValue(), characterType};
+  if (packageRewardType == PackageRewardType::TowerUpgrade) draw.type = towerUnitType;
+  if (packageRewardType == PackageRewardType::Currency) draw.type = currencyType;
+  return draw;
+}
+
+void RewardInfo::Validate(Validator& validator) const {
+  validator.Require(packageRewardType != PackageRewardType::Currency || IsRealKind(currencyType), "a currency reward needs its currency");
+  RequireAtLeast(validator, 1, characterLevel, "characterLevel");
+  RequireAtLeast(validator, 0, minMaxCount.minValue, "the least amount");
+  RequireAtLeast(validator, 0, minMaxCount.maxValue, "the greatest amount");
+  validator.Require(std::max(multipleRewardRange.minValue, multipleRewardRange.maxValue) <= MAX_EXTRA_COPIES, "a reward is repeated too often");
+}
+
+DataNode RewardInfoList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "rewardInfos"); }
+
+DataNode HiddenRewardInfoList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "hiddenRewardInfos"); }
+
+std::vector<PackageRewardType> PackageObjectInfo::AvailableRewards() const {
+  std::vector<PackageRewardType> kinds;
+  for (const auto& table : packageRewardInfoOnConcreteOpening) CollectKinds(table.rewardInfoList, kinds);
+  for (const auto& table : packageRewardInfoByOpensCount) CollectKinds(table.rewardInfoList, kinds);
+  if (hasGuaranteedReward) CollectKinds(guaranteedRewardList, kinds);
+  return kinds;
+}
+
+std::vector<PackageRewardType> PackageObjectInfo::RewardsFromList(const RewardInfoList& table) {
+  std::vector<PackageRewardType> kinds;
+  CollectKinds(table, kinds);
+  return kinds;
+}
+
+void PackageObjectInfo::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, priceValue.currencyValue, "the price");
+  for (const int value : {delayForFreePackage, limitedAdsCount, limitedAdsRefreshingDelay, openingsCountForReward}) {
+    RequireAtLeast(validator, 0, value, "a delay or a count");
+  }
+}
+
+void PackageSavedInfo::Validate(Validator& validator) const { RequireAtLeast(validator, 0, openingsCount, "openingsCount"); }
+
+}  // namespace game

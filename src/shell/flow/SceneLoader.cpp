@@ -1,0 +1,69 @@
+#include "shell/flow/SceneLoader.h"
+
+#include "combat/camera/CameraController.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/Texture.h"
+#include "foundation/input/TouchManager.h"
+#include "shell/flow/MapTransitionWindow.h"
+
+namespace game {
+
+STEELHOLD_REGISTER(SceneLoader)
+
+void SceneLoader::Validate(Validator& validator) const { validator.Require(transitionWindow, "it needs a transition window"); }
+
+void SceneLoader::WhenCreated() {
+  renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  currentTransitionWindow = Instantiate(*transitionWindow, Object());
+}
+
+void SceneLoader::LoadMainScene(Callback<> callback) {
+  Cover(true, false, {this, [this, callback = std::move(callback)] {
+    SetComeFromMap(true);
+    LoadScene(MAIN_SCENE_NAME);
+    callback();
+  }});
+}
+
+void SceneLoader::LoadMenuScene() { Cover(false, false, {this, [this] { LoadScene(MENU_SCENE_NAME); }}); }
+
+void SceneLoader::LoadMap() { Cover(false, false, {this, [this] { LoadScene(MAIN_SCENE_NAME); }}); }
+
+void SceneLoader::LoadMapDebug(bool fromMapToMain) {
+  if (currentTransitionWindow) std::exchange(currentTransitionWindow, nullptr)->Object().Destroy();
+  Cover(fromMapToMain, true, {this, [this] {
+    UpdateMainCamera();
+    MakeScreenshot();
+  }});
+}
+
+void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCovered) {
+  if (!currentTransitionWindow) currentTransitionWindow = Instantiate(*transitionWindow, Object());
+  if (!isFake) TouchManager::DisableInput(this);
+  auto info = std::make_shared<MapTransitionInfo>();
+  info->fromMapToMainScene = fromMapToMainScene;
+  info->isFake = isFake;
+  info->onShowed.Subscribe(std::move(whenCovered));
+  currentTransitionWindow->Show(std::move(info));
+}
+
+void SceneLoader::LoadScene(std::string_view sceneToLoad) {
+  UpdateMainCamera();
+  MakeScreenshot();
+  Scenes::Load(sceneToLoad);
+}
+
+void SceneLoader::UpdateMainCamera() {
+  if (CameraController::IsInstanceExist()) mainCamera = CameraController::Instance().MainCamera();
+}
+
+void SceneLoader::MakeScreenshot() {
+  if (!mainCamera) return;
+  mainCamera->Object().SetActive(true);
+  mainCamera->SetTargetTexture(renderTexture.get());
+  mainCamera->Render();
+  mainCamera->SetTargetTexture(nullptr);
+  mainCamera->Object().SetActive(false);
+}
+
+}  // namespace game
