@@ -5,16 +5,27 @@
 
 namespace game {
 
+struct LevelSavedInfo;
+
+/// What the report on a level needs to know of it.
+struct RunningLevelInfo {
+  const LevelSavedInfo& state;
+  /// The kind of each tower place, in place order.
+  std::vector<TowerUnitType> towers;
+  float towersDamage = 0;
+  float squadDamage = 0;
+};
+
 /// What the game reports of levels, currencies and cards. Names of kinds are sent in snake case, and an
 /// amount of 0 is never sent.
 class AnalyticsManager {
  public:
-  // These four need a running level.
-  static void TrackLevelStarted(std::string_view levelKey);
+  static void TrackLevelStarted(std::string_view levelKey, const RunningLevelInfo& level);
   /// Call it after the level has been counted as completed.
-  static void TrackLevelCompleted(float levelTime, std::string_view levelKey);
-  static void TrackLevelFailed(std::string_view levelKey);
-  static std::string GetCurrentSquadInfoInJson();
+  static void TrackLevelCompleted(float levelTime, std::string_view levelKey, const RunningLevelInfo& level);
+  static void TrackLevelFailed(std::string_view levelKey, const RunningLevelInfo& level);
+  /// The report that goes with those three. Building it changes nothing.
+  static std::string GetCurrentSquadInfoInJson(const RunningLevelInfo& level);
 
   /// Without a `category`, the resource is its own.
   static void TrackResourceMovement(std::string_view resourceType, bool isIncome, int amount, int amountTotal,
