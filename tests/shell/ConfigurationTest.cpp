@@ -1,0 +1,90 @@
+#include "menu/data/PackageObjectInfo.h"
+#include "shell/cards/UpgradeTables.h"
+#include "shell/config/AbTestController.h"
+#include "shell/config/ConfigRecords.h"
+#include "shell/config/ZorbelGameConfig.h"
+#include "shell/data/CharacterUpgrades.h"
+#include "shell/ShellTest.h"
+
+namespace game {
+namespace {
+
+using namespace ::testing;
+
+using ConfigurationTest = ShellTest;
+using Parameter = CharacterParameterType;
+
+TEST_F(ConfigurationTest, EveryKeyHasAFieldAndAcceptsItsOwnShippedValue) {
+  EXPECT_EQ(ConfigKey::All().size(), TypeOf<ZorbelGameConfig>().fields.size());
+  for (const ConfigKey& key : ConfigKey::All()) {
+    EXPECT_EQ(key.TrySet(ZorbelDefaultConfig::Config(), key.TextIn(ZorbelDefaultConfig::DefaultConfig())), std::nullopt) << key.name;
+  }
+}
+
+TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesTheShippedValue) {
+  WriteContent("config/revive_for_gold_settings.yaml", "{isReviveForGold: true, revivePrice: 30}");
+  const std::pair<std::string, std::string> bad[] = {
+      {"main_base_hp_multiplayer", "0"}, {"main_base_hp_multiplayer", "nan"}, {"respawn_delay", "soon"},
+      {"min_rank_for_ability", "1.5"}, {"revive_for_gold_settings", "{oops"}, {"revive_for_gold_settings", "[1]"},
+      {"revive_for_gold_settings", R"({"revivePrice":-5})"}, {"locked_character_by_rank", "{99:1}"},
+      {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"}, {"no_such_key", "1"}};
+  for (const auto& [name, text] : bad) {
+    SCOPED_TRACE(name + " " + text);
+    ZorbelDefaultConfig::ApplyOverrides({{name, text}});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(name)));
+    if (const ConfigKey* key = ConfigKey::Find(name)) {
+      EXPECT_EQ(key->TextIn(ZorbelDefaultConfig::Config()), key->TextIn(ZorbelDefaultConfig::DefaultConfig()));
+    }
+  }
+  EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 30);
+
+  ZorbelDefaultConfig::ApplyOverrides({{"revive_for_gold_settings", R"({"revivePrice":5})"}, {"respawn_delay", "2.5"}, {"is_end_level_reward_shown", "2"}});
+  EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 5);
+  EXPECT_EQ(AbTestController::RespawnDelay(), 2.5f);
+  EXPECT_FALSE(AbTestController::IsEndLevelRewardShown());
+}
+
+TEST_F(ConfigurationTest, AShippedFileThatNamesNoKeyIsAContentError) {
+  WriteContent("config/respwan_delay.yaml", "3");
+  EXPECT_THROW(ZorbelDefaultConfig::DefaultConfig(), ContentError);
+}
+
+TEST_F(ConfigurationTest, ACardLevelInheritsParametersFromBelowEvenAcrossAGap) {
+  WriteContent("config/cards_upgrades_by_type.yaml", R"(
+    Soldier:
+      cardUpgradesByLevel:
+        1: {upgradedParameterInfos: [{Health: 50}, {Damage: 10}]}
+        2: {price: 100, upgradedParameterInfos: [{Damage: 12}]}
+        4: {price: 300, upgradedParameterInfos: [{Damage: 20}]})");
+  constexpr CharacterType SOLDIER = CharacterType::Soldier;
+  const auto valuesAt = [](CharacterType kind, int level) {
+    std::vector<float> values;
+    for (const auto& info : CardsUpgradeSequence::GetUpgradeSettingsByLevel(kind, level).upgradedParametersInfos.infos) values.push_back(info.GetResultValue());
+    return values;
+  };
+
+  EXPECT_EQ(CardsUpgradeSequence::GetUnitParameterByLevel(SOLDIER, Parameter::Health, 2), 50);
+  EXPECT_EQ(CardsUpgradeSequence::GetUnitParameterByLevel(SOLDIER, Parameter::Health, 4), -1);
+  EXPECT_EQ(CardsUpgradeSequence::GetParameterSubtractionByUpgrade(SOLDIER, Parameter::Damage, 1), 2);
+  EXPECT_EQ(CardsUpgradeSequence::GetParameterSubtractionByUpgrade(SOLDIER, Parameter::Damage, 4), 0);
+  EXPECT_EQ(CardsUpgradeSequence::GetCardInfoUpgrade(SOLDIER, 99).upgradeLevel, 4);
+  EXPECT_THAT(valuesAt(SOLDIER, 2), ElementsAre(12, 50));
+  EXPECT_THAT(valuesAt(SOLDIER, 99), ElementsAre(20, 50));
+  EXPECT_THAT(valuesAt(CharacterType::Tank, 1), IsEmpty());
+}
+
+TEST_F(ConfigurationTest, KindUpgradesPastTheListScaleTheLastOneOnce) {
+  WriteContent("settings/Upgrades.yaml", R"(
+    type: CharacterUpgrades
+    upgradesSettingsByCharacterType:
+      Soldier: {upgrades: [{upgradedParametersInfos: [{Damage: 12.5}], price: [{Money: 100}]}]})");
+  const auto& upgrades = *Content::LoadAsset<CharacterUpgrades>("Upgrades");
+  const UpgradeSettings beyond = upgrades.GetCharacterUpgradeByLevelNumber(CharacterType::Soldier, 12).value();
+  EXPECT_EQ(beyond.upgradedParametersInfos.infos.at(0).newDamage, 13);
+  EXPECT_THAT(beyond.price, ElementsAre(CurrencyValue{CurrencyType::Money, 105}));
+  EXPECT_EQ(upgrades.GetNextUpgradeByCharacter(CharacterType::Soldier)->price.at(0).currencyValue, 100);
+  EXPECT_FALSE(upgrades.GetNextUpgradeByCharacter(CharacterType::Sniper));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "engine/ui/EventSystem.h"
+#include "shell/flow/GameManager.h"
+#include "shell/flow/MapTransitionWindow.h"
+#include "shell/flow/SceneLoader.h"
+#include "shell/flow/SplashScreen.h"
+#include "shell/flow/TimeManager.h"
+#include "shell/ShellTest.h"
+
+namespace game {
+namespace {
+
+using namespace ::testing;
+
+using FlowTest = ShellTest;
+
+TEST_F(FlowTest, SlowMotionKeepsTheStepsPerSecondAndEndsAfterRealSeconds) {
+  SpawnShell();
+  TimeManager::Instance().ChangeTimeScale(0.25f, 2);
+  RunSeconds(0.5f);
+  const int stepsBefore = Time::StepCount();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+  EXPECT_NEAR(Time::StepCount() - stepsBefore, 50, 1);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FlowTest, ResumingCarriesOnAChangeWhetherOrNotItWasStopped) {
+  SpawnShell();
+  TimeManager& time = TimeManager::Instance();
+  time.ChangeTimeScale(0.5f);
+  RunFrames(3);
+  time.StopGame();
+  RunSeconds(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  time.ResumeGame();
+  time.ResumeGame();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+  time.ResumeGame();
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FlowTest, AGameManagerKillsEveryEarlierTweenButTheSplashs) {
+  SpawnShell();
+  const Tween other = After(5, Owner::Application(), [] {});
+  const Tween splash = After(5, Owner::Application(), [] {}).SetId(SplashScreen::HIDE_CANVAS_TWEEN_ID);
+  Spawn("components: {GameManager: {}}");
+  EXPECT_FALSE(other);
+  EXPECT_TRUE(splash);
+}
+
+TEST_F(FlowTest, AChangeOfSceneEndsUncoveredUnlockedAndAtNormalSpeed) {
+  for (const char* scene : {"SquadScene", "SampleScene"}) {
+    WriteContent(fmt::format("scenes/{}.yaml", scene), "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
+  }
+  SpawnShell();
+  TimeManager::Instance().ChangeTimeScale(0.2f);
+  RunSeconds(1);
+  TimeManager::Instance().StopGame();
+
+  bool wasFromMapInCallback = false;
+  SceneLoader::Instance().LoadMainScene({Owner::Application(), [&] { wasFromMapInCallback = SceneLoader::IsComeFromMap(); }});
+  EXPECT_FALSE(EventSystem::IsInputOn());
+  RunSeconds(2);
+  EXPECT_EQ(Scenes::Active(), "SampleScene");
+  EXPECT_TRUE(wasFromMapInCallback);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Time::StepLength(), Time::NOMINAL_STEP);
+
+  int loads = 0;
+  Scenes::OnLoaded.Subscribe(Owner::Application(), [&] { loads++; });
+  SceneLoader::Instance().LoadMap();
+  RunFrames(5);
+  SceneLoader::Instance().LoadMenuScene();
+  RunSeconds(2);
+  SceneLoader::Instance().LoadMapDebug(true);
+  RunSeconds(2);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(Scenes::Active(), "SquadScene");
+  EXPECT_TRUE(EventSystem::IsInputOn());
+  EXPECT_FALSE(FindFirst<MapTransitionWindow>());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Ui.h"
+#include "shell/save/SaveManager.h"
+#include "shell/services/ZorbelController.h"
+#include "shell/windows/WindowManager.h"
+#include "shell/ShellTest.h"
+
+namespace game {
+namespace {
+
+using namespace ::testing;
+
+class WindowsTest : public ShellTest, public Tracked {
+ protected:
+  static constexpr WindowType POPUP = WindowType::Settings, INSTANT = WindowType::Game;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    WriteContent("templates/windows/Settings.yaml", "{extends: windows/Popup, components: {BaseWindow: {windowType: Settings, animations: [Dim, Frame]}}}");
+    WriteContent("templates/windows/Game.yaml", "{rect: fill, components: {BaseWindow: {windowType: Game}}}");
+    SpawnShell();
+  }
+
+  static WindowManager& Windows() { return WindowManager::Instance(); }
+
+  WindowInfoPtr NotingInfo() {
+    auto info = std::make_shared<BaseWindowInfo>();
+    info->onShowed.Subscribe(this, [this] { notes.emplace_back("shown"); });
+    info->onHided.Subscribe(this, [this](bool isDestroyed) { notes.emplace_back(isDestroyed ? "destroyed" : "hidden"); });
+    return info;
+  }
+
+  std::vector<std::string> notes;
+};
+
+TEST_F(WindowsTest, AWindowLocksInputWhileItAnimatesEvenWhenTheGameStandsStill) {
+  Time::SetScale(0);
+  const Ref<BaseWindow> window = Windows().ShowWindow(POPUP, NotingInfo());
+  EXPECT_FALSE(Windows().ShowWindow(POPUP));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(EventSystem::IsInputOn());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(EventSystem::IsInputOn());
+  EXPECT_THAT(window->Object().Find("Frame")->LocalScale(), IsNear(ONE));
+
+  BaseWindow::OnHided.Subscribe(this, [this] { notes.emplace_back("any"); });
+  window->Hide({this, [this] { notes.emplace_back("complete"); }});
+  EXPECT_FALSE(EventSystem::IsInputOn());
+  RunSeconds(0.3f);
+  EXPECT_THAT(notes, ElementsAre("shown", "complete", "any", "destroyed"));
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(Windows().IsWindowActive(POPUP));
+  EXPECT_TRUE(EventSystem::IsInputOn());
+}
+
+TEST_F(WindowsTest, HidingDuringTheShowDropsItsCallbackAndFreesTheTypeAtOnce) {
+  Windows().ShowWindow(POPUP, NotingInfo());
+  Windows().Hide(POPUP);
+  const Ref<BaseWindow> second = Windows().ShowWindow(POPUP);
+  RunSeconds(1);
+  EXPECT_THAT(notes, ElementsAre("destroyed"));
+  EXPECT_EQ(Windows().FindWindow(POPUP), &*second);
+  EXPECT_TRUE(EventSystem::IsInputOn());
+}
+
+TEST_F(WindowsTest, AHiddenWindowComesBackWithItsOldInfoAndAVisibleOneIsLeftAlone) {
+  BaseWindow* window = Windows().ShowWindow(INSTANT, NotingInfo());
+  Windows().ShowHiddenWindow(INSTANT);
+  window->Hide({}, false);
+  EXPECT_TRUE(Windows().IsWindowActive(INSTANT));
+  Windows().ShowHiddenWindow(INSTANT);
+  EXPECT_THAT(notes, ElementsAre("shown", "hidden", "shown"));
+}
+
+TEST_F(WindowsTest, AWindowDestroyedWhileItAnimatesReleasesInputAndItsType) {
+  Windows().ShowWindow(POPUP)->Object().Destroy();
+  RunFrames();
+  EXPECT_TRUE(EventSystem::IsInputOn());
+  EXPECT_TRUE(Windows().ShowWindow(POPUP));
+}
+
+TEST_F(WindowsTest, AWindowThatClosesInsideItsOwnShowIsNotListed) {
+  const WindowInfoPtr info = NotingInfo();
+  info->onShowed.Subscribe(this, [] { FindFirst<BaseWindow>()->Hide(); });
+  Windows().ShowWindow(INSTANT, info);
+  EXPECT_FALSE(Windows().IsWindowActive(INSTANT));
+}
+
+TEST_F(WindowsTest, TheDeveloperSwitchVeilsWindowsWithoutHarmingTheirOwnGroups) {
+  WriteContent("templates/windows/Rank.yaml", "{extends: windows/Screen, components: {BaseWindow: {windowType: Rank, animations: [.]}}}");
+  const BaseWindow& window = *Windows().ShowWindow(WindowType::Rank);
+  const auto alphas = [&] {
+    RunSeconds(0.5f);
+    std::vector<float> all;
+    for (const auto& group : window.GetComponents<CanvasGroup>()) all.push_back(group->Alpha());
+    return all;
+  };
+  Windows().SetNeedDisableUi(true);
+  EXPECT_THAT(alphas(), ElementsAre(1, 0));
+  Windows().SetNeedDisableUi(false);
+  EXPECT_THAT(alphas(), ElementsAre(1));
+}
+
+TEST_F(WindowsTest, ARatingIsAskedForOnceAndOpensTheGateOnInterstitials) {
+  const Callback<bool> note(this, [this](bool wasAsked) { notes.emplace_back(wasAsked ? "asked" : "not asked"); });
+  ZorbelController::ShowInterstitial("early");
+  Windows().ShowRateUs(note);
+  RunSeconds(1);
+  EXPECT_THAT(notes, IsEmpty());
+  Windows().FindWindow(WindowType::RateUs)->Object().FindDescendant("Close")->GetComponent<Button>()->OnClick.Raise();
+  RunSeconds(1);
+  Windows().ShowRateUs(note);
+  ZorbelController::ShowInterstitial("late");
+
+  EXPECT_THAT(notes, ElementsAre("asked", "not asked"));
+  EXPECT_TRUE(SaveManager::WasRateUsShown());
+  EXPECT_THAT(TakeEvents(), AllOf(Contains("showInterstitial late"), Not(Contains("showInterstitial early"))));
+}
+
+TEST_F(WindowsTest, TheRatingCallbackRunsEvenIfItsWindowIsRefused) {
+  Windows().ShowWindow(WindowType::RateUs);
+  Windows().ShowRateUs({this, [this] { notes.emplace_back("answered"); }});
+  EXPECT_THAT(notes, ElementsAre("answered"));
+}
+
+}  // namespace
+}  // namespace game
