@@ -11,8 +11,16 @@ class PrefabLoader {
   /// content/templates/, and may be wrapped in "Assets/Resources/" and ".prefab".
   template <class T = SceneObject>
   static T* LoadObject(std::string path) {
-    return Content::LoadTemplate<T>(
-        ReplaceAll(ReplaceAll(std::move(path), "Assets/Resources/", ""), ".prefab", ""));
+    return Content::LoadTemplate<T>(Unwrap(std::move(path)));
+  }
+  /// Without loading it.
+  static bool Exists(std::string path) {
+    return Content::FindFile("templates/" + Unwrap(std::move(path)) + ".yaml").has_value();
+  }
+
+ private:
+  static std::string Unwrap(std::string path) {
+    return ReplaceAll(ReplaceAll(std::move(path), "Assets/Resources/", ""), ".prefab", "");
   }
 };
 

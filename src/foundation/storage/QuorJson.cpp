@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+constexpr const char* OTHER_KIND = "it is a value of another kind";
+
 using Kind = TypeInfo::Kind;
 using reflection::As;
 
@@ -262,13 +264,18 @@ std::string QuorJson::ToJson(const TypeInfo& type, const void* value) {
 
 bool QuorJson::GetFromJsonByType(std::string_view json, const TypeInfo& type, void* value) {
   if (Trim(json).empty()) return false;
+  const std::string problem = TryRead(json, type, value);
+  if (!problem.empty() && problem != OTHER_KIND) LogError("{} have error json info {}", FullTypeName(*type.type), problem);
+  return problem.empty();
+}
+
+std::string QuorJson::TryRead(std::string_view json, const TypeInfo& type, void* value) {
   try {
     const JsonNode root = JsonNode::Parse(json);
     Read(root, type, value);
-    return Fits(root, type);
+    return Fits(root, type) ? "" : OTHER_KIND;
   } catch (const JsonError& error) {
-    LogError("{} have error json info {}", FullTypeName(*type.type), error.what());
-    return false;
+    return error.what();
   }
 }
 

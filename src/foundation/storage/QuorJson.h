@@ -27,6 +27,8 @@ class QuorJson {
   }
   /// Reads into a fresh value. False when the caller should use its default; `value` may then be half read.
   static bool GetFromJsonByType(std::string_view json, const TypeInfo& type, void* value);
+  /// The same, but logs nothing: it gives what is wrong with the text, or nothing.
+  static std::string TryRead(std::string_view json, const TypeInfo& type, void* value);
 };
 
 /// A JSON text that is read when its value is first needed.

@@ -15,7 +15,7 @@ namespace {
 
 using namespace ::testing;
 
-using PublisherTest = ShellTest;
+using ZorbelControllerTest = ShellTest;
 
 struct ScarceAdverts final : services::AdvertProvider {
   explicit ScarceAdverts(const bool& isReady) : isReady(isReady) {}
@@ -25,7 +25,7 @@ struct ScarceAdverts final : services::AdvertProvider {
   const bool& isReady;
 };
 
-TEST_F(PublisherTest, ARetriedLevelIsReportedAsStartedOnlyOnce) {
+TEST_F(ZorbelControllerTest, ARetriedLevelIsReportedAsStartedOnlyOnce) {
   for (int attempt = 0; attempt < 2; attempt++) {
     ZorbelController::TrackLevelStarted(5, false, "five");
     ZorbelController::TrackLevelFailed(5, "five");
@@ -35,7 +35,7 @@ TEST_F(PublisherTest, ARetriedLevelIsReportedAsStartedOnlyOnce) {
   EXPECT_THAT(TakeEvents(), ElementsAre("levelStarted five 5 0", "levelFailed five 5 0", "levelFailed five 5 0", "levelCompleted five 5 90", "levelStarted five 5 0"));
 }
 
-TEST_F(PublisherTest, TheLevelReportDescribesSquadTowersAndEarningsAndChangesNothing) {
+TEST_F(ZorbelControllerTest, TheLevelReportDescribesSquadTowersAndEarningsAndChangesNothing) {
   UnitCardsStorage::AddUnitCard(CharacterType::Sniper, 1, "");
   TowerCardsStorage::ChangeUpgradeLevel(TowerUnitType::MachineGun, 3);
   TowerSkillsStorage::EquipAbility("poison", TowerUnitType::PillBox, 0);
@@ -56,7 +56,7 @@ TEST_F(PublisherTest, TheLevelReportDescribesSquadTowersAndEarningsAndChangesNot
   EXPECT_THAT(AnalyticsManager::GetCurrentSquadInfoInJson({state}), HasSubstr(R"("unitsDamagePercent":0,)"));
 }
 
-TEST_F(PublisherTest, CardChangesAreReportedInSnakeCase) {
+TEST_F(ZorbelControllerTest, CardChangesAreReportedInSnakeCase) {
   UnitCardsStorage::AddUpgradeCards(CharacterType::MiniGun, 5, "shop");
   UnitCardsStorage::AddUnitCard(CharacterType::Soldier, 1, "shop");
   TowerCardsStorage::AddCardsCount(TowerUnitType::PillBox, 4, "shop");
@@ -67,14 +67,14 @@ TEST_F(PublisherTest, CardChangesAreReportedInSnakeCase) {
       HasSubstr(R"("resource":"pill_box","classType":"tower_card","amount":4,"amountTotal":4)")));
 }
 
-TEST_F(PublisherTest, ALabelTakesItsTextFromTheTableAndAnUnknownKeyFailsTheLoad) {
+TEST_F(ZorbelControllerTest, ALabelTakesItsTextFromTheTableAndAnUnknownKeyFailsTheLoad) {
   WriteContent("texts/en/test.yaml", R"({sign_level1: 'Two\nlines {0}'})");
   WriteContent("templates/Sign.yaml", "{label: 'Level 1!', components: {LocalizationItemRichText: {}}}");
   EXPECT_EQ(Instantiate(*Content::LoadTemplate<Label>("Sign")).Text(), "Two\nlines {0}");
   EXPECT_THROW(Template("{label: x, localise: no_such_key}"), ContentError);
 }
 
-TEST_F(PublisherTest, TheAdvertIconCountsDownUntilAnAdvertIsReady) {
+TEST_F(ZorbelControllerTest, TheAdvertIconCountsDownUntilAnAdvertIsReady) {
   bool isReady = false;
   services::Adverts::SetProvider(std::make_unique<ScarceAdverts>(isReady));
   const Image& icon = Spawn<Image>("extends: shell/AdvertIcon");
@@ -87,7 +87,7 @@ TEST_F(PublisherTest, TheAdvertIconCountsDownUntilAnAdvertIsReady) {
   EXPECT_FALSE(icon.GetComponentInChildren<Label>());
 }
 
-TEST_F(PublisherTest, FollowingOnANetworkPaysOnceAndOnlyAfterAClick) {
+TEST_F(ZorbelControllerTest, FollowingOnANetworkPaysOnceAndOnlyAfterAClick) {
   SpawnShell();
   Button& button = Spawn<Button>(R"(
     button: true
