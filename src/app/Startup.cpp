@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include "foundation/debug/QUORConsole.h"
+#include "foundation/language/ChangeLanguageComponent.h"
+#include "foundation/language/FontManager.h"
 #include "shell/flow/SplashScreen.h"
 #include "shell/services/NativeAndroidReviewManager.h"
 #include "shell/services/ZorbelApp.h"
@@ -7,17 +10,23 @@
 namespace game {
 namespace {
 
-void BeforeFirstScene() { ZorbelApp::Init(); }
+void BeforeFirstScene() {
+  ZorbelApp::Init();
+  FontManager::Initialize();
+}
 
 void AfterFirstScene() {
   NativeAndroidReviewManager::Initialize();
+  ChangeLanguageComponent::InitializeSavedLanguage();
   LoadFirstSceneByAbTest::SetFirstSceneIndex();
 }
 
 }  // namespace
 
 engine::StartupHooks Startup() {
-  return {.beforeFirstScene = &BeforeFirstScene, .afterFirstScene = &AfterFirstScene};
+  return {.firstOfAll = &QUORConsole::Initialize,
+          .beforeFirstScene = &BeforeFirstScene,
+          .afterFirstScene = &AfterFirstScene};
 }
 
 }  // namespace game

@@ -1,15 +1,17 @@
 #include "menu/data/PackageObjectInfo.h"
+#include "shell/ShellTest.h"
 #include "shell/cards/UpgradeTables.h"
 #include "shell/config/AbTestController.h"
 #include "shell/config/ConfigRecords.h"
 #include "shell/config/ZorbelGameConfig.h"
 #include "shell/data/CharacterUpgrades.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
 
-using namespace ::testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 using ConfigurationTest = ShellTest;
 using Parameter = CharacterParameterType;
@@ -17,28 +19,39 @@ using Parameter = CharacterParameterType;
 TEST_F(ConfigurationTest, EveryKeyHasAFieldAndAcceptsItsOwnShippedValue) {
   EXPECT_EQ(ConfigKey::All().size(), TypeOf<ZorbelGameConfig>().fields.size());
   for (const ConfigKey& key : ConfigKey::All()) {
-    EXPECT_EQ(key.TrySet(ZorbelDefaultConfig::Config(), key.TextIn(ZorbelDefaultConfig::DefaultConfig())), std::nullopt) << key.name;
+    EXPECT_EQ(key.TrySet(ZorbelDefaultConfig::Config(), key.TextIn(ZorbelDefaultConfig::DefaultConfig())),
+              std::nullopt)
+        << key.name;
   }
 }
 
 TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesTheShippedValue) {
   WriteContent("config/revive_for_gold_settings.yaml", "{isReviveForGold: true, revivePrice: 30}");
   const std::pair<std::string, std::string> bad[] = {
-      {"main_base_hp_multiplayer", "0"}, {"main_base_hp_multiplayer", "nan"}, {"respawn_delay", "soon"},
-      {"min_rank_for_ability", "1.5"}, {"revive_for_gold_settings", "{oops"}, {"revive_for_gold_settings", "[1]"},
-      {"revive_for_gold_settings", R"({"revivePrice":-5})"}, {"locked_character_by_rank", "{99:1}"},
-      {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"}, {"no_such_key", "1"}};
+      {"main_base_hp_multiplayer", "0"},
+      {"main_base_hp_multiplayer", "nan"},
+      {"respawn_delay", "soon"},
+      {"min_rank_for_ability", "1.5"},
+      {"revive_for_gold_settings", "{oops"},
+      {"revive_for_gold_settings", "[1]"},
+      {"revive_for_gold_settings", R"({"revivePrice":-5})"},
+      {"locked_character_by_rank", "{99:1}"},
+      {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"},
+      {"no_such_key", "1"}};
   for (const auto& [name, text] : bad) {
     SCOPED_TRACE(name + " " + text);
     ZorbelDefaultConfig::ApplyOverrides({{name, text}});
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(name)));
     if (const ConfigKey* key = ConfigKey::Find(name)) {
-      EXPECT_EQ(key->TextIn(ZorbelDefaultConfig::Config()), key->TextIn(ZorbelDefaultConfig::DefaultConfig()));
+      EXPECT_EQ(key->TextIn(ZorbelDefaultConfig::Config()),
+                key->TextIn(ZorbelDefaultConfig::DefaultConfig()));
     }
   }
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 30);
 
-  ZorbelDefaultConfig::ApplyOverrides({{"revive_for_gold_settings", R"({"revivePrice":5})"}, {"respawn_delay", "2.5"}, {"is_end_level_reward_shown", "2"}});
+  ZorbelDefaultConfig::ApplyOverrides({{"revive_for_gold_settings", R"({"revivePrice":5})"},
+                                       {"respawn_delay", "2.5"},
+                                       {"is_end_level_reward_shown", "2"}});
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 5);
   EXPECT_EQ(AbTestController::RespawnDelay(), 2.5f);
   EXPECT_FALSE(AbTestController::IsEndLevelRewardShown());
@@ -59,7 +72,9 @@ TEST_F(ConfigurationTest, ACardLevelInheritsParametersFromBelowEvenAcrossAGap) {
   constexpr CharacterType SOLDIER = CharacterType::Soldier;
   const auto valuesAt = [](CharacterType kind, int level) {
     std::vector<float> values;
-    for (const auto& info : CardsUpgradeSequence::GetUpgradeSettingsByLevel(kind, level).upgradedParametersInfos.infos) values.push_back(info.GetResultValue());
+    for (const auto& info :
+         CardsUpgradeSequence::GetUpgradeSettingsByLevel(kind, level).upgradedParametersInfos.infos)
+      values.push_back(info.GetResultValue());
     return values;
   };
 
@@ -79,7 +94,8 @@ TEST_F(ConfigurationTest, KindUpgradesPastTheListScaleTheLastOneOnce) {
     upgradesSettingsByCharacterType:
       Soldier: {upgrades: [{upgradedParametersInfos: [{Damage: 12.5}], price: [{Money: 100}]}]})");
   const auto& upgrades = *Content::LoadAsset<CharacterUpgrades>("Upgrades");
-  const UpgradeSettings beyond = upgrades.GetCharacterUpgradeByLevelNumber(CharacterType::Soldier, 12).value();
+  const UpgradeSettings beyond =
+      upgrades.GetCharacterUpgradeByLevelNumber(CharacterType::Soldier, 12).value();
   EXPECT_EQ(beyond.upgradedParametersInfos.infos.at(0).newDamage, 13);
   EXPECT_THAT(beyond.price, ElementsAre(CurrencyValue{CurrencyType::Money, 105}));
   EXPECT_EQ(upgrades.GetNextUpgradeByCharacter(CharacterType::Soldier)->price.at(0).currencyValue, 100);

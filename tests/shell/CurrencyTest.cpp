@@ -2,18 +2,20 @@
 #include "engine/ui/Ui.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "level/data/LevelSavedInfo.h"
+#include "shell/ShellTest.h"
 #include "shell/currency/BarCurrencyItem.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/currency/FlyValueInUiController.h"
 #include "shell/currency/RewardTicketUser.h"
 #include "shell/save/SaveManager.h"
 #include "shell/windows/WindowManager.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
 
-using namespace ::testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 using enum AddingType;
 constexpr CurrencyType MONEY = CurrencyType::Money, TICKET = CurrencyType::RewardTicket;
@@ -24,7 +26,8 @@ class CurrencyTest : public ShellTest {
   static int Shown(CurrencyType type) { return CurrencyManager::GetCurrency(type, Ui); }
   static CurrencyItemsController& Bar() { return CurrencyItemsController::Instance(); }
   static FlyValueInUiController& SpawnFlight() {
-    return Instantiate(*Content::LoadTemplate<FlyValueInUiController>("shell/Flight"), WindowManager::Instance().Object());
+    return Instantiate(*Content::LoadTemplate<FlyValueInUiController>("shell/Flight"),
+                       WindowManager::Instance().Object());
   }
 };
 
@@ -45,8 +48,12 @@ TEST_F(CurrencyTest, OnlyTrackedChangesWithAPlaceAreReportedWithTheTotalFromBefo
   CurrencyManager::AddCurrency(CurrencyType::Steel, 5, Prefs, "level");
   CurrencyManager::AddCurrency(CurrencyType::Gold, 0, Prefs, "level");
   CurrencyManager::RemoveCurrency(MONEY, 50, PrefsAndUi, "squad_upgrade");
-  EXPECT_THAT(TakeEvents(), ElementsAre(R"(event resource_movement 0 0 {"movement":"outcome","resource":"money","classType":"money",)"
-      R"("amount":50,"amountTotal":1000,"source":"squad_upgrade"})", "softOutcome 50 1000 squad_upgrade"));
+  EXPECT_THAT(
+      TakeEvents(),
+      ElementsAre(
+          R"(event resource_movement 0 0 {"movement":"outcome","resource":"money","classType":"money",)"
+          R"("amount":50,"amountTotal":1000,"source":"squad_upgrade"})",
+          "softOutcome 50 1000 squad_upgrade"));
 }
 
 TEST_F(CurrencyTest, SumsSaturate) {
@@ -145,7 +152,8 @@ TEST_F(CurrencyTest, ATicketStandsInForTheAdvertAndOffersAreReportedOnceTicketsR
   SpawnShell();
   RewardTicketUser& tickets = RewardTicketUser::Instance();
   Offer answered("revive"), waiting("bomb"), withdrawn("heal");
-  for (Offer* offer : {&answered, &waiting, &waiting, &withdrawn}) EXPECT_FALSE(tickets.TryTrackRewardOffer(*offer));
+  for (Offer* offer : {&answered, &waiting, &waiting, &withdrawn})
+    EXPECT_FALSE(tickets.TryTrackRewardOffer(*offer));
   withdrawn.isOnScreen = false;
   RunFrames(2);
   EXPECT_TRUE(Bar().IsValueShowed(TICKET));

@@ -1,15 +1,13 @@
 #include "engine/ui/EventSystem.h"
+#include "shell/ShellTest.h"
 #include "shell/flow/GameManager.h"
 #include "shell/flow/MapTransitionWindow.h"
 #include "shell/flow/SceneLoader.h"
 #include "shell/flow/SplashScreen.h"
 #include "shell/flow/TimeManager.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
-
-using namespace ::testing;
 
 using FlowTest = ShellTest;
 
@@ -52,7 +50,8 @@ TEST_F(FlowTest, AGameManagerKillsEveryEarlierTweenButTheSplashs) {
 
 TEST_F(FlowTest, AChangeOfSceneEndsUncoveredUnlockedAndAtNormalSpeed) {
   for (const char* scene : {"SquadScene", "SampleScene"}) {
-    WriteContent(fmt::format("scenes/{}.yaml", scene), "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
+    WriteContent(fmt::format("scenes/{}.yaml", scene),
+                 "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
   }
   SpawnShell();
   TimeManager::Instance().ChangeTimeScale(0.2f);
@@ -60,7 +59,8 @@ TEST_F(FlowTest, AChangeOfSceneEndsUncoveredUnlockedAndAtNormalSpeed) {
   TimeManager::Instance().StopGame();
 
   bool wasFromMapInCallback = false;
-  SceneLoader::Instance().LoadMainScene({Owner::Application(), [&] { wasFromMapInCallback = SceneLoader::IsComeFromMap(); }});
+  SceneLoader::Instance().LoadMainScene(
+      {Owner::Application(), [&] { wasFromMapInCallback = SceneLoader::IsComeFromMap(); }});
   EXPECT_FALSE(EventSystem::IsInputOn());
   RunSeconds(2);
   EXPECT_EQ(Scenes::Active(), "SampleScene");

@@ -1,17 +1,21 @@
 #include "engine/storage/Store.h"
 #include "level/data/LevelSavedInfo.h"
 #include "menu/data/PackageType.h"
+#include "shell/ShellTest.h"
 #include "shell/cards/TowerStorages.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/data/CharacterParameters.h"
 #include "shell/flow/ProgressManager.h"
 #include "shell/save/SaveManager.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
 
-using namespace ::testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
 
 using SavedProgressTest = ShellTest;
 
@@ -37,7 +41,8 @@ TEST_F(SavedProgressTest, TheCollectionIsStoredInItsFixedFormAndSurvivesARestart
 
   EXPECT_EQ(Store::GetString("UpgradeCardsSavedInfo"), R"({"upgradeCardsCountByType":{3:4}})");
   EXPECT_EQ(Store::GetString("TowersSavedInfo"), R"({1:{"levelNumber":2,"cardsCount":5}})");
-  EXPECT_EQ(Store::GetString("TowersSkillsSavedInfo"), R"([{"key":"poison","count":1,"equippedTower":[{"unitType":3,"placeIndex":1}]}])");
+  EXPECT_EQ(Store::GetString("TowersSkillsSavedInfo"),
+            R"([{"key":"poison","count":1,"equippedTower":[{"unitType":3,"placeIndex":1}]}])");
   EXPECT_EQ(Store::GetString("UnitUpgradeLevelRobotSolder"), R"({"upgradeLevelNumber":0})");
   EXPECT_THAT(sniper, MatchesRegex(R"(Sniper\|[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9:]{8}\|1)"));
   EXPECT_EQ(UnitCardsStorage::GetCardSavedInfo(sniper)->cardLevel, 2);
@@ -67,14 +72,19 @@ TEST_F(SavedProgressTest, DamagedValuesReadAsDefaultsAndAreReportedOnce) {
     EXPECT_TRUE(SaveManager::TowersInfo().empty());
     EXPECT_EQ(SaveManager::SpecialPackDateTimerStart(), DateTime{});
   }
-  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("last_completed_level"), HasSubstr("RankLevel"), HasSubstr("GoldCurrencyCount"), HasSubstr("SavedLevelInfo"), HasSubstr("TowersSavedInfo"), HasSubstr("SpecialPackDateTimerStart")));
+  EXPECT_THAT(TakeWarnings(),
+              ElementsAre(HasSubstr("last_completed_level"), HasSubstr("RankLevel"),
+                          HasSubstr("GoldCurrencyCount"), HasSubstr("SavedLevelInfo"),
+                          HasSubstr("TowersSavedInfo"), HasSubstr("SpecialPackDateTimerStart")));
 }
 
 TEST_F(SavedProgressTest, ADamagedCardListKeepsItsGoodCardsAndAlwaysFieldsASquad) {
   const std::string sniper = R"({"characterType":2,"cardLevel":3,"key":"s","cardRarity":0})";
   const std::pair<std::string, std::string> cases[] = {
       {R"([{"characterType":77,"cardLevel":1,"key":"x"},)" + sniper + "]", "s"},
-      {"[1,2]", "FIRST_SOLDIER_KEY"}, {"[]", "FIRST_SOLDIER_KEY"}, {R"({"wave":1})", "FIRST_SOLDIER_KEY"}};
+      {"[1,2]", "FIRST_SOLDIER_KEY"},
+      {"[]", "FIRST_SOLDIER_KEY"},
+      {R"({"wave":1})", "FIRST_SOLDIER_KEY"}};
   for (const auto& [stored, survivor] : cases) {
     SCOPED_TRACE(stored);
     Store::SetString("CardsSavedInfos", stored);

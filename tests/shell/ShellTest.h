@@ -17,8 +17,10 @@ class ShellTest : public EngineTest {
   /// The managers and the canvas, as in the game's scenes, with counters for Gold and Money.
   static void SpawnShell(const std::string& moreBarFields = "") {
     Spawn("extends: shell/Managers");
-    Spawn("{extends: shell/Interface, override: {CurrencyBar: {components: {CurrencyItemsController: "
-          "{defaultCurrencies: [Gold, Money], " + moreBarFields + "}}}}}");
+    Spawn(
+        "{extends: shell/Interface, override: {CurrencyBar: {components: {CurrencyItemsController: "
+        "{defaultCurrencies: [Gold, Money], " +
+        moreBarFields + "}}}}}");
   }
 
   /// Each call with its arguments, joined by blanks.

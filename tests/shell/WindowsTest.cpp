@@ -1,14 +1,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
+#include "shell/ShellTest.h"
 #include "shell/save/SaveManager.h"
 #include "shell/services/ZorbelController.h"
 #include "shell/windows/WindowManager.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
 
-using namespace ::testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 class WindowsTest : public ShellTest, public Tracked {
  protected:
@@ -16,7 +20,9 @@ class WindowsTest : public ShellTest, public Tracked {
 
   void SetUp() override {
     ShellTest::SetUp();
-    WriteContent("templates/windows/Settings.yaml", "{extends: windows/Popup, components: {BaseWindow: {windowType: Settings, animations: [Dim, Frame]}}}");
+    WriteContent("templates/windows/Settings.yaml",
+                 "{extends: windows/Popup, components: {BaseWindow: {windowType: Settings, animations: [Dim, "
+                 "Frame]}}}");
     WriteContent("templates/windows/Game.yaml", "{rect: fill, components: {BaseWindow: {windowType: Game}}}");
     SpawnShell();
   }
@@ -26,7 +32,8 @@ class WindowsTest : public ShellTest, public Tracked {
   WindowInfoPtr NotingInfo() {
     auto info = std::make_shared<BaseWindowInfo>();
     info->onShowed.Subscribe(this, [this] { notes.emplace_back("shown"); });
-    info->onHided.Subscribe(this, [this](bool isDestroyed) { notes.emplace_back(isDestroyed ? "destroyed" : "hidden"); });
+    info->onHided.Subscribe(
+        this, [this](bool isDestroyed) { notes.emplace_back(isDestroyed ? "destroyed" : "hidden"); });
     return info;
   }
 
@@ -87,7 +94,8 @@ TEST_F(WindowsTest, AWindowThatClosesInsideItsOwnShowIsNotListed) {
 }
 
 TEST_F(WindowsTest, TheDeveloperSwitchVeilsWindowsWithoutHarmingTheirOwnGroups) {
-  WriteContent("templates/windows/Rank.yaml", "{extends: windows/Screen, components: {BaseWindow: {windowType: Rank, animations: [.]}}}");
+  WriteContent("templates/windows/Rank.yaml",
+               "{extends: windows/Screen, components: {BaseWindow: {windowType: Rank, animations: [.]}}}");
   const BaseWindow& window = *Windows().ShowWindow(WindowType::Rank);
   const auto alphas = [&] {
     RunSeconds(0.5f);
@@ -102,19 +110,26 @@ TEST_F(WindowsTest, TheDeveloperSwitchVeilsWindowsWithoutHarmingTheirOwnGroups) 
 }
 
 TEST_F(WindowsTest, ARatingIsAskedForOnceAndOpensTheGateOnInterstitials) {
-  const Callback<bool> note(this, [this](bool wasAsked) { notes.emplace_back(wasAsked ? "asked" : "not asked"); });
+  const Callback<bool> note(this,
+                            [this](bool wasAsked) { notes.emplace_back(wasAsked ? "asked" : "not asked"); });
   ZorbelController::ShowInterstitial("early");
   Windows().ShowRateUs(note);
   RunSeconds(1);
   EXPECT_THAT(notes, IsEmpty());
-  Windows().FindWindow(WindowType::RateUs)->Object().FindDescendant("Close")->GetComponent<Button>()->OnClick.Raise();
+  Windows()
+      .FindWindow(WindowType::RateUs)
+      ->Object()
+      .FindDescendant("Close")
+      ->GetComponent<Button>()
+      ->OnClick.Raise();
   RunSeconds(1);
   Windows().ShowRateUs(note);
   ZorbelController::ShowInterstitial("late");
 
   EXPECT_THAT(notes, ElementsAre("asked", "not asked"));
   EXPECT_TRUE(SaveManager::WasRateUsShown());
-  EXPECT_THAT(TakeEvents(), AllOf(Contains("showInterstitial late"), Not(Contains("showInterstitial early"))));
+  EXPECT_THAT(TakeEvents(),
+              AllOf(Contains("showInterstitial late"), Not(Contains("showInterstitial early"))));
 }
 
 TEST_F(WindowsTest, TheRatingCallbackRunsEvenIfItsWindowIsRefused) {

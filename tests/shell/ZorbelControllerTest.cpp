@@ -2,18 +2,20 @@
 #include "engine/ui/Ui.h"
 #include "level/data/LevelSavedInfo.h"
 #include "services/publisher/Adverts.h"
+#include "shell/ShellTest.h"
 #include "shell/analytics/AnalyticsManager.h"
 #include "shell/cards/TowerStorages.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/flow/ProgressManager.h"
 #include "shell/save/SaveManager.h"
 #include "shell/services/ZorbelController.h"
-#include "shell/ShellTest.h"
 
 namespace game {
 namespace {
 
-using namespace ::testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 using ZorbelControllerTest = ShellTest;
 
@@ -32,7 +34,9 @@ TEST_F(ZorbelControllerTest, ARetriedLevelIsReportedAsStartedOnlyOnce) {
   }
   ZorbelController::TrackLevelCompleted(5, "five", 90);
   ZorbelController::TrackLevelStarted(5, false, "five");
-  EXPECT_THAT(TakeEvents(), ElementsAre("levelStarted five 5 0", "levelFailed five 5 0", "levelFailed five 5 0", "levelCompleted five 5 90", "levelStarted five 5 0"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre("levelStarted five 5 0", "levelFailed five 5 0", "levelFailed five 5 0",
+                          "levelCompleted five 5 90", "levelStarted five 5 0"));
 }
 
 TEST_F(ZorbelControllerTest, TheLevelReportDescribesSquadTowersAndEarningsAndChangesNothing) {
@@ -45,11 +49,16 @@ TEST_F(ZorbelControllerTest, TheLevelReportDescribesSquadTowersAndEarningsAndCha
   LevelSavedInfo state;
   state.levelGameplayTime = 62.5f;
 
-  const std::string report = AnalyticsManager::GetCurrentSquadInfoInJson({state, {TowerUnitType::MachineGun, TowerUnitType::PillBox}, 200, 100});
-  EXPECT_THAT(report, StartsWith(R"({"squadComposition":[{"characterType":"soldier","rarityType":"common","soldierLevel":1}],)"
-      R"("towersComposition":[{"towerType":"machine_gun","towerLevel":3}],)"
-      R"("skillComposition":[{"towerUnitType":"pill_box","skillKey":"poison"}],)"));
-  for (const char* part : {R"("unitsDamagePercent":33.33,)", R"("levelGameplayTime":62,)", R"("receivedMoneyCount":30,"receivedGoldCount":7,)"}) {
+  const std::string report = AnalyticsManager::GetCurrentSquadInfoInJson(
+      {state, {TowerUnitType::MachineGun, TowerUnitType::PillBox}, 200, 100});
+  EXPECT_THAT(
+      report,
+      StartsWith(
+          R"({"squadComposition":[{"characterType":"soldier","rarityType":"common","soldierLevel":1}],)"
+          R"("towersComposition":[{"towerType":"machine_gun","towerLevel":3}],)"
+          R"("skillComposition":[{"towerUnitType":"pill_box","skillKey":"poison"}],)"));
+  for (const char* part : {R"("unitsDamagePercent":33.33,)", R"("levelGameplayTime":62,)",
+                           R"("receivedMoneyCount":30,"receivedGoldCount":7,)"}) {
     EXPECT_THAT(report, HasSubstr(part));
   }
   EXPECT_EQ(SaveManager::LevelCollectedGolds(), 7);
@@ -61,10 +70,12 @@ TEST_F(ZorbelControllerTest, CardChangesAreReportedInSnakeCase) {
   UnitCardsStorage::AddUnitCard(CharacterType::Soldier, 1, "shop");
   TowerCardsStorage::AddCardsCount(TowerUnitType::PillBox, 4, "shop");
   TowerSkillsStorage::AddSkill("PoisonBullet", 0, "shop");
-  EXPECT_THAT(TakeEvents(), ElementsAre(
-      HasSubstr(R"("resource":"upgrades_card","classType":"mini_gun","amount":5,"amountTotal":0)"),
-      HasSubstr(R"("resource":"soldier","classType":"unit_card","amount":1,"amountTotal":1)"),
-      HasSubstr(R"("resource":"pill_box","classType":"tower_card","amount":4,"amountTotal":4)")));
+  EXPECT_THAT(
+      TakeEvents(),
+      ElementsAre(
+          HasSubstr(R"("resource":"upgrades_card","classType":"mini_gun","amount":5,"amountTotal":0)"),
+          HasSubstr(R"("resource":"soldier","classType":"unit_card","amount":1,"amountTotal":1)"),
+          HasSubstr(R"("resource":"pill_box","classType":"tower_card","amount":4,"amountTotal":4)")));
 }
 
 TEST_F(ZorbelControllerTest, ALabelTakesItsTextFromTheTableAndAnUnknownKeyFailsTheLoad) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "battlefield/data/SkillType.h"
 #include "combat/skills/Skill.h"
+#include "combat/skills/SkillType.h"
 #include "shell/data/CommonObjectsData.h"
 
 namespace game {

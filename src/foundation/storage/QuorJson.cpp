@@ -18,11 +18,16 @@ using reflection::As;
 /// The member names of a type that is a row of floats; empty for any other.
 std::string_view AxesOf(Kind kind) {
   switch (kind) {
-    case Kind::Vec2: return "xy";
-    case Kind::Vec3: return "xyz";
-    case Kind::Vec4: return "xyzw";
-    case Kind::Color: return "rgba";
-    default: return "";
+    case Kind::Vec2:
+      return "xy";
+    case Kind::Vec3:
+      return "xyz";
+    case Kind::Vec4:
+      return "xyzw";
+    case Kind::Color:
+      return "rgba";
+    default:
+      return "";
   }
 }
 
@@ -51,7 +56,8 @@ std::vector<CurveKey> StoredKeys(const Curve& curve) {
   }
   std::vector<CurveKey> stored;
   for (const Curve::Key& key : keys) {
-    stored.push_back({.inTangent = key.inTangent, .outTangent = key.outTangent, .time = key.time, .value = key.value});
+    stored.push_back(
+        {.inTangent = key.inTangent, .outTangent = key.outTangent, .time = key.time, .value = key.value});
   }
   return stored;
 }
@@ -61,9 +67,12 @@ std::optional<DateTime> ParseIsoDate(std::string_view text) {
   constexpr std::string_view SHAPE = "0000-00-00T00:00:00Z";
   const auto fits = [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };
   if (!std::equal(text.begin(), text.end(), SHAPE.begin(), SHAPE.end(), fits)) return std::nullopt;
-  const auto at = [&](std::size_t start, std::size_t length = 2) { return *ParseInt(text.substr(start, length)); };
+  const auto at = [&](std::size_t start, std::size_t length = 2) {
+    return *ParseInt(text.substr(start, length));
+  };
   const CivilTime civil{at(0, 4), at(5), at(8), at(11), at(14), at(17)};
-  if (civil.year < 1 || civil.month < 1 || civil.month > 12 || civil.day < 1 || civil.day > 31) return std::nullopt;
+  if (civil.year < 1 || civil.month < 1 || civil.month > 12 || civil.day < 1 || civil.day > 31)
+    return std::nullopt;
   return DateTime::FromCivil(civil, DateTime::Kind::Utc).ToLocal();
 }
 
@@ -77,20 +86,43 @@ class Writer {
       return;
     }
     switch (type.kind) {
-      case Kind::Bool: json += As<bool>(value) ? "true" : "false"; break;
+      case Kind::Bool:
+        json += As<bool>(value) ? "true" : "false";
+        break;
       case Kind::Int:
-      case Kind::Enum: json += std::to_string(As<int>(value)); break;
-      case Kind::LayerMask: json += std::to_string(static_cast<int>(As<LayerMask>(value).bits)); break;
-      case Kind::Long: json += std::to_string(As<std::int64_t>(value)); break;
-      case Kind::Float: WriteNumber(As<float>(value)); break;
-      case Kind::Double: WriteNumber(As<double>(value)); break;
-      case Kind::String: AppendJsonString(json, As<std::string>(value)); break;
-      case Kind::DateTime: WriteTyped("DateTime", "iso", Extensions::ToBinaryString(As<DateTime>(value))); break;
-      case Kind::Curve: WriteTyped("AnimationCurve", "keys", StoredKeys(As<Curve>(value))); break;
-      case Kind::Optional: Write(type.elementType(), type.elementAt(value, 0)); break;
+      case Kind::Enum:
+        json += std::to_string(As<int>(value));
+        break;
+      case Kind::LayerMask:
+        json += std::to_string(static_cast<int>(As<LayerMask>(value).bits));
+        break;
+      case Kind::Long:
+        json += std::to_string(As<std::int64_t>(value));
+        break;
+      case Kind::Float:
+        WriteNumber(As<float>(value));
+        break;
+      case Kind::Double:
+        WriteNumber(As<double>(value));
+        break;
+      case Kind::String:
+        AppendJsonString(json, As<std::string>(value));
+        break;
+      case Kind::DateTime:
+        WriteTyped("DateTime", "iso", Extensions::ToBinaryString(As<DateTime>(value)));
+        break;
+      case Kind::Curve:
+        WriteTyped("AnimationCurve", "keys", StoredKeys(As<Curve>(value)));
+        break;
+      case Kind::Optional:
+        Write(type.elementType(), type.elementAt(value, 0));
+        break;
       case Kind::List:
-      case Kind::Map: WriteSequence(type, value); break;
-      default: WriteObject(type, value);
+      case Kind::Map:
+        WriteSequence(type, value);
+        break;
+      default:
+        WriteObject(type, value);
     }
   }
 
@@ -135,7 +167,8 @@ class Writer {
     json += '{';
     for (const FieldInfo& field : type.fields) WriteMember(field.name, field.type(), field.In(value));
     const std::string_view axes = AxesOf(type.kind);
-    for (std::size_t i = 0; i < axes.size(); i++) WriteMember(axes.substr(i, 1), TypeOf<float>(), &AxisOf(value, i));
+    for (std::size_t i = 0; i < axes.size(); i++)
+      WriteMember(axes.substr(i, 1), TypeOf<float>(), &AxisOf(value, i));
     json += '}';
   }
 
@@ -155,19 +188,27 @@ void Read(const JsonNode& node, const TypeInfo& type, void* value);
 /// Whether the node is of a kind that the type is read from.
 bool Fits(const JsonNode& node, const TypeInfo& type) {
   switch (type.kind) {
-    case Kind::Bool: return node.kind == JsonNode::Kind::Bool;
+    case Kind::Bool:
+      return node.kind == JsonNode::Kind::Bool;
     case Kind::Int:
     case Kind::Long:
     case Kind::Float:
     case Kind::Double:
-    case Kind::LayerMask: return node.kind == JsonNode::Kind::Number;
-    case Kind::String: return node.kind == JsonNode::Kind::String;
-    case Kind::Enum: return node.kind == JsonNode::Kind::Number || node.kind == JsonNode::Kind::String;
-    case Kind::List: return node.kind == JsonNode::Kind::List;
-    case Kind::Optional: return Fits(node, type.elementType());
+    case Kind::LayerMask:
+      return node.kind == JsonNode::Kind::Number;
+    case Kind::String:
+      return node.kind == JsonNode::Kind::String;
+    case Kind::Enum:
+      return node.kind == JsonNode::Kind::Number || node.kind == JsonNode::Kind::String;
+    case Kind::List:
+      return node.kind == JsonNode::Kind::List;
+    case Kind::Optional:
+      return Fits(node, type.elementType());
     case Kind::Reference:
-    case Kind::Data: return false;
-    default: return node.kind == JsonNode::Kind::Object;
+    case Kind::Data:
+      return false;
+    default:
+      return node.kind == JsonNode::Kind::Object;
   }
 }
 
@@ -227,30 +268,54 @@ void ReadObject(const JsonNode& node, const TypeInfo& type, void* value) {
   }
   const std::string_view axes = AxesOf(type.kind);
   for (std::size_t i = 0; i < axes.size(); i++) {
-    if (const JsonNode* member = node.Find(axes.substr(i, 1))) Read(*member, TypeOf<float>(), &AxisOf(value, i));
+    if (const JsonNode* member = node.Find(axes.substr(i, 1)))
+      Read(*member, TypeOf<float>(), &AxisOf(value, i));
   }
 }
 
 void Read(const JsonNode& node, const TypeInfo& type, void* value) {
   if (!Fits(node, type)) return;
   switch (type.kind) {
-    case Kind::Bool: As<bool>(value) = node.text == "true"; break;
-    case Kind::Int: As<int>(value) = ParseInt(node.text).value_or(0); break;
-    case Kind::LayerMask: As<LayerMask>(value).bits = ParseInt(node.text).value_or(0); break;
-    case Kind::Long: As<std::int64_t>(value) = ParseLong(node.text).value_or(0); break;
-    case Kind::Float: As<float>(value) = ParseFloat(node.text).value_or(0); break;
-    case Kind::Double: As<double>(value) = ParseDouble(node.text).value_or(0); break;
-    case Kind::String: As<std::string>(value) = node.text; break;
-    case Kind::Enum: As<int>(value) = ReadEnum(node, *type.enumTable); break;
-    case Kind::DateTime: ReadDateTime(node, As<DateTime>(value)); break;
-    case Kind::Curve: ReadCurve(node, As<Curve>(value)); break;
+    case Kind::Bool:
+      As<bool>(value) = node.text == "true";
+      break;
+    case Kind::Int:
+      As<int>(value) = ParseInt(node.text).value_or(0);
+      break;
+    case Kind::LayerMask:
+      As<LayerMask>(value).bits = ParseInt(node.text).value_or(0);
+      break;
+    case Kind::Long:
+      As<std::int64_t>(value) = ParseLong(node.text).value_or(0);
+      break;
+    case Kind::Float:
+      As<float>(value) = ParseFloat(node.text).value_or(0);
+      break;
+    case Kind::Double:
+      As<double>(value) = ParseDouble(node.text).value_or(0);
+      break;
+    case Kind::String:
+      As<std::string>(value) = node.text;
+      break;
+    case Kind::Enum:
+      As<int>(value) = ReadEnum(node, *type.enumTable);
+      break;
+    case Kind::DateTime:
+      ReadDateTime(node, As<DateTime>(value));
+      break;
+    case Kind::Curve:
+      ReadCurve(node, As<Curve>(value));
+      break;
     case Kind::Optional:
       Refill(type, value, 1);
       Read(node, type.elementType(), type.elementAt(value, 0));
       break;
     case Kind::List:
-    case Kind::Map: ReadSequence(node, type, value); break;
-    default: ReadObject(node, type, value);
+    case Kind::Map:
+      ReadSequence(node, type, value);
+      break;
+    default:
+      ReadObject(node, type, value);
   }
 }
 
@@ -265,7 +330,8 @@ std::string QuorJson::ToJson(const TypeInfo& type, const void* value) {
 bool QuorJson::GetFromJsonByType(std::string_view json, const TypeInfo& type, void* value) {
   if (Trim(json).empty()) return false;
   const std::string problem = TryRead(json, type, value);
-  if (!problem.empty() && problem != OTHER_KIND) LogError("{} have error json info {}", FullTypeName(*type.type), problem);
+  if (!problem.empty() && problem != OTHER_KIND)
+    LogError("{} have error json info {}", FullTypeName(*type.type), problem);
   return problem.empty();
 }
 

@@ -12,15 +12,19 @@ EnemyStatsCoefficient& EnemyStatsCoefficient::operator*=(const EnemyStatsCoeffic
 }
 
 void EnemyStatsCoefficient::Validate(Validator& validator) const {
-  for (const float coefficient : {healthCoefficient, damageCoefficient, speedCoefficient}) RequireAtLeast(validator, 0, coefficient, "a coefficient");
+  for (const float coefficient : {healthCoefficient, damageCoefficient, speedCoefficient})
+    RequireAtLeast(validator, 0, coefficient, "a coefficient");
 }
 
 void LevelRemoteInfo::Validate(Validator& validator) const {
-  for (const float price : overridenPricesCoefficients) RequireAtLeast(validator, 0, price, "a price coefficient");
+  for (const float price : overridenPricesCoefficients)
+    RequireAtLeast(validator, 0, price, "a price coefficient");
   RequireAtLeast(validator, 0, collectedMoneyCoefficient, "the Money coefficient");
   RequireAtLeast(validator, 0, collectedGoldCoefficient, "the Gold coefficient");
 }
 
-void AutoRushModeInfo::Validate(Validator& validator) const { RequireAtLeast(validator, 0, rushModeDuration, "the duration"); }
+void AutoRushModeInfo::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, rushModeDuration, "the duration");
+}
 
 }  // namespace game

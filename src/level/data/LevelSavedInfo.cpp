@@ -6,15 +6,18 @@
 namespace game {
 
 void LevelSavedInfo::Validate(Validator& validator) const {
-  for (const int count : {spawnedUpgradedUnitsCount, waveIndex, rewardedSteelChestsWatchedCount, reviveCount,
-        reviveAfterBaseDestroyCount, startedWavesCount, endedWavesCount, squadPersonDiedCount, allSquadDiedCount,
-        towerUpgradesCount, baseRestoreHeathCount, rescueBombUsageCount, defenceObstacleBuildCount,
-        vehicleUsageCount, fullUpgradeTowersCount, outOfBaseOpenedChestsCount}) {
+  for (const int count :
+       {spawnedUpgradedUnitsCount, waveIndex, rewardedSteelChestsWatchedCount, reviveCount,
+        reviveAfterBaseDestroyCount, startedWavesCount, endedWavesCount, squadPersonDiedCount,
+        allSquadDiedCount, towerUpgradesCount, baseRestoreHeathCount, rescueBombUsageCount,
+        defenceObstacleBuildCount, vehicleUsageCount, fullUpgradeTowersCount, outOfBaseOpenedChestsCount}) {
     RequireAtLeast(validator, 0, count, "a count");
   }
   for (const int level : spawnedUpgradedUnitsLevels) RequireAtLeast(validator, 0, level, "a tower's level");
-  for (const auto& [place, level] : spawnedFreeUpgradedUnitsLevels) RequireAtLeast(validator, 0, level, "a tower's level");
-  for (const int paid : currentSpawnedUnitsResourceAmount) RequireAtLeast(validator, 0, paid, "the Steel paid");
+  for (const auto& [place, level] : spawnedFreeUpgradedUnitsLevels)
+    RequireAtLeast(validator, 0, level, "a tower's level");
+  for (const int paid : currentSpawnedUnitsResourceAmount)
+    RequireAtLeast(validator, 0, paid, "the Steel paid");
 }
 
 WaveSavedInfo WaveSavedInfo::Now(int wave) {
@@ -23,9 +26,12 @@ WaveSavedInfo WaveSavedInfo::Now(int wave) {
 
 void WaveSavedInfo::Validate(Validator& validator) const {
   RequireAtLeast(validator, 0, wave, "the wave");
-  validator.Require(lastWaveStartMoney >= 0 && lastWaveStartGold >= 0, "a balance cannot be rolled back below 0");
+  validator.Require(lastWaveStartMoney >= 0 && lastWaveStartGold >= 0,
+                    "a balance cannot be rolled back below 0");
 }
 
-void DefendUnitDamageInfo::Validate(Validator& validator) const { validator.Require(damage >= 0, "damage cannot be negative"); }
+void DefendUnitDamageInfo::Validate(Validator& validator) const {
+  validator.Require(damage >= 0, "damage cannot be negative");
+}
 
 }  // namespace game

@@ -26,14 +26,21 @@ void DailyRewardInfo::Validate(Validator& validator) const {
   RequireAtLeast(validator, 0, price, "the price");
 }
 
-DataNode DailyRewardInfoList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "dailyRewardInfos"); }
+DataNode DailyRewardInfoList::ExpandData(const DataNode& data) {
+  return ExpandSoleField(data, "dailyRewardInfos");
+}
 
-void DailyRewardInfoList::Validate(Validator& validator) const { validator.Require(!dailyRewardInfos.empty(), "a daily slot needs an offer"); }
+void DailyRewardInfoList::Validate(Validator& validator) const {
+  validator.Require(!dailyRewardInfos.empty(), "a daily slot needs an offer");
+}
 
-void DailyRewardPanelInfo::Validate(Validator& validator) const { RequireAtLeast(validator, 0, timeToRefresh, "timeToRefresh"); }
+void DailyRewardPanelInfo::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, timeToRefresh, "timeToRefresh");
+}
 
 void StarterPackRewardInfo::Validate(Validator& validator) const {
-  for (const int count : {moneyCount, goldCount, rewardTicketsCount, upgradeCardsCount}) RequireAtLeast(validator, 0, count, "a reward");
+  for (const int count : {moneyCount, goldCount, rewardTicketsCount, upgradeCardsCount})
+    RequireAtLeast(validator, 0, count, "a reward");
 }
 
 }  // namespace game

@@ -24,16 +24,20 @@ RewardInfo::Draw RewardInfo::GetRewardInfo() const {
 }
 
 void RewardInfo::Validate(Validator& validator) const {
-  validator.Require(packageRewardType != PackageRewardType::Currency || IsRealKind(currencyType), "a currency reward needs its currency");
+  validator.Require(packageRewardType != PackageRewardType::Currency || IsRealKind(currencyType),
+                    "a currency reward needs its currency");
   RequireAtLeast(validator, 1, characterLevel, "characterLevel");
   RequireAtLeast(validator, 0, minMaxCount.minValue, "the least amount");
   RequireAtLeast(validator, 0, minMaxCount.maxValue, "the greatest amount");
-  validator.Require(std::max(multipleRewardRange.minValue, multipleRewardRange.maxValue) <= MAX_EXTRA_COPIES, "a reward is repeated too often");
+  validator.Require(std::max(multipleRewardRange.minValue, multipleRewardRange.maxValue) <= MAX_EXTRA_COPIES,
+                    "a reward is repeated too often");
 }
 
 DataNode RewardInfoList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "rewardInfos"); }
 
-DataNode HiddenRewardInfoList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "hiddenRewardInfos"); }
+DataNode HiddenRewardInfoList::ExpandData(const DataNode& data) {
+  return ExpandSoleField(data, "hiddenRewardInfos");
+}
 
 std::vector<PackageRewardType> PackageObjectInfo::AvailableRewards() const {
   std::vector<PackageRewardType> kinds;
@@ -51,11 +55,14 @@ std::vector<PackageRewardType> PackageObjectInfo::RewardsFromList(const RewardIn
 
 void PackageObjectInfo::Validate(Validator& validator) const {
   RequireAtLeast(validator, 0, priceValue.currencyValue, "the price");
-  for (const int value : {delayForFreePackage, limitedAdsCount, limitedAdsRefreshingDelay, openingsCountForReward}) {
+  for (const int value :
+       {delayForFreePackage, limitedAdsCount, limitedAdsRefreshingDelay, openingsCountForReward}) {
     RequireAtLeast(validator, 0, value, "a delay or a count");
   }
 }
 
-void PackageSavedInfo::Validate(Validator& validator) const { RequireAtLeast(validator, 0, openingsCount, "openingsCount"); }
+void PackageSavedInfo::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, openingsCount, "openingsCount");
+}
 
 }  // namespace game

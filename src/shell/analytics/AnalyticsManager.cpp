@@ -41,17 +41,19 @@ struct LevelInfo {
   int reviveCount = 0, reviveAfterBaseDestroyCount = 0;
   double unitsDamagePercent = 0;
   int startedWavesCount = 0, endedWavesCount = 0, squadPersonDiedCount = 0, allSquadDiedCount = 0;
-  int towerUpgradesCount = 0, baseRestoreHeathCount = 0, rescueBombUsageCount = 0, defenceObstacleBuildCount = 0;
+  int towerUpgradesCount = 0, baseRestoreHeathCount = 0, rescueBombUsageCount = 0,
+      defenceObstacleBuildCount = 0;
   float levelGameplayTime = 0, outOfWaveGameplayTime = 0;
   int vehicleUsageCount = 0, outOfBaseOpenedChestsCount = 0, fullUpgradeTowersCount = 0;
   float towersHealthPercent = 0;
   int receivedMoneyCount = 0, receivedGoldCount = 0, receivedAdsGoldCount = 0, receivedSilverCount = 0;
 
   STEELHOLD_RECORD(LevelInfo, squadComposition, towersComposition, skillComposition, reviveCount,
-    reviveAfterBaseDestroyCount, unitsDamagePercent, startedWavesCount, endedWavesCount, squadPersonDiedCount,
-    allSquadDiedCount, towerUpgradesCount, baseRestoreHeathCount, rescueBombUsageCount, defenceObstacleBuildCount,
-    levelGameplayTime, outOfWaveGameplayTime, vehicleUsageCount, outOfBaseOpenedChestsCount, fullUpgradeTowersCount,
-    towersHealthPercent, receivedMoneyCount, receivedGoldCount, receivedAdsGoldCount, receivedSilverCount)
+                   reviveAfterBaseDestroyCount, unitsDamagePercent, startedWavesCount, endedWavesCount,
+                   squadPersonDiedCount, allSquadDiedCount, towerUpgradesCount, baseRestoreHeathCount,
+                   rescueBombUsageCount, defenceObstacleBuildCount, levelGameplayTime, outOfWaveGameplayTime,
+                   vehicleUsageCount, outOfBaseOpenedChestsCount, fullUpgradeTowersCount, towersHealthPercent,
+                   receivedMoneyCount, receivedGoldCount, receivedAdsGoldCount, receivedSilverCount)
 };
 
 struct ResourceMovementInfo {
@@ -71,13 +73,17 @@ int Magnitude(int amount) { return ToInt(std::abs(static_cast<double>(amount)));
 
 void DescribeSquad(LevelInfo& report) {
   for (const CardPtr& card : UnitCardsStorage::UnitsCards()) {
-    if (card->isEquipped) report.squadComposition.push_back({Snake(card->characterType), Snake(card->cardRarity), card->cardLevel});
+    if (card->isEquipped)
+      report.squadComposition.push_back(
+          {Snake(card->characterType), Snake(card->cardRarity), card->cardLevel});
   }
 }
 
 void DescribeTower(LevelInfo& report, TowerUnitType tower) {
-  if (const auto* card = TowerCardsStorage::TowerUnitInfos().Find(tower)) report.towersComposition.push_back({Snake(tower), (*card)->levelNumber});
-  for (const std::string& skill : TowerSkillsStorage::GetAllAbilityForTower(tower)) report.skillComposition.push_back({Snake(tower), skill});
+  if (const auto* card = TowerCardsStorage::TowerUnitInfos().Find(tower))
+    report.towersComposition.push_back({Snake(tower), (*card)->levelNumber});
+  for (const std::string& skill : TowerSkillsStorage::GetAllAbilityForTower(tower))
+    report.skillComposition.push_back({Snake(tower), skill});
 }
 
 /// To two decimals.
@@ -107,24 +113,30 @@ void CopyCounters(LevelInfo& report, const LevelSavedInfo& state) {
 }
 
 void DescribeEarnings(LevelInfo& report) {
-  report.receivedMoneyCount = SaturatingAdd(SaveManager::GetCurrency(CurrencyType::Money), -SaveManager::LevelStartMoney());
+  report.receivedMoneyCount =
+      SaturatingAdd(SaveManager::GetCurrency(CurrencyType::Money), -SaveManager::LevelStartMoney());
   report.receivedGoldCount = SaveManager::LevelCollectedGolds();
   report.receivedAdsGoldCount = SaveManager::LevelCollectedGoldsByAds();
-  report.receivedSilverCount = SaturatingAdd(SaveManager::GetCurrency(CurrencyType::Steel), -SaveManager::LevelStartSilver());
+  report.receivedSilverCount =
+      SaturatingAdd(SaveManager::GetCurrency(CurrencyType::Steel), -SaveManager::LevelStartSilver());
 }
 
 }  // namespace
 
 void AnalyticsManager::TrackLevelStarted(std::string_view levelKey, const RunningLevelInfo& level) {
-  ZorbelController::TrackLevelStarted(ProgressManager::CurrentLevelNumber(), /*canResend=*/false, levelKey, 0, GetCurrentSquadInfoInJson(level));
+  ZorbelController::TrackLevelStarted(ProgressManager::CurrentLevelNumber(), /*canResend=*/false, levelKey, 0,
+                                      GetCurrentSquadInfoInJson(level));
 }
 
-void AnalyticsManager::TrackLevelCompleted(float levelTime, std::string_view levelKey, const RunningLevelInfo& level) {
-  ZorbelController::TrackLevelCompleted(ProgressManager::LastCompletedLevel(), levelKey, ToInt(levelTime), GetCurrentSquadInfoInJson(level));
+void AnalyticsManager::TrackLevelCompleted(float levelTime, std::string_view levelKey,
+                                           const RunningLevelInfo& level) {
+  ZorbelController::TrackLevelCompleted(ProgressManager::LastCompletedLevel(), levelKey, ToInt(levelTime),
+                                        GetCurrentSquadInfoInJson(level));
 }
 
 void AnalyticsManager::TrackLevelFailed(std::string_view levelKey, const RunningLevelInfo& level) {
-  ZorbelController::TrackLevelFailed(ProgressManager::CurrentLevelNumber(), levelKey, GetCurrentSquadInfoInJson(level));
+  ZorbelController::TrackLevelFailed(ProgressManager::CurrentLevelNumber(), levelKey,
+                                     GetCurrentSquadInfoInJson(level));
 }
 
 std::string AnalyticsManager::GetCurrentSquadInfoInJson(const RunningLevelInfo& level) {
@@ -137,19 +149,22 @@ std::string AnalyticsManager::GetCurrentSquadInfoInJson(const RunningLevelInfo& 
   return QuorJson::ToJson(report);
 }
 
-void AnalyticsManager::TrackResourceMovement(std::string_view resourceType, bool isIncome, int amount, int amountTotal, std::string_view placeName, std::string_view category) {
+void AnalyticsManager::TrackResourceMovement(std::string_view resourceType, bool isIncome, int amount,
+                                             int amountTotal, std::string_view placeName,
+                                             std::string_view category) {
   if (amount == 0) return;
-  const ResourceMovementInfo info{
-      .movement = std::string(isIncome ? AnalyticKeys::RESOURCE_MOVEMENT_INCOME : AnalyticKeys::RESOURCE_MOVEMENT_OUTCOME),
-      .resource = Snake(resourceType),
-      .classType = Snake(category.empty() ? resourceType : category),
-      .amount = isIncome ? amount : Magnitude(amount),
-      .amountTotal = amountTotal,
-      .source = std::string(placeName)};
+  const ResourceMovementInfo info{.movement = std::string(isIncome ? AnalyticKeys::RESOURCE_MOVEMENT_INCOME
+                                                                   : AnalyticKeys::RESOURCE_MOVEMENT_OUTCOME),
+                                  .resource = Snake(resourceType),
+                                  .classType = Snake(category.empty() ? resourceType : category),
+                                  .amount = isIncome ? amount : Magnitude(amount),
+                                  .amountTotal = amountTotal,
+                                  .source = std::string(placeName)};
   ZorbelController::TrackEvent(AnalyticKeys::RESOURCE_MOVEMENT, 0, 0, QuorJson::ToJson(info));
 }
 
-void AnalyticsManager::TrackCurrency(CurrencyType type, int amount, int total, bool isIncome, std::string_view place) {
+void AnalyticsManager::TrackCurrency(CurrencyType type, int amount, int total, bool isIncome,
+                                     std::string_view place) {
   if (amount == 0) return;
   amount = Magnitude(amount);
   TrackResourceMovement(NameOf(type), isIncome, amount, total, place);
@@ -165,20 +180,26 @@ void AnalyticsManager::TrackCurrency(CurrencyType type, int amount, bool isIncom
 }
 
 void AnalyticsManager::TrackUnitCards(CharacterType kind, int amount, bool isIncome, std::string_view place) {
-  TrackResourceMovement(NameOf(kind), isIncome, amount, UnitCardsStorage::UnitsCountByType(kind), place, NameOf(ResourceType::UnitCard));
+  TrackResourceMovement(NameOf(kind), isIncome, amount, UnitCardsStorage::UnitsCountByType(kind), place,
+                        NameOf(ResourceType::UnitCard));
 }
 
-void AnalyticsManager::TrackUpgradeCards(CharacterType kind, int amount, bool isIncome, std::string_view place) {
-  TrackResourceMovement(NameOf(ResourceType::UpgradesCard), isIncome, amount, UnitCardsStorage::GetUpgradesCardByType(kind), place, NameOf(kind));
+void AnalyticsManager::TrackUpgradeCards(CharacterType kind, int amount, bool isIncome,
+                                         std::string_view place) {
+  TrackResourceMovement(NameOf(ResourceType::UpgradesCard), isIncome, amount,
+                        UnitCardsStorage::GetUpgradesCardByType(kind), place, NameOf(kind));
 }
 
-void AnalyticsManager::TrackTowerUnitsCards(TowerUnitType kind, int amount, bool isIncome, std::string_view place) {
+void AnalyticsManager::TrackTowerUnitsCards(TowerUnitType kind, int amount, bool isIncome,
+                                            std::string_view place) {
   const int total = TowerCardsStorage::GetTowerCardInfo(kind, /*isNeedSave=*/false)->cardsCount;
   TrackResourceMovement(NameOf(kind), isIncome, amount, total, place, NameOf(ResourceType::TowerCard));
 }
 
-void AnalyticsManager::TrackTowerSkillCards(std::string_view skillKey, int amount, bool isIncome, std::string_view place) {
-  TrackResourceMovement(skillKey, isIncome, amount, TowerSkillsStorage::GetSkillsCountByKey(skillKey), place, NameOf(ResourceType::AbilityCard));
+void AnalyticsManager::TrackTowerSkillCards(std::string_view skillKey, int amount, bool isIncome,
+                                            std::string_view place) {
+  TrackResourceMovement(skillKey, isIncome, amount, TowerSkillsStorage::GetSkillsCountByKey(skillKey), place,
+                        NameOf(ResourceType::AbilityCard));
 }
 
 }  // namespace game

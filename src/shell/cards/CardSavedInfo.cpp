@@ -15,7 +15,9 @@ CardSavedInfo CardSavedInfo::FirstSoldier() {
   return card;
 }
 
-const CommonUnitCardData* CardSavedInfo::CommonUnitCardData() const { return CommonObjectsData::GetUnitCardData(characterType); }
+const CommonUnitCardData* CardSavedInfo::CommonUnitCardData() const {
+  return CommonObjectsData::GetUnitCardData(characterType);
+}
 
 void CardSavedInfo::Validate(Validator& validator) const {
   validator.Require(IsRealKind(characterType) && !key.empty(), "a card needs a kind and a key");

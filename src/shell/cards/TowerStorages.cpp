@@ -15,7 +15,8 @@ Global<std::optional<std::vector<SkillPtr>>> savedAbilities;
 TowerCardsStorage::Infos& Towers() {
   if (!*upgradedUnitInfos) {
     auto& towers = upgradedUnitInfos->emplace();
-    for (const auto& [kind, info] : SaveManager::TowersInfo()) towers[kind] = std::make_shared<TowerCardSavedInfo>(info);
+    for (const auto& [kind, info] : SaveManager::TowersInfo())
+      towers[kind] = std::make_shared<TowerCardSavedInfo>(info);
   }
   return **upgradedUnitInfos;
 }
@@ -23,14 +24,16 @@ TowerCardsStorage::Infos& Towers() {
 std::vector<SkillPtr>& Skills() {
   if (!*savedAbilities) {
     auto& skills = savedAbilities->emplace();
-    for (const auto& skill : SaveManager::TowerSkills()) skills.push_back(std::make_shared<TowerSavedAbilityInfo>(skill));
+    for (const auto& skill : SaveManager::TowerSkills())
+      skills.push_back(std::make_shared<TowerSavedAbilityInfo>(skill));
   }
   return **savedAbilities;
 }
 
 TowerSavedAbilityInfo& FindOrAddSkill(std::string_view key, int countIfNew) {
   if (const SkillPtr skill = TowerSkillsStorage::GetTowerAbilityInfo(key)) return *skill;
-  return *Skills().emplace_back(std::make_shared<TowerSavedAbilityInfo>(TowerSavedAbilityInfo{std::string(key), countIfNew}));
+  return *Skills().emplace_back(
+      std::make_shared<TowerSavedAbilityInfo>(TowerSavedAbilityInfo{std::string(key), countIfNew}));
 }
 
 }  // namespace
@@ -72,7 +75,9 @@ void TowerCardsStorage::DropCache() { upgradedUnitInfos->reset(); }
 
 const std::vector<SkillPtr>& TowerSkillsStorage::SavedAbilities() { return Skills(); }
 
-std::vector<TowerSavedAbilityInfo> TowerSkillsStorage::SaveAbilitiesNonCached() { return SaveManager::TowerSkills(); }
+std::vector<TowerSavedAbilityInfo> TowerSkillsStorage::SaveAbilitiesNonCached() {
+  return SaveManager::TowerSkills();
+}
 
 SkillPtr TowerSkillsStorage::GetTowerAbilityInfo(std::string_view key) {
   const auto found = std::ranges::find(Skills(), key, &TowerSavedAbilityInfo::key);
@@ -94,7 +99,8 @@ std::string TowerSkillsStorage::GetEquippedAbilityForTower(TowerUnitType kind, i
 std::vector<std::string> TowerSkillsStorage::GetAllAbilityForTower(TowerUnitType kind) {
   std::vector<std::string> keys;
   for (const TowerSavedAbilityInfo& skill : SaveAbilitiesNonCached()) {
-    if (std::ranges::count(skill.equippedTower, kind, &EquippedSkillInfo::unitType) > 0) keys.push_back(skill.key);
+    if (std::ranges::count(skill.equippedTower, kind, &EquippedSkillInfo::unitType) > 0)
+      keys.push_back(skill.key);
   }
   return keys;
 }
@@ -106,7 +112,8 @@ void TowerSkillsStorage::EquipAbility(std::string_view key, TowerUnitType kind, 
 }
 
 void TowerSkillsStorage::UnEquipAbility(std::string_view key, TowerUnitType kind, int slot) {
-  if (const SkillPtr skill = GetTowerAbilityInfo(key)) Extensions::RemoveFirst(skill->equippedTower, {kind, slot});
+  if (const SkillPtr skill = GetTowerAbilityInfo(key))
+    Extensions::RemoveFirst(skill->equippedTower, {kind, slot});
   Save();
   OnAbilityUnequipped.Raise(kind);
 }

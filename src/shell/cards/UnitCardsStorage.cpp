@@ -49,7 +49,8 @@ std::vector<CardPtr>& Cards() {
 }
 
 OrderedMap<CharacterType, int>& UpgradeCounts() {
-  if (!*upgradeCardsCountByType) *upgradeCardsCountByType = SaveManager::UpgradeCardsSavedInfo().upgradeCardsCountByType;
+  if (!*upgradeCardsCountByType)
+    *upgradeCardsCountByType = SaveManager::UpgradeCardsSavedInfo().upgradeCardsCountByType;
   return **upgradeCardsCountByType;
 }
 
@@ -63,8 +64,9 @@ std::string NewKey(CharacterType kind) {
   const CivilTime now = WallClock::Now().ToCivil();
   // Removing one card and adding another within a second brings the same count round again.
   for (std::size_t count = Cards().size();; count++) {
-    std::string key = fmt::format("{1}{0}{2:02}/{3:02}/{4:04} {5:02}:{6:02}:{7:02}{0}{8}", KEY_SEPARATOR, NameOf(kind),
-                                  now.month, now.day, now.year, now.hour, now.minute, now.second, count);
+    std::string key =
+        fmt::format("{1}{0}{2:02}/{3:02}/{4:04} {5:02}:{6:02}:{7:02}{0}{8}", KEY_SEPARATOR, NameOf(kind),
+                    now.month, now.day, now.year, now.hour, now.minute, now.second, count);
     if (!SlotOf(key)) return key;
   }
 }
@@ -106,7 +108,8 @@ CardPtr UnitCardsStorage::GetCardSavedInfo(std::string_view key, bool create, st
   return card;
 }
 
-CardPtr UnitCardsStorage::AddUnitCard(CharacterType kind, int level, std::string_view place, bool save, std::string_view secondPlace) {
+CardPtr UnitCardsStorage::AddUnitCard(CharacterType kind, int level, std::string_view place, bool save,
+                                      std::string_view secondPlace) {
   LogUnitCard(kind, true, place);
   CardPtr card = CreateCardSavedInfo(kind, level);
   AddToUnitCards(card, secondPlace);
@@ -155,7 +158,9 @@ void UnitCardsStorage::RemoveFromUnitCards(CardPtr card, std::string_view place)
 
 const OrderedMap<CharacterType, int>& UnitCardsStorage::UpgradeCardsCountByType() { return UpgradeCounts(); }
 
-OrderedMap<CharacterType, int> UnitCardsStorage::UpgradeCardsCountByTypeNonCached() { return UpgradeCounts(); }
+OrderedMap<CharacterType, int> UnitCardsStorage::UpgradeCardsCountByTypeNonCached() {
+  return UpgradeCounts();
+}
 
 int UnitCardsStorage::GetUpgradesCardByType(CharacterType kind) { return UpgradeCounts().ValueOr(kind); }
 

@@ -32,8 +32,10 @@ const UpgradedParameterInfo* Inherited(const Levels& levels, CharacterParameterT
 
 }  // namespace
 
-const UpgradedParameterInfo* CardUpgradeInfo::TryGetUpgradeParameterInfo(CharacterParameterType parameterType) const {
-  const auto found = std::ranges::find(upgradedParameterInfos, parameterType, &UpgradedParameterInfo::characterParameterType);
+const UpgradedParameterInfo* CardUpgradeInfo::TryGetUpgradeParameterInfo(
+    CharacterParameterType parameterType) const {
+  const auto found = std::ranges::find(upgradedParameterInfos, parameterType,
+                                       &UpgradedParameterInfo::characterParameterType);
   return found == upgradedParameterInfos.end() ? nullptr : &*found;
 }
 
@@ -58,14 +60,17 @@ CardUpgradeInfoByLevel CardsUpgradeSequence::GetCardInfoUpgrade(CharacterType ki
   return {levels.Entries().back().first, levels.Entries().back().second};
 }
 
-float CardsUpgradeSequence::GetUnitParameterByLevel(CharacterType kind, CharacterParameterType parameter, int level) {
+float CardsUpgradeSequence::GetUnitParameterByLevel(CharacterType kind, CharacterParameterType parameter,
+                                                    int level) {
   const Levels& levels = LevelsOf(kind);
   for (int number = level; number >= 1; number--) {
     const CardUpgradeInfo* step = levels.Find(number);
     if (!step) return -1;
-    if (const UpgradedParameterInfo* info = step->TryGetUpgradeParameterInfo(parameter)) return info->GetResultValue();
+    if (const UpgradedParameterInfo* info = step->TryGetUpgradeParameterInfo(parameter))
+      return info->GetResultValue();
   }
-  CustomDebug::LogError(fmt::format("Character parameter {} in unit type of {} never initialized!", NameOf(parameter), NameOf(kind)));
+  CustomDebug::LogError(fmt::format("Character parameter {} in unit type of {} never initialized!",
+                                    NameOf(parameter), NameOf(kind)));
   return 0;
 }
 
@@ -73,21 +78,27 @@ UpgradeSettings CardsUpgradeSequence::GetUpgradeSettingsByLevel(CharacterType ki
   UpgradeSettings settings;
   for (const CharacterParameterType parameter : ValuesOf<CharacterParameterType>()) {
     if (parameter == CharacterParameterType::None) continue;
-    if (const UpgradedParameterInfo* info = Inherited(LevelsOf(kind), parameter, level)) settings.upgradedParametersInfos.infos.push_back(*info);
+    if (const UpgradedParameterInfo* info = Inherited(LevelsOf(kind), parameter, level))
+      settings.upgradedParametersInfos.infos.push_back(*info);
   }
   return settings;
 }
 
-float CardsUpgradeSequence::GetParameterSubtractionByUpgrade(CharacterType kind, CharacterParameterType parameter, int currentLevel) {
+float CardsUpgradeSequence::GetParameterSubtractionByUpgrade(CharacterType kind,
+                                                             CharacterParameterType parameter,
+                                                             int currentLevel) {
   if (IsReachedMaxLevel(kind, currentLevel)) return 0;
-  return GetUnitParameterByLevel(kind, parameter, currentLevel + 1) - GetUnitParameterByLevel(kind, parameter, currentLevel);
+  return GetUnitParameterByLevel(kind, parameter, currentLevel + 1) -
+         GetUnitParameterByLevel(kind, parameter, currentLevel);
 }
 
 bool CardsUpgradeSequence::IsReachedMaxLevel(CharacterType kind, int currentLevel) {
   return !LevelsOf(kind).Contains(SaturatingAdd(currentLevel, 1));
 }
 
-void CardsRaritySprayingModel::Validate(Validator& validator) const { RequireAtLeast(validator, 0, refund, "the refund"); }
+void CardsRaritySprayingModel::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, refund, "the refund");
+}
 
 DataNode UpgradedParameters::ExpandData(const DataNode& data) { return ExpandSoleField(data, "parameters"); }
 

@@ -5,9 +5,13 @@
 
 namespace game {
 
-void PackageBoostSettings::Validate(Validator& validator) const { RequireAtLeast(validator, 0, boostMultiplayer, "the boost"); }
+void PackageBoostSettings::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, boostMultiplayer, "the boost");
+}
 
-void ReviveForGoldSettings::Validate(Validator& validator) const { RequireAtLeast(validator, 0, revivePrice, "the price"); }
+void ReviveForGoldSettings::Validate(Validator& validator) const {
+  RequireAtLeast(validator, 0, revivePrice, "the price");
+}
 
 void ChestResourcesValue::Validate(Validator& validator) const {
   constexpr int MAX_PIECES = 1000;

@@ -10,7 +10,8 @@ namespace game {
 STEELHOLD_REGISTER(BarCurrencyItem)
 
 void BarCurrencyItem::Validate(Validator& validator) const {
-  validator.Require(text && image && transformToScale && moveAnimation && flyUiCurrencyPosition, "a link is missing");
+  validator.Require(text && image && transformToScale && moveAnimation && flyUiCurrencyPosition,
+                    "a link is missing");
 }
 
 void BarCurrencyItem::Initialize(CurrencyType type, int amount, bool shouldHideBar) {
@@ -26,14 +27,16 @@ void BarCurrencyItem::Initialize(CurrencyType type, int amount, bool shouldHideB
 
 void BarCurrencyItem::SetupPosition() {
   RectTransform& icon = image->Rectangle();
-  if (const float* x = xAnchoredPositionByResourceType.Find(resourceType)) icon.SetAnchoredPosition({*x, icon.AnchoredPosition().y});
+  if (const float* x = xAnchoredPositionByResourceType.Find(resourceType))
+    icon.SetAnchoredPosition({*x, icon.AnchoredPosition().y});
 }
 
 void BarCurrencyItem::Show(bool isCanHideOverTime) {
   tryHideTween.Kill();
   if (isCanHideOverTime && shouldHideOverTime) {
     RestartHideDelay();
-    if (auto* bar = GetComponentInParents<CurrencyItemsController>()) bar->SetAsLastActiveSibling(resourceType);
+    if (auto* bar = GetComponentInParents<CurrencyItemsController>())
+      bar->SetAsLastActiveSibling(resourceType);
   }
   if (std::exchange(isShowed, true)) return;
   moveAnimation->Stop();
@@ -43,10 +46,10 @@ void BarCurrencyItem::Show(bool isCanHideOverTime) {
 void BarCurrencyItem::Hide(Callback<> callback) {
   isShowed = false;
   moveAnimation->Hide(false, {this, [this, callback = std::move(callback)] {
-    if (!isShowed) Object().SetAsLastSibling();
-    callback();
-    OnHiddenCallback.Raise(resourceType);
-  }});
+                                if (!isShowed) Object().SetAsLastSibling();
+                                callback();
+                                OnHiddenCallback.Raise(resourceType);
+                              }});
 }
 
 void BarCurrencyItem::RestartHideDelay() {
@@ -56,10 +59,10 @@ void BarCurrencyItem::RestartHideDelay() {
 
 void BarCurrencyItem::HideOverTime() {
   Hide({this, [this] {
-    if (!isHideWithDestroy) return;
-    OnAutoDestroyed.Raise(resourceType);
-    Object().Destroy();
-  }});
+          if (!isHideWithDestroy) return;
+          OnAutoDestroyed.Raise(resourceType);
+          Object().Destroy();
+        }});
 }
 
 void BarCurrencyItem::SetValue(int amount, bool isInstant) {
@@ -76,7 +79,8 @@ void BarCurrencyItem::SetValue(int amount, bool isInstant) {
   }
   pulses = Sequence(this).OnRealTime();
   for (int i = 0; i < PULSE_COUNT; i++) {
-    pulses.InsertCallback(static_cast<float>(i) * PULSE_INTERVAL, {this, [this, change] { AddCurrency(change / PULSE_COUNT); }});
+    pulses.InsertCallback(static_cast<float>(i) * PULSE_INTERVAL,
+                          {this, [this, change] { AddCurrency(change / PULSE_COUNT); }});
   }
 }
 

@@ -12,7 +12,9 @@ STEELHOLD_REGISTER(CurrencyBarSorting)
 STEELHOLD_REGISTER(GridLayoutCurrencyBarSorting)
 STEELHOLD_REGISTER(CurrencyItemsController)
 
-BarCurrencyItem& CurrencyBarSorting::SpawnBar(const BarCurrencyItem& source) const { return Instantiate(source, SpawnPoint()); }
+BarCurrencyItem& CurrencyBarSorting::SpawnBar(const BarCurrencyItem& source) const {
+  return Instantiate(source, SpawnPoint());
+}
 
 SceneObject& GridLayoutCurrencyBarSorting::SpawnPoint() const { return gridLayout->Object(); }
 
@@ -20,15 +22,21 @@ void GridLayoutCurrencyBarSorting::WhenLoaded() {
   if (!gridLayout) gridLayout = GetComponentInChildren<GridLayout>(Search::All);
 }
 
-void GridLayoutCurrencyBarSorting::Validate(Validator& validator) const { validator.Require(gridLayout, "it needs a grid layout"); }
+void GridLayoutCurrencyBarSorting::Validate(Validator& validator) const {
+  validator.Require(gridLayout, "it needs a grid layout");
+}
 
 void CurrencyItemsController::WhenLoaded() {
-  if (currencyBarSpawnedSortings.empty()) currencyBarSpawnedSortings = GetComponentsInChildren<CurrencyBarSorting>(Search::All);
+  if (currencyBarSpawnedSortings.empty())
+    currencyBarSpawnedSortings = GetComponentsInChildren<CurrencyBarSorting>(Search::All);
 }
 
 void CurrencyItemsController::Validate(Validator& validator) const {
-  validator.Require(currencyItemPrefab && showHideCurrencyAnimation, "it needs a counter template and an animation");
-  validator.Require(std::ranges::count(currencyBarSpawnedSortings, defaultBarSorting, &CurrencyBarSorting::SortingType) > 0, "no placement has the default sorting");
+  validator.Require(currencyItemPrefab && showHideCurrencyAnimation,
+                    "it needs a counter template and an animation");
+  validator.Require(
+      std::ranges::count(currencyBarSpawnedSortings, defaultBarSorting, &CurrencyBarSorting::SortingType) > 0,
+      "no placement has the default sorting");
 }
 
 void CurrencyItemsController::WhenCreated() {
@@ -40,7 +48,8 @@ void CurrencyItemsController::WhenCreated() {
 }
 
 void CurrencyItemsController::ChangeSortingType(CurrencyBarSortingType sortingType) {
-  const auto wanted = std::ranges::find(currencyBarSpawnedSortings, sortingType, &CurrencyBarSorting::SortingType);
+  const auto wanted =
+      std::ranges::find(currencyBarSpawnedSortings, sortingType, &CurrencyBarSorting::SortingType);
   if (wanted != currencyBarSpawnedSortings.end()) currentSorting = *wanted;
   for (const auto& sorting : currencyBarSpawnedSortings) sorting->Enable(sorting == currentSorting);
 }
@@ -63,7 +72,8 @@ void CurrencyItemsController::CreateCurrency(CurrencyType type, bool shouldDisab
   }
 }
 
-void CurrencyItemsController::CreateCurrencies(const std::vector<CurrencyType>& types, bool shouldDisableHide) {
+void CurrencyItemsController::CreateCurrencies(const std::vector<CurrencyType>& types,
+                                               bool shouldDisableHide) {
   for (const CurrencyType type : types) CreateCurrency(type, shouldDisableHide);
 }
 
@@ -92,7 +102,8 @@ void CurrencyItemsController::SetValue(CurrencyType type, int amount, bool isIns
   }
 }
 
-void CurrencyItemsController::ShowValueBar(CurrencyType type, Owner id, CurrencyBarOrderType order, bool shouldDisableHide, bool canHideOverTime) {
+void CurrencyItemsController::ShowValueBar(CurrencyType type, Owner id, CurrencyBarOrderType order,
+                                           bool shouldDisableHide, bool canHideOverTime) {
   BarCurrencyItem* counter = Counter(type);
   if (!counter) counter = CreateItem(type, SaveManager::GetCurrency(type), order, shouldDisableHide);
   if (!counter) return;
@@ -101,19 +112,22 @@ void CurrencyItemsController::ShowValueBar(CurrencyType type, Owner id, Currency
   counter->Show(canHideOverTime);
 }
 
-void CurrencyItemsController::HideValueBar(CurrencyType type, Owner id, bool isNeedDestroy, bool isForceHide) {
+void CurrencyItemsController::HideValueBar(CurrencyType type, Owner id, bool isNeedDestroy,
+                                           bool isForceHide) {
   BarCurrencyItem* counter = Counter(type);
   if (!counter) return;
   std::vector<Id>& callers = currencyItems.At(type).showCallers;
-  std::erase_if(callers, [&](Id caller) { return isForceHide || caller == id.Identity() || !caller.IsAlive(); });
+  std::erase_if(callers,
+                [&](Id caller) { return isForceHide || caller == id.Identity() || !caller.IsAlive(); });
   if (!callers.empty()) return;
   counter->Hide({this, [this, type, counter, isNeedDestroy] {
-    if (isNeedDestroy && Counter(type) == counter) DestroyValueBar(type);
-  }});
+                   if (isNeedDestroy && Counter(type) == counter) DestroyValueBar(type);
+                 }});
 }
 
 void CurrencyItemsController::SetAsLastActiveSibling(CurrencyType type) {
-  const auto shown = std::ranges::count_if(currencyItems, [this](const auto& entry) { return IsValueShowed(entry.first); });
+  const auto shown =
+      std::ranges::count_if(currencyItems, [this](const auto& entry) { return IsValueShowed(entry.first); });
   if (BarCurrencyItem* counter = Counter(type)) counter->Object().SetSiblingIndex(static_cast<int>(shown));
 }
 
@@ -137,7 +151,8 @@ BarCurrencyItem* CurrencyItemsController::Counter(CurrencyType type) const {
   return info ? info->barCurrencyItem.Get() : nullptr;
 }
 
-BarCurrencyItem* CurrencyItemsController::CreateItem(CurrencyType type, int amount, CurrencyBarOrderType order, bool shouldDisableHide) {
+BarCurrencyItem* CurrencyItemsController::CreateItem(CurrencyType type, int amount,
+                                                     CurrencyBarOrderType order, bool shouldDisableHide) {
   const bool isFull = maxCurrencyItems > 0 && std::ssize(currencyItems) >= maxCurrencyItems;
   if (isFull || !currentSorting) return nullptr;
 
@@ -146,7 +161,9 @@ BarCurrencyItem* CurrencyItemsController::CreateItem(CurrencyType type, int amou
   if (order == CurrencyBarOrderType::First) counter.Object().SetAsFirstSibling();
   currencyItems[type] = {&counter};
   counter.OnAutoDestroyed.Subscribe(this, &CurrencyItemsController::RemoveCurrency);
-  counter.Initialize(type, amount, canHideCurrencyBars && !shouldDisableHide && CommonObjectsData::GetCurrencyData(type).shouldHideCurrencyBar);
+  counter.Initialize(type, amount,
+                     canHideCurrencyBars && !shouldDisableHide &&
+                         CommonObjectsData::GetCurrencyData(type).shouldHideCurrencyBar);
   return &counter;
 }
 

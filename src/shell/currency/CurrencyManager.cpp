@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-constexpr CurrencyType TRACKED_BY_ANALYTICS[] = {CurrencyType::Money, CurrencyType::Gold, CurrencyType::RewardTicket};
+constexpr CurrencyType TRACKED_BY_ANALYTICS[] = {CurrencyType::Money, CurrencyType::Gold,
+                                                 CurrencyType::RewardTicket};
 
 bool TouchesStore(AddingType type) { return type == AddingType::Prefs || type == AddingType::PrefsAndUi; }
 bool TouchesCounter(AddingType type) { return type == AddingType::Ui || type == AddingType::PrefsAndUi; }
@@ -26,7 +27,9 @@ int CurrencyManager::GetCurrency(CurrencyType type, AddingType addingType) {
   return TouchesStore(addingType) || TouchesCounter(addingType) ? SaveManager::GetCurrency(type) : 0;
 }
 
-bool CurrencyManager::HasCurrencyValue(CurrencyValue value) { return GetCurrency(value.currencyType) >= value.currencyValue; }
+bool CurrencyManager::HasCurrencyValue(CurrencyValue value) {
+  return GetCurrency(value.currencyType) >= value.currencyValue;
+}
 
 void CurrencyManager::SetCurrency(CurrencyType type, int amount, AddingType addingType) {
   if (TouchesStore(addingType)) SaveManager::SetCurrency(type, amount);
@@ -34,7 +37,8 @@ void CurrencyManager::SetCurrency(CurrencyType type, int amount, AddingType addi
   if (TouchesStore(addingType)) OnCurrencyPrefsValueChanged.Raise(type, amount);
 }
 
-void CurrencyManager::AddCurrency(CurrencyType type, int amount, AddingType addingType, std::string_view place) {
+void CurrencyManager::AddCurrency(CurrencyType type, int amount, AddingType addingType,
+                                  std::string_view place) {
   const bool hadCounter = Bar() && Bar()->HasCounter(type);
   if (TouchesStore(addingType)) {
     const int total = GetCurrency(type);
@@ -43,12 +47,14 @@ void CurrencyManager::AddCurrency(CurrencyType type, int amount, AddingType addi
   }
   if (TouchesCounter(addingType)) {
     // A counter that lags keeps its lag. A new one has nothing to add to, and starts from the truth.
-    const int shown = hadCounter ? SaturatingAdd(GetCurrency(type, AddingType::Ui), amount) : GetCurrency(type);
+    const int shown =
+        hadCounter ? SaturatingAdd(GetCurrency(type, AddingType::Ui), amount) : GetCurrency(type);
     SetCurrency(type, shown, AddingType::Ui);
   }
 }
 
-void CurrencyManager::RemoveCurrency(CurrencyType type, int amount, AddingType addingType, std::string_view place) {
+void CurrencyManager::RemoveCurrency(CurrencyType type, int amount, AddingType addingType,
+                                     std::string_view place) {
   AddCurrency(type, Difference(0, amount), addingType, place);
 }
 
@@ -58,8 +64,10 @@ void CurrencyManager::RemoveCurrency(CurrencyValue value, AddingType addingType,
 
 void CurrencyManager::RemoveLastWaveCurrency() {
   const WaveSavedInfo lastWave = SaveManager::LastWaveSavedInfo();
-  for (const auto [type, amount] : {CurrencyValue{CurrencyType::Money, lastWave.lastWaveStartMoney}, CurrencyValue{CurrencyType::Gold, lastWave.lastWaveStartGold}}) {
-    AddCurrency(type, Difference(amount, GetCurrency(type)), AddingType::PrefsAndUi, AnalyticKeys::REMOVE_WAVE_CURRENCY);
+  for (const auto [type, amount] : {CurrencyValue{CurrencyType::Money, lastWave.lastWaveStartMoney},
+                                    CurrencyValue{CurrencyType::Gold, lastWave.lastWaveStartGold}}) {
+    AddCurrency(type, Difference(amount, GetCurrency(type)), AddingType::PrefsAndUi,
+                AnalyticKeys::REMOVE_WAVE_CURRENCY);
   }
 }
 

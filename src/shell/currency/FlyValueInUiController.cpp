@@ -50,12 +50,16 @@ bool FlyControlPoints::IsComplete() const {
   return startPoint && endPoint && minControlPoint && maxControlPoint && item && flySpeed > 0;
 }
 
-const FlyControlPoints* FlyValueInUiController::ChoosePoints(const FlyControlPoints* points, int count) const {
+const FlyControlPoints* FlyValueInUiController::ChoosePoints(const FlyControlPoints* points,
+                                                             int count) const {
   if (!points && hasDefaultPoints) points = &flyControlPoints;
   return points && points->IsComplete() && count > 0 ? points : nullptr;
 }
 
-void FlyValueInUiController::StartCollectCurrencyAnimation(int count, const FlyControlPoints* points, Callback<> onStartFly, Callback<BaseAnimation&> onFlown, Callback<> callback) {
+void FlyValueInUiController::StartCollectCurrencyAnimation(int count, const FlyControlPoints* points,
+                                                           Callback<> onStartFly,
+                                                           Callback<BaseAnimation&> onFlown,
+                                                           Callback<> callback) {
   points = ChoosePoints(points, count);
   if (!points) {
     callback();
@@ -65,13 +69,21 @@ void FlyValueInUiController::StartCollectCurrencyAnimation(int count, const FlyC
   const Vec3 end = points->endPoint->Position();
   const Canvas* canvas = GetComponentInParents<Canvas>();
   const float distance = Distance(start, end) / (canvas ? canvas->ScaleFactor() : 1);
-  const auto flight = std::make_shared<Flight>(Flight{
-      .item = points->item, .start = {start, points->startPoint->Rotation(), &Object()}, .end = end,
-      .seconds = distance / points->flySpeed, .curve = points->flyCurve, .iconsToLand = count,
-      .onStartFly = std::move(onStartFly), .onFlown = std::move(onFlown), .callback = std::move(callback)});
+  const auto flight =
+      std::make_shared<Flight>(Flight{.item = points->item,
+                                      .start = {start, points->startPoint->Rotation(), &Object()},
+                                      .end = end,
+                                      .seconds = distance / points->flySpeed,
+                                      .curve = points->flyCurve,
+                                      .iconsToLand = count,
+                                      .onStartFly = std::move(onStartFly),
+                                      .onFlown = std::move(onFlown),
+                                      .callback = std::move(callback)});
   for (int i = 0; i < count; i++) {
     flight->controlPoints.push_back(points->GetRandomControlPointPosition());
-    After(points->delayBetweenItems * static_cast<float>(i), this, [this, flight] { TakeOff(flight); }).OnRealTime();
+    After(points->delayBetweenItems * static_cast<float>(i), this, [this, flight] {
+      TakeOff(flight);
+    }).OnRealTime();
   }
 }
 
@@ -82,7 +94,9 @@ void FlyValueInUiController::TakeOff(const std::shared_ptr<Flight>& flight) {
   flight->controlPoints.pop_back();
   flight->onStartFly();
   FollowPath(icon.Object(), {flight->end, bend, bend}, flight->seconds, PathType::CubicBezier)
-      .SetEase(flight->curve).OnRealTime().OnComplete(this, [flight, &icon] {
+      .SetEase(flight->curve)
+      .OnRealTime()
+      .OnComplete(this, [flight, &icon] {
         if (flight->onFlown) {
           flight->onFlown(icon);
         } else {
@@ -92,7 +106,9 @@ void FlyValueInUiController::TakeOff(const std::shared_ptr<Flight>& flight) {
       });
 }
 
-void FlyValueInUiController::FlyValue(int value, int count, bool shouldDisableTouch, const FlyControlPoints* points, Callback<int> receive, Callback<BaseAnimation&> onFlown, Callback<> callback) {
+void FlyValueInUiController::FlyValue(int value, int count, bool shouldDisableTouch,
+                                      const FlyControlPoints* points, Callback<int> receive,
+                                      Callback<BaseAnimation&> onFlown, Callback<> callback) {
   if (!ChoosePoints(points, count)) {
     receive(value);
     callback();
@@ -115,16 +131,24 @@ void FlyValueInUiController::FlyValue(int value, int count, bool shouldDisableTo
   StartCollectCurrencyAnimation(count, points, {}, {this, land}, {this, finish});
 }
 
-void FlyValueInUiController::StartFly(Label& label, int startValue, int addedValue, int entitiesCount, std::string addPostfix, bool shouldDisableTouch, const FlyControlPoints* points, bool isDisableOnFlown, Callback<> callback) {
-  const auto countUp = [&label, total = std::make_shared<int>(startValue), postfix = std::move(addPostfix)](int share) {
+void FlyValueInUiController::StartFly(Label& label, int startValue, int addedValue, int entitiesCount,
+                                      std::string addPostfix, bool shouldDisableTouch,
+                                      const FlyControlPoints* points, bool isDisableOnFlown,
+                                      Callback<> callback) {
+  const auto countUp = [&label, total = std::make_shared<int>(startValue),
+                        postfix = std::move(addPostfix)](int share) {
     *total = SaturatingAdd(*total, share);
     label.SetText(std::to_string(*total) + postfix);
   };
   const auto land = [isDisableOnFlown](BaseAnimation& icon) { icon.Object().SetActive(!isDisableOnFlown); };
-  FlyValue(addedValue, entitiesCount, shouldDisableTouch, points, {label, countUp}, {this, land}, std::move(callback));
+  FlyValue(addedValue, entitiesCount, shouldDisableTouch, points, {label, countUp}, {this, land},
+           std::move(callback));
 }
 
-void FlyValueInUiController::AddCurrencyByFlight(CurrencyType type, int addedValue, int entitiesCount, bool shouldDisableTouch, const FlyControlPoints* points, Callback<BaseAnimation&> onFlown, Callback<> callback, std::string_view placeForAnalytic) {
+void FlyValueInUiController::AddCurrencyByFlight(CurrencyType type, int addedValue, int entitiesCount,
+                                                 bool shouldDisableTouch, const FlyControlPoints* points,
+                                                 Callback<BaseAnimation&> onFlown, Callback<> callback,
+                                                 std::string_view placeForAnalytic) {
   // Before paying: a counter starts from the stored amount, and would otherwise count the value twice.
   if (Bar() && !Bar()->HasCounter(type)) Bar()->CreateCurrency(type);
   CurrencyManager::AddCurrency(type, addedValue, AddingType::Prefs, placeForAnalytic);
@@ -137,13 +161,15 @@ void FlyValueInUiController::AddCurrencyByFlight(CurrencyType type, int addedVal
     inFlight[type] -= share;
     CurrencyManager::AddCurrency(type, share, AddingType::Ui);
   };
-  FlyValue(addedValue, entitiesCount, shouldDisableTouch, points, {this, receive}, std::move(onFlown), std::move(callback));
+  FlyValue(addedValue, entitiesCount, shouldDisableTouch, points, {this, receive}, std::move(onFlown),
+           std::move(callback));
 }
 
 void FlyValueInUiController::WhenDestroyed() {
   if (lockingFlights > 0) TouchManager::EnableInput(this);
   for (const auto& [type, amount] : inFlight) {
-    if (amount != 0 && Bar() && Bar()->HasCounter(type)) CurrencyManager::AddCurrency(type, amount, AddingType::Ui);
+    if (amount != 0 && Bar() && Bar()->HasCounter(type))
+      CurrencyManager::AddCurrency(type, amount, AddingType::Ui);
   }
 }
 

@@ -22,12 +22,15 @@ void RewardTicketUser::WhenCreated() {
 }
 
 bool RewardTicketUser::TryShowRewardForTicket(std::string_view placement, Callback<bool> onRewardComplete) {
-  std::erase_if(delayedTrackRewardOffers, [placement](const auto& sender) { return !sender || sender->RewardOfferName() == placement; });
+  std::erase_if(delayedTrackRewardOffers, [placement](const auto& sender) {
+    return !sender || sender->RewardOfferName() == placement;
+  });
   if (CurrencyManager::GetCurrency(CurrencyType::RewardTicket) <= 0) {
     ZorbelController::ShowRewarded(placement, std::move(onRewardComplete));
     return true;
   }
-  CurrencyManager::RemoveCurrency(CurrencyType::RewardTicket, 1, AddingType::PrefsAndUi, AnalyticPlacesKeys::REWARD_TICKET_USER);
+  CurrencyManager::RemoveCurrency(CurrencyType::RewardTicket, 1, AddingType::PrefsAndUi,
+                                  AnalyticPlacesKeys::REWARD_TICKET_USER);
   onRewardComplete(true);
   return false;
 }
@@ -66,7 +69,8 @@ void RewardTicketUser::ReportDelayedOffers() {
 
 bool RewardTicketUser::IsTicketBarWanted() const {
   const auto wantsIt = [](const auto& sender) { return sender && sender->IsNeedShowTicketsValueBar(); };
-  return isNeedForceShowTicketBar || (currentRewardTicketsAmount > 0 && std::ranges::any_of(allRewardSenders, wantsIt));
+  return isNeedForceShowTicketBar ||
+         (currentRewardTicketsAmount > 0 && std::ranges::any_of(allRewardSenders, wantsIt));
 }
 
 void RewardTicketUser::EachFrame() {
@@ -80,7 +84,8 @@ void RewardTicketUser::EachFrame() {
 }
 
 void RewardTicketUser::ShowRewardTicketBar() {
-  CurrencyItemsController::Instance().ShowValueBar(CurrencyType::RewardTicket, this, rewardTicketBarOrder, /*shouldDisableHide=*/false, /*canHideOverTime=*/false);
+  CurrencyItemsController::Instance().ShowValueBar(CurrencyType::RewardTicket, this, rewardTicketBarOrder,
+                                                   /*shouldDisableHide=*/false, /*canHideOverTime=*/false);
   lastShowState = true;
 }
 

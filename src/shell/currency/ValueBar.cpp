@@ -32,15 +32,19 @@ void ValueBar::Hide(bool isImmediately) {
 
 Tween ValueBar::SlideTo(float x) {
   slide.Kill();
-  slide = MoveAnchoredTo(Rectangle(), Axis::X, x, showAnimationInfo.duration).SetEase(showAnimationInfo.curve);
+  slide =
+      MoveAnchoredTo(Rectangle(), Axis::X, x, showAnimationInfo.duration).SetEase(showAnimationInfo.curve);
   return slide;
 }
 
 void ValueBar::ValueCollected() {
   bounce.Kill();
-  bounce = Sequence(this)
-      .Append(ScaleTo(Object(), endScale, bounceAnimationInfo.duration).SetEase(bounceAnimationInfo.curve))
-      .Append(ScaleTo(Object(), 1, bounceHideAnimationInfo.duration).SetEase(bounceHideAnimationInfo.curve));
+  bounce =
+      Sequence(this)
+          .Append(
+              ScaleTo(Object(), endScale, bounceAnimationInfo.duration).SetEase(bounceAnimationInfo.curve))
+          .Append(
+              ScaleTo(Object(), 1, bounceHideAnimationInfo.duration).SetEase(bounceHideAnimationInfo.curve));
 }
 
 Vec3 ValueBar::CoinScreenPosition() const {

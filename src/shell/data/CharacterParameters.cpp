@@ -20,7 +20,8 @@ constexpr ParameterField FIELDS[] = {
 
 /// Null for a type that has no number.
 const ParameterField* FieldOf(std::optional<CharacterParameterType> type) {
-  const auto* found = std::ranges::find_if(FIELDS, [type](const ParameterField& field) { return field.type == type; });
+  const auto* found =
+      std::ranges::find_if(FIELDS, [type](const ParameterField& field) { return field.type == type; });
   return found == std::end(FIELDS) ? nullptr : found;
 }
 
@@ -34,7 +35,8 @@ void CharacterParameterInfo::TryApplyParameters(const UpgradedParameterInfo& inf
   if (info.characterParameterType == type) value = info.GetResultValue();
 }
 
-UpgradedParameterInfo::UpgradedParameterInfo(CharacterParameterType type, float value) : characterParameterType(type) {
+UpgradedParameterInfo::UpgradedParameterInfo(CharacterParameterType type, float value)
+    : characterParameterType(type) {
   if (const ParameterField* field = FieldOf(type)) this->*field->member = value;
 }
 
@@ -49,14 +51,16 @@ CharacterParameterInfo UpgradedParameterInfo::ToCharacterParameter() const {
 
 void UpgradedParameterInfo::MultiplyParameter(float factor) {
   if (const ParameterField* field = FieldOf(characterParameterType)) this->*field->member *= factor;
-  if (characterParameterType == CharacterParameterType::Damage) newDamage = static_cast<float>(RoundToInt(newDamage));
+  if (characterParameterType == CharacterParameterType::Damage)
+    newDamage = static_cast<float>(RoundToInt(newDamage));
 }
 
 DataNode UpgradedParameterInfo::ExpandData(const DataNode& data) {
   if (data.Entries().size() != 1) return data;
   const auto& [name, value] = data.Entries().front();
   const ParameterField* field = FieldOf(ParseEnum<CharacterParameterType>(name));
-  return field ? data.MakeMap().With("characterParameterType", data.MakeText(name)).With(field->name, value) : data;
+  return field ? data.MakeMap().With("characterParameterType", data.MakeText(name)).With(field->name, value)
+               : data;
 }
 
 void UpgradedParameterInfo::Validate(Validator& validator) const {

@@ -8,16 +8,19 @@ namespace game {
 STEELHOLD_REGISTER(CharacterUpgrades)
 
 std::optional<UpgradeSettings> CharacterUpgrades::GetNextUpgradeByCharacter(CharacterType kind) const {
-  return GetCharacterUpgradeByLevelNumber(kind, SaveManager::GetCharacterUpgradeInfo(kind).upgradeLevelNumber + 1);
+  return GetCharacterUpgradeByLevelNumber(kind,
+                                          SaveManager::GetCharacterUpgradeInfo(kind).upgradeLevelNumber + 1);
 }
 
-std::optional<UpgradeSettings> CharacterUpgrades::GetCharacterUpgradeByLevelNumber(CharacterType kind, int levelNumber) const {
+std::optional<UpgradeSettings> CharacterUpgrades::GetCharacterUpgradeByLevelNumber(CharacterType kind,
+                                                                                   int levelNumber) const {
   const CharacterUpgradesList* list = upgradesSettingsByCharacterType.Find(kind);
   if (levelNumber <= 0 || !list || list->upgrades.empty()) return std::nullopt;
   if (levelNumber <= std::ssize(list->upgrades)) return list->upgrades[levelNumber - 1];
 
   UpgradeSettings beyond = list->upgrades.back();
-  for (UpgradedParameterInfo& info : beyond.upgradedParametersInfos.infos) info.MultiplyParameter(finalParametersMultiplayer);
+  for (UpgradedParameterInfo& info : beyond.upgradedParametersInfos.infos)
+    info.MultiplyParameter(finalParametersMultiplayer);
   for (CurrencyValue& price : beyond.price) {
     price.currencyValue = RoundToInt(finalUpgradePriceMultiplayer * static_cast<float>(price.currencyValue));
   }
@@ -31,7 +34,8 @@ std::vector<CharacterType> CharacterUpgrades::GetUpgradeSequenceByLevelNumber(in
 
 std::vector<CharacterType> CharacterUpgrades::GetCurrentUpgradeList() const {
   std::vector<CharacterType> joined;
-  for (const LevelUpgradesSequence& sequence : upgradeSequence) Extensions::AddRange(joined, sequence.upgrades);
+  for (const LevelUpgradesSequence& sequence : upgradeSequence)
+    Extensions::AddRange(joined, sequence.upgrades);
   const int start = SaveManager::UpgradeSequenceStartIndex();
   return start < std::ssize(joined) - 1 ? std::vector(joined.begin() + start, joined.end()) : ShuffledKinds();
 }

@@ -15,7 +15,8 @@ std::string ProblemInEnum(const EnumTable& table, int value) {
 
 std::string ProblemInSequence(const TypeInfo& type, const void* sequence) {
   std::string problem;
-  for (std::size_t i = 0; i < type.size(sequence) && problem.empty(); i++) problem = ProblemInEntry(type, sequence, i);
+  for (std::size_t i = 0; i < type.size(sequence) && problem.empty(); i++)
+    problem = ProblemInEntry(type, sequence, i);
   return problem;
 }
 
@@ -54,13 +55,18 @@ std::string ProblemInEntry(const TypeInfo& type, const void* sequence, std::size
 
 std::string FirstProblemIn(const TypeInfo& type, const void* value) {
   switch (type.kind) {
-    case Kind::Float: return std::isfinite(*static_cast<const float*>(value)) ? "" : "the number is not finite";
-    case Kind::Enum: return ProblemInEnum(*type.enumTable, *static_cast<const int*>(value));
+    case Kind::Float:
+      return std::isfinite(*static_cast<const float*>(value)) ? "" : "the number is not finite";
+    case Kind::Enum:
+      return ProblemInEnum(*type.enumTable, *static_cast<const int*>(value));
     case Kind::List:
     case Kind::Map:
-    case Kind::Optional: return ProblemInSequence(type, value);
-    case Kind::Record: return ProblemInRecord(type, value);
-    default: return "";
+    case Kind::Optional:
+      return ProblemInSequence(type, value);
+    case Kind::Record:
+      return ProblemInRecord(type, value);
+    default:
+      return "";
   }
 }
 

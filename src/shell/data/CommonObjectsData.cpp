@@ -1,8 +1,8 @@
 #include "shell/data/CommonObjectsData.h"
 
-#include "battlefield/data/SkillType.h"
 #include "battlefield/data/UpgradeUnitParameterType.h"
 #include "combat/skills/BaseSkillSettings.h"
+#include "combat/skills/SkillType.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "menu/data/PackageType.h"
@@ -28,13 +28,16 @@ const Data& EntryOf(const OrderedMap<Kind, Data>& table, Kind kind) {
 
 template <class Kind, class Data>
 void RequireEveryKind(Validator& validator, const OrderedMap<Kind, Data>& table) {
-  for (const Kind kind : ValuesOf<Kind>()) validator.Require(kind == Kind::None || table.Contains(kind), MissingEntry(table, kind));
+  for (const Kind kind : ValuesOf<Kind>())
+    validator.Require(kind == Kind::None || table.Contains(kind), MissingEntry(table, kind));
 }
 
-const UpgradeParameterInfoByUpgradedUnitType* OwnLook(const CommonUpgradeUnitParameterData& data, TowerUnitType tower) {
+const UpgradeParameterInfoByUpgradedUnitType* OwnLook(const CommonUpgradeUnitParameterData& data,
+                                                      TowerUnitType tower) {
   if (!data.isDifferentInfoByUnitType) return nullptr;
   const auto& looks = data.upgradeParameterInfoByUpgradedUnitTypeList;
-  const auto found = std::ranges::find(looks, tower, &UpgradeParameterInfoByUpgradedUnitType::upgradedUnitType);
+  const auto found =
+      std::ranges::find(looks, tower, &UpgradeParameterInfoByUpgradedUnitType::upgradedUnitType);
   return found == looks.end() ? nullptr : &*found;
 }
 
@@ -58,7 +61,9 @@ void CommonAbilityData::Validate(Validator& validator) const {
 }
 
 std::string CommonCollectableResourceData::ResourceName() const { return Localised(resourceKey); }
-void CommonCollectableResourceData::Validate(Validator& validator) const { RequireText(validator, resourceKey); }
+void CommonCollectableResourceData::Validate(Validator& validator) const {
+  RequireText(validator, resourceKey);
+}
 
 DataNode SkillData::ExpandData(const DataNode& data) { return ExpandSoleField(data, "skillSettings"); }
 
@@ -78,27 +83,50 @@ std::string CommonUpgradeUnitParameterData::GetParameterPostfix(TowerUnitType to
   return own ? own->postfix : postfix;
 }
 
-const CommonCharacterParameterData& CommonObjectsData::GetParameterData(CharacterParameterType type) { return EntryOf(Instance().characterParametersData, type); }
+const CommonCharacterParameterData& CommonObjectsData::GetParameterData(CharacterParameterType type) {
+  return EntryOf(Instance().characterParametersData, type);
+}
 
-const CommonUpgradedUnitData& CommonObjectsData::GetUpgradedUnitData(TowerUnitType type) { return EntryOf(Instance().upgradedUnitsData, type); }
+const CommonUpgradedUnitData& CommonObjectsData::GetUpgradedUnitData(TowerUnitType type) {
+  return EntryOf(Instance().upgradedUnitsData, type);
+}
 
-const CommonAbilityData& CommonObjectsData::GetAbilityData(SkillType type) { return EntryOf(Instance().abilitiesData, type); }
+const CommonAbilityData& CommonObjectsData::GetAbilityData(SkillType type) {
+  return EntryOf(Instance().abilitiesData, type);
+}
 
-const CommonCollectableResourceData& CommonObjectsData::GetCurrencyData(CurrencyType type) { return EntryOf(Instance().collectableResourcesData, type); }
+const CommonCollectableResourceData& CommonObjectsData::GetCurrencyData(CurrencyType type) {
+  return EntryOf(Instance().collectableResourcesData, type);
+}
 
-const CommonUnitCardData* CommonObjectsData::GetUnitCardData(CharacterType type) { return Instance().unitCardsData.Find(type); }
+const CommonUnitCardData* CommonObjectsData::GetUnitCardData(CharacterType type) {
+  return Instance().unitCardsData.Find(type);
+}
 
-std::vector<CharacterType> CommonObjectsData::GetUnitCardsCharacterTypes() { return Instance().unitCardsData.Keys(); }
+std::vector<CharacterType> CommonObjectsData::GetUnitCardsCharacterTypes() {
+  return Instance().unitCardsData.Keys();
+}
 
-const CommonCardsRarityData& CommonObjectsData::GetCardRarityData(RarityType type) { return EntryOf(Instance().cardsRarityData, type); }
+const CommonCardsRarityData& CommonObjectsData::GetCardRarityData(RarityType type) {
+  return EntryOf(Instance().cardsRarityData, type);
+}
 
-const CommonPackageRewardData& CommonObjectsData::GetPackageRewardData(PackageRewardType type) { return EntryOf(Instance().packageRewardData, type); }
+const CommonPackageRewardData& CommonObjectsData::GetPackageRewardData(PackageRewardType type) {
+  return EntryOf(Instance().packageRewardData, type);
+}
 
-const CommonShopPackageData& CommonObjectsData::GetPackageData(PackageType type) { return EntryOf(Instance().packagesData, type); }
+const CommonShopPackageData& CommonObjectsData::GetPackageData(PackageType type) {
+  return EntryOf(Instance().packagesData, type);
+}
 
-const CommonUpgradeUnitParameterData& CommonObjectsData::GetUpgradeUnitParameterTypeData(UpgradeUnitParameterType type) { return EntryOf(Instance().upgradeUnitParametersData, type); }
+const CommonUpgradeUnitParameterData& CommonObjectsData::GetUpgradeUnitParameterTypeData(
+    UpgradeUnitParameterType type) {
+  return EntryOf(Instance().upgradeUnitParametersData, type);
+}
 
-const CommonTasksData& CommonObjectsData::GetTasksData(TaskType type) { return EntryOf(Instance().tasksData, type); }
+const CommonTasksData& CommonObjectsData::GetTasksData(TaskType type) {
+  return EntryOf(Instance().tasksData, type);
+}
 
 void CommonObjectsData::Validate(Validator& validator) const {
   RequireEveryKind(validator, characterParametersData);

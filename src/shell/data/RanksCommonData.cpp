@@ -22,6 +22,8 @@ const RankInfo& RanksCommonData::GetRankInfo(int level) {
   return listed ? *listed : ranks.Entries().back().second;
 }
 
-void RanksCommonData::Validate(Validator& validator) const { validator.Require(!rankInfos.empty(), "there is no rank"); }
+void RanksCommonData::Validate(Validator& validator) const {
+  validator.Require(!rankInfos.empty(), "there is no rank");
+}
 
 }  // namespace game

@@ -18,7 +18,8 @@ void GameManager::WhenCreated() {
   Tweens::KillAll({SplashScreen::HIDE_CANVAS_TWEEN_ID});
   Tweens::Reserve(EXPECTED_TWEENS);
   RewardTicketUser::Instance().SetRewardTicketBarOrder(CurrencyBarOrderType::None);
-  LevelManager::OnLevelCreated.Subscribe(this, [] { WindowManager::Instance().ShowWindow(WindowType::Game); });
+  LevelManager::OnLevelCreated.Subscribe(this,
+                                         [] { WindowManager::Instance().ShowWindow(WindowType::Game); });
 }
 
 }  // namespace game

@@ -17,7 +17,9 @@ const Operation ON_IDLE("OnIdle", &MapTransitionWindow::OnIdle);
 
 STEELHOLD_REGISTER(MapTransitionWindow)
 
-void MapTransitionWindow::Validate(Validator& validator) const { validator.Require(animator, "it needs an animator"); }
+void MapTransitionWindow::Validate(Validator& validator) const {
+  validator.Require(animator, "it needs an animator");
+}
 
 void MapTransitionWindow::Show(WindowInfoPtr screenInfo) {
   currentWindowInfo = std::move(screenInfo);

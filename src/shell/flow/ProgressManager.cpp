@@ -13,7 +13,9 @@ constexpr std::string_view COINS_COUNT = "coins_count";
 
 int ProgressManager::LastCompletedLevel() { return CheckedPrefs::GetInt(LAST_COMPLETED_LEVEL); }
 
-void ProgressManager::SetLastCompletedLevel(int level) { CustomPlayerPrefs::SetInt(LAST_COMPLETED_LEVEL, level); }
+void ProgressManager::SetLastCompletedLevel(int level) {
+  CustomPlayerPrefs::SetInt(LAST_COMPLETED_LEVEL, level);
+}
 
 int ProgressManager::CoinsCount() { return CheckedPrefs::GetInt(COINS_COUNT); }
 

@@ -10,7 +10,9 @@ namespace game {
 
 STEELHOLD_REGISTER(SceneLoader)
 
-void SceneLoader::Validate(Validator& validator) const { validator.Require(transitionWindow, "it needs a transition window"); }
+void SceneLoader::Validate(Validator& validator) const {
+  validator.Require(transitionWindow, "it needs a transition window");
+}
 
 void SceneLoader::WhenCreated() {
   renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
@@ -19,22 +21,26 @@ void SceneLoader::WhenCreated() {
 
 void SceneLoader::LoadMainScene(Callback<> callback) {
   Cover(true, false, {this, [this, callback = std::move(callback)] {
-    SetComeFromMap(true);
-    LoadScene(MAIN_SCENE_NAME);
-    callback();
-  }});
+                        SetComeFromMap(true);
+                        LoadScene(MAIN_SCENE_NAME);
+                        callback();
+                      }});
 }
 
-void SceneLoader::LoadMenuScene() { Cover(false, false, {this, [this] { LoadScene(MENU_SCENE_NAME); }}); }
+void SceneLoader::LoadMenuScene() {
+  Cover(false, false, {this, [this] { LoadScene(MENU_SCENE_NAME); }});
+}
 
-void SceneLoader::LoadMap() { Cover(false, false, {this, [this] { LoadScene(MAIN_SCENE_NAME); }}); }
+void SceneLoader::LoadMap() {
+  Cover(false, false, {this, [this] { LoadScene(MAIN_SCENE_NAME); }});
+}
 
 void SceneLoader::LoadMapDebug(bool fromMapToMain) {
   if (currentTransitionWindow) std::exchange(currentTransitionWindow, nullptr)->Object().Destroy();
   Cover(fromMapToMain, true, {this, [this] {
-    UpdateMainCamera();
-    MakeScreenshot();
-  }});
+                                UpdateMainCamera();
+                                MakeScreenshot();
+                              }});
 }
 
 void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCovered) {

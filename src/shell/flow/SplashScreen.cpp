@@ -59,7 +59,8 @@ void SplashScreen::ShowLocalLogo() {
 
 void SplashScreen::StartLoading() {
   if (isFirstLoading) ZorbelController::TrackTutorialStep(TUTORIAL_NAME, START_LOADING);
-  StartRoutine(Run(FillTo(*progressImage, FULL_PROGRESS, minLoadTime).SetId(HIDE_CANVAS_TWEEN_ID).OnRealTime()));
+  StartRoutine(
+      Run(FillTo(*progressImage, FULL_PROGRESS, minLoadTime).SetId(HIDE_CANVAS_TWEEN_ID).OnRealTime()));
 }
 
 Routine SplashScreen::Run(Tween progress) {

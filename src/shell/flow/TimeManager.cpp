@@ -15,7 +15,9 @@ STEELHOLD_REGISTER(TimeManager)
 void TimeManager::ChangeTimeScale(float multiplayer, float duration) {
   changeTimeScaleTween.Kill();
   changeTimeScaleTween = TweenValue(this, &Time::Scale, &SetSpeed, multiplayer, changeTimeScaleInfo.duration)
-                             .SetDelay(changeTimeScaleInfo.delay).SetEase(changeTimeScaleInfo.curve).OnRealTime();
+                             .SetDelay(changeTimeScaleInfo.delay)
+                             .SetEase(changeTimeScaleInfo.curve)
+                             .OnRealTime();
   if (duration != 0) After(duration, this, &TimeManager::ChangeTimeScaleToNormal).OnRealTime();
 }
 

@@ -11,7 +11,9 @@ Global<std::vector<std::string>> reportedKeys;
 // The store answers a read of the wrong kind with the fallback, so two fallbacks tell the kinds apart.
 bool HoldsInt(std::string_view key) { return Store::GetInt(key, 0) == Store::GetInt(key, 1); }
 bool HoldsFloat(std::string_view key) { return Store::GetFloat(key, 0) == Store::GetFloat(key, 1); }
-bool HoldsString(std::string_view key) { return Store::GetString(key, "?") != "?" || Store::GetString(key) == "?"; }
+bool HoldsString(std::string_view key) {
+  return Store::GetString(key, "?") != "?" || Store::GetString(key) == "?";
+}
 
 /// Whether the key holds a value that passed its test. One that is there and failed is reported.
 bool Accept(std::string_view key, bool isSound, std::string_view otherwise) {
@@ -66,7 +68,8 @@ std::string CheckedPrefs::GetString(std::string_view key) {
 DateTime CheckedPrefs::GetDateTime(std::string_view key, DateTime fallback) {
   const std::string text = GetString(key);
   if (text.empty()) return fallback;
-  return Accept(key, ParseLong(text).has_value(), "it is not a date") ? Extensions::ToDateTime(text, fallback) : fallback;
+  return Accept(key, ParseLong(text).has_value(), "it is not a date") ? Extensions::ToDateTime(text, fallback)
+                                                                      : fallback;
 }
 
 void CheckedPrefs::ReportIgnored(std::string_view key, std::string_view why) {

@@ -8,7 +8,8 @@ namespace game {
 STEELHOLD_REGISTER(AdsImage)
 
 void AdsImage::Validate(Validator& validator) const {
-  validator.Require(adsImage && noAdsGroup && loadImageRectTransform && timerText, "it needs its icon, and a group with a spinner and a label");
+  validator.Require(adsImage && noAdsGroup && loadImageRectTransform && timerText,
+                    "it needs its icon, and a group with a spinner and a label");
 }
 
 void AdsImage::WhenCreated() {
@@ -48,7 +49,8 @@ Routine AdsImage::Spin() {
     SceneObject& wheel = *loadImageRectTransform;
     wheel.SetLocalRotation(wheel.LocalRotation() * AngleAxis(rotationSpeed * Time::Delta(), FORWARD));
     deltaTimeAmount += Time::Delta();
-    timerText->SetText(deltaTimeAmount <= SECONDS_COUNT ? std::to_string(RoundToInt(SECONDS_COUNT - deltaTimeAmount)) : "");
+    timerText->SetText(
+        deltaTimeAmount <= SECONDS_COUNT ? std::to_string(RoundToInt(SECONDS_COUNT - deltaTimeAmount)) : "");
     co_await NextFrame();
   }
 }

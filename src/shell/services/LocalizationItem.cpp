@@ -7,11 +7,14 @@
 namespace game {
 namespace {
 
-const ObjectKey LOCALISE("localise", [](const DataNode& object) {
-  const DataNode& key = object["localise"];
-  const DataNode item = key.MakeMap({{"key", key}});
-  return key.MakeMap({{"components", key.MakeMap({{"LocalizationItemRichText", item}})}});
-}, {}, /*order=*/100);
+const ObjectKey LOCALISE(
+    "localise",
+    [](const DataNode& object) {
+      const DataNode& key = object["localise"];
+      const DataNode item = key.MakeMap({{"key", key}});
+      return key.MakeMap({{"components", key.MakeMap({{"LocalizationItemRichText", item}})}});
+    },
+    {}, /*order=*/100);
 
 std::string DeriveKey(SceneObject& object, std::string text) {
   std::erase_if(text, [](unsigned char c) { return !std::isalnum(c); });

@@ -31,7 +31,8 @@ void SupportButton::Click() { ZorbelController::OpenSupportPage(); }
 
 void SocialNetworkButton::Validate(Validator& validator) const {
   ServiceButton::Validate(validator);
-  validator.Require(!socialNetworkName.empty() && showHideMoneyAnimation && moneyTransform, "it needs a network's name and a coin badge");
+  validator.Require(!socialNetworkName.empty() && showHideMoneyAnimation && moneyTransform,
+                    "it needs a network's name and a coin badge");
 }
 
 void SocialNetworkButton::WhenCreated() {
@@ -43,7 +44,9 @@ void SocialNetworkButton::WhenCreated() {
   }
 }
 
-std::string SocialNetworkButton::Key() const { return std::string(IS_FOLLOWED_ON_NETWORK_PREFIX) + socialNetworkName; }
+std::string SocialNetworkButton::Key() const {
+  return std::string(IS_FOLLOWED_ON_NETWORK_PREFIX) + socialNetworkName;
+}
 
 bool SocialNetworkButton::IsFollowedInNetwork() const { return CheckedPrefs::GetBool(Key()); }
 
@@ -59,15 +62,17 @@ void SocialNetworkButton::WhenPaused(bool) {
 }
 
 void SocialNetworkButton::PayReward() {
-  ValueCollectedAnimation flight{.startAnimationPosition = moneyTransform->Position(), .reward = reward, .coinBarIndex = coinBarIndex};
+  ValueCollectedAnimation flight{
+      .startAnimationPosition = moneyTransform->Position(), .reward = reward, .coinBarIndex = coinBarIndex};
   if (const Camera* camera = Camera::Main(); camera && !isUiAnimation) {
     flight.isUiAnimation = false;
     flight.zOffset = FAR_DISTANCE_CAMERA;
-    flight.startAnimationPosition = camera->ScreenToWorldPoint({Vec2(moneyTransform->Position()), FAR_DISTANCE_CAMERA});
+    flight.startAnimationPosition =
+        camera->ScreenToWorldPoint({Vec2(moneyTransform->Position()), FAR_DISTANCE_CAMERA});
   }
-  flight.coinAnimationCallbacks.onEndFly = {Owner::Application(), [](int share) {
-    ProgressManager::SetCoinsCount(SaturatingAdd(ProgressManager::CoinsCount(), share));
-  }};
+  flight.coinAnimationCallbacks.onEndFly = {
+      Owner::Application(),
+      [](int share) { ProgressManager::SetCoinsCount(SaturatingAdd(ProgressManager::CoinsCount(), share)); }};
   flight.coinAnimationCallbacks.animationEnded = {this, [this] { showHideMoneyAnimation->Hide(); }};
   WindowManager::Instance().StartValueCollectedAnimation(std::move(flight));
 }

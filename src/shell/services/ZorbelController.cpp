@@ -33,18 +33,25 @@ void ZorbelController::ShowInterstitial(std::string_view place) {
   if (IsAdsAvailable()) Adverts::ShowInterstitial(place);
 }
 
-bool ZorbelController::IsInterstitialAvailable(std::string_view place) { return IsAdsAvailable() && Adverts::IsInterstitialAvailable(place); }
-
-void ZorbelController::ShowRewarded(std::string_view place, Callback<bool> onCloseCallback) {
-  Adverts::ShowRewarded(place, {Owner::Application(), [onCloseCallback = std::move(onCloseCallback)](bool isEarned) {
-    onCloseCallback(isEarned);
-    OnRewardClose.Raise(isEarned);
-  }});
+bool ZorbelController::IsInterstitialAvailable(std::string_view place) {
+  return IsAdsAvailable() && Adverts::IsInterstitialAvailable(place);
 }
 
-bool ZorbelController::IsRewardedAvailable(std::string_view place) { return Adverts::IsRewardedAvailable(place); }
+void ZorbelController::ShowRewarded(std::string_view place, Callback<bool> onCloseCallback) {
+  Adverts::ShowRewarded(place,
+                        {Owner::Application(), [onCloseCallback = std::move(onCloseCallback)](bool isEarned) {
+                           onCloseCallback(isEarned);
+                           OnRewardClose.Raise(isEarned);
+                         }});
+}
 
-std::string_view ZorbelController::AvailableStringForRewarded(std::string_view place) { return IsRewardedAvailable(place) ? AVAILABLE : UNAVAILABLE; }
+bool ZorbelController::IsRewardedAvailable(std::string_view place) {
+  return Adverts::IsRewardedAvailable(place);
+}
+
+std::string_view ZorbelController::AvailableStringForRewarded(std::string_view place) {
+  return IsRewardedAvailable(place) ? AVAILABLE : UNAVAILABLE;
+}
 
 void ZorbelController::ShowBanner() {
   if (IsAdsAvailable()) Adverts::ShowBanner();
@@ -56,7 +63,9 @@ void ZorbelController::TrackRewardedOffer(std::string_view place) { Analytics::R
 
 bool ZorbelController::IsAdsAvailable() { return CheckedPrefs::GetBool(IS_ADS_AVAILABLE); }
 
-void ZorbelController::SetAdsAvailable(bool isAvailable) { CustomPlayerPrefs::SetBool(IS_ADS_AVAILABLE, isAvailable); }
+void ZorbelController::SetAdsAvailable(bool isAvailable) {
+  CustomPlayerPrefs::SetBool(IS_ADS_AVAILABLE, isAvailable);
+}
 
 bool ZorbelController::IsAdsEnabledInDebug() { return !*isAdsDisabledInDebug; }
 
@@ -65,49 +74,85 @@ void ZorbelController::SetAdsEnabledInDebug(bool isEnabled) {
   if (!isEnabled) HideBanner();
 }
 
-void ZorbelController::TrackLevelStarted(int levelNumber, bool canResend, std::string_view tag, int score, std::string_view extra) {
+void ZorbelController::TrackLevelStarted(int levelNumber, bool canResend, std::string_view tag, int score,
+                                         std::string_view extra) {
   const std::string level = std::to_string(levelNumber);
-  if (canResend || CheckedPrefs::GetString(LAST_STARTED_LEVEL_KEY) != level) Analytics::LevelStarted(tag, levelNumber, score, extra);
+  if (canResend || CheckedPrefs::GetString(LAST_STARTED_LEVEL_KEY) != level)
+    Analytics::LevelStarted(tag, levelNumber, score, extra);
   CustomPlayerPrefs::SetString(LAST_STARTED_LEVEL_KEY, level);
 }
 
-void ZorbelController::TrackLevelCompleted(int levelNumber, std::string_view tag, int score, std::string_view extra) {
+void ZorbelController::TrackLevelCompleted(int levelNumber, std::string_view tag, int score,
+                                           std::string_view extra) {
   Analytics::LevelCompleted(tag, levelNumber, score, extra);
   CustomPlayerPrefs::SetString(LAST_STARTED_LEVEL_KEY, "");
 }
 
-void ZorbelController::TrackLevelFailed(int levelNumber, std::string_view tag, std::string_view extra) { Analytics::LevelFailed(tag, levelNumber, 0, extra); }
+void ZorbelController::TrackLevelFailed(int levelNumber, std::string_view tag, std::string_view extra) {
+  Analytics::LevelFailed(tag, levelNumber, 0, extra);
+}
 
 void ZorbelController::TrackExtraLevelStarted() { Analytics::ExtraLevelStarted(); }
 void ZorbelController::TrackLevelExtraCompleted() { Analytics::ExtraLevelCompleted(0); }
 void ZorbelController::TrackLevelExtraFailed() { Analytics::ExtraLevelFailed(0); }
 
-void ZorbelController::TrackChunkStarted(std::string_view name, int sequenceNumber) { Analytics::ChunkStarted(name, sequenceNumber); }
-void ZorbelController::TrackChunkCompleted(const CustomData& customData) { Analytics::ChunkCompleted(customData); }
+void ZorbelController::TrackChunkStarted(std::string_view name, int sequenceNumber) {
+  Analytics::ChunkStarted(name, sequenceNumber);
+}
+void ZorbelController::TrackChunkCompleted(const CustomData& customData) {
+  Analytics::ChunkCompleted(customData);
+}
 void ZorbelController::TrackChunkFailed(const CustomData& customData) { Analytics::ChunkFailed(customData); }
 
-void ZorbelController::SoftInCome(int amount, int total, std::string_view place) { Analytics::SoftIncome(amount, total, place); }
-void ZorbelController::SoftOutCome(int amount, int total, std::string_view place) { Analytics::SoftOutcome(amount, total, place); }
-void ZorbelController::HardInCome(int amount, int total, std::string_view place) { Analytics::HardIncome(amount, total, place); }
-void ZorbelController::HardOutCome(int amount, int total, std::string_view place) { Analytics::HardOutcome(amount, total, place); }
+void ZorbelController::SoftInCome(int amount, int total, std::string_view place) {
+  Analytics::SoftIncome(amount, total, place);
+}
+void ZorbelController::SoftOutCome(int amount, int total, std::string_view place) {
+  Analytics::SoftOutcome(amount, total, place);
+}
+void ZorbelController::HardInCome(int amount, int total, std::string_view place) {
+  Analytics::HardIncome(amount, total, place);
+}
+void ZorbelController::HardOutCome(int amount, int total, std::string_view place) {
+  Analytics::HardOutcome(amount, total, place);
+}
 
-void ZorbelController::TrackItem(std::string_view item, int ownedItems, UsualSourceType source, const CustomData& customData) { Analytics::Item(item, ownedItems, static_cast<int>(source), customData); }
+void ZorbelController::TrackItem(std::string_view item, int ownedItems, UsualSourceType source,
+                                 const CustomData& customData) {
+  Analytics::Item(item, ownedItems, static_cast<int>(source), customData);
+}
 
-void ZorbelController::TrackItem(std::string_view item, int ownedItems, UsualSourceType source, const ItemZorbelAnalyticInfo& itemInfo) { TrackItem(item, ownedItems, source, DataOf(itemInfo)); }
+void ZorbelController::TrackItem(std::string_view item, int ownedItems, UsualSourceType source,
+                                 const ItemZorbelAnalyticInfo& itemInfo) {
+  TrackItem(item, ownedItems, source, DataOf(itemInfo));
+}
 
-void ZorbelController::TrackItemLoss(std::string_view item, int ownedItems, UsualSourceType source, const CustomData& customData) { Analytics::ItemLoss(item, ownedItems, static_cast<int>(source), customData); }
+void ZorbelController::TrackItemLoss(std::string_view item, int ownedItems, UsualSourceType source,
+                                     const CustomData& customData) {
+  Analytics::ItemLoss(item, ownedItems, static_cast<int>(source), customData);
+}
 
-void ZorbelController::TrackItemLoss(std::string_view item, int ownedItems, UsualSourceType source, const ItemZorbelAnalyticInfo& itemInfo) { TrackItemLoss(item, ownedItems, source, DataOf(itemInfo)); }
+void ZorbelController::TrackItemLoss(std::string_view item, int ownedItems, UsualSourceType source,
+                                     const ItemZorbelAnalyticInfo& itemInfo) {
+  TrackItemLoss(item, ownedItems, source, DataOf(itemInfo));
+}
 
 void ZorbelController::UnlockItem(std::string_view item) { Analytics::Item(item); }
 
-void ZorbelController::TrackTutorialStep(std::string_view tutorialName, std::string_view stepName) { Analytics::TutorialStep(tutorialName, stepName); }
+void ZorbelController::TrackTutorialStep(std::string_view tutorialName, std::string_view stepName) {
+  Analytics::TutorialStep(tutorialName, stepName);
+}
 
-void ZorbelController::TrackEvent(std::string_view eventName, int param1Int, int param2Int, std::string_view param1Str, std::string_view param2Str) { Analytics::Event(eventName, param1Int, param2Int, param1Str, param2Str); }
+void ZorbelController::TrackEvent(std::string_view eventName, int param1Int, int param2Int,
+                                  std::string_view param1Str, std::string_view param2Str) {
+  Analytics::Event(eventName, param1Int, param2Int, param1Str, param2Str);
+}
 
 void ZorbelController::TrackAppLoaded() { Analytics::AppLoaded(); }
 
-void ZorbelController::TrackClick(std::string_view screenName, std::string_view buttonName) { Analytics::Click(screenName, buttonName); }
+void ZorbelController::TrackClick(std::string_view screenName, std::string_view buttonName) {
+  Analytics::Click(screenName, buttonName);
+}
 
 void ZorbelController::TrackPurchase(const services::Purchase& purchase) { Analytics::Purchased(purchase); }
 
@@ -127,7 +172,8 @@ void ZorbelController::ShowCustomRateUs() {
 
 void ZorbelController::OpenSupportPage() { Zorbel::OpenSupportPage(); }
 
-std::string ZorbelController::GetLocalizedString(std::string_view key, const std::vector<PatternValue>& values) {
+std::string ZorbelController::GetLocalizedString(std::string_view key,
+                                                 const std::vector<PatternValue>& values) {
   return ReplaceAll(Localisation::Text(key, values), "\\n", "\n");
 }
 
@@ -135,14 +181,20 @@ void ZorbelController::ChangeLanguage(int language) { Localisation::ChangeLangua
 
 int ZorbelController::GetCurrentLanguage() { return Localisation::CurrentLanguage(); }
 
-void ZorbelController::RequestConfigMigration(std::string_view newConfigVersion) { Zorbel::RequestConfigMigration(newConfigVersion); }
+void ZorbelController::RequestConfigMigration(std::string_view newConfigVersion) {
+  Zorbel::RequestConfigMigration(newConfigVersion);
+}
 
-std::string ZorbelController::ZorbelVersion() { return fmt::format("{}.{}", Zorbel::RuntimeVersion(), Zorbel::ConfigSegment()); }
+std::string ZorbelController::ZorbelVersion() {
+  return fmt::format("{}.{}", Zorbel::RuntimeVersion(), Zorbel::ConfigSegment());
+}
 
 bool ZorbelController::IsInitialized() { return Zorbel::IsInitialized(); }
 
 bool ZorbelController::IsFromZorbel() { return CheckedPrefs::GetBool(IS_FROM_ZORBEL, true); }
 
-void ZorbelController::SetFromZorbel(bool isFromZorbel) { CustomPlayerPrefs::SetBool(IS_FROM_ZORBEL, isFromZorbel); }
+void ZorbelController::SetFromZorbel(bool isFromZorbel) {
+  CustomPlayerPrefs::SetBool(IS_FROM_ZORBEL, isFromZorbel);
+}
 
 }  // namespace game

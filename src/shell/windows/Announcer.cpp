@@ -26,7 +26,8 @@ void Announcer::AnnouncerInfo::ShowAnnouncer() const {
 }
 
 void Announcer::AnnouncerInfo::Validate(Validator& validator) const {
-  validator.Require(image && !announcerSprites.empty(), "an announcement needs an image and a picture for it");
+  validator.Require(image && !announcerSprites.empty(),
+                    "an announcement needs an image and a picture for it");
 }
 
 }  // namespace game

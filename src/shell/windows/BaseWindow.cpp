@@ -30,10 +30,11 @@ void BaseWindow::Show(WindowInfoPtr screenInfo) {
   Object().SetActive(true);
   if (!std::exchange(isHidden, false)) currentWindowInfo = std::move(screenInfo);
 
-  CompleteAfter(PlayAll(ShowAnimations(), &BaseAnimation::ShowTime, &BaseAnimation::Show), {this, [this] {
-    TouchManager::EnableInput(this);
-    if (const WindowInfoPtr info = currentWindowInfo) info->onShowed.Raise();
-  }});
+  CompleteAfter(PlayAll(ShowAnimations(), &BaseAnimation::ShowTime, &BaseAnimation::Show),
+                {this, [this] {
+                   TouchManager::EnableInput(this);
+                   if (const WindowInfoPtr info = currentWindowInfo) info->onShowed.Raise();
+                 }});
 }
 
 void BaseWindow::Hide(Callback<> onComplete, bool isNeedDestroy) {
@@ -46,7 +47,9 @@ void BaseWindow::Hide(Callback<> onComplete, bool isNeedDestroy) {
   const float wait = PlayAll(HideAnimations(), &BaseAnimation::HideTime, &BaseAnimation::Hide);
   isClosing = isNeedDestroy;
   if (!isNeedDestroy) isHidden = true;
-  CompleteAfter(wait, {this, [this, onComplete = std::move(onComplete), isNeedDestroy] { CompleteHide(onComplete, isNeedDestroy); }});
+  CompleteAfter(wait, {this, [this, onComplete = std::move(onComplete), isNeedDestroy] {
+                         CompleteHide(onComplete, isNeedDestroy);
+                       }});
 }
 
 void BaseWindow::CompleteAfter(float seconds, Callback<> completion) {

@@ -9,7 +9,9 @@ namespace game {
 
 STEELHOLD_REGISTER(RateUsWindow)
 
-void RateUsWindow::Validate(Validator& validator) const { validator.Require(rateButton && closeButton, "it needs both buttons"); }
+void RateUsWindow::Validate(Validator& validator) const {
+  validator.Require(rateButton && closeButton, "it needs both buttons");
+}
 
 void RateUsWindow::WhenCreated() {
   OnRateUsShown.Raise();

@@ -20,7 +20,9 @@ void BaseMenuWindow::WhenCreated() {
   if (settingsButton) settingsButton->OnClick.Subscribe(this, &BaseMenuWindow::SettingsButton_OnClick);
 }
 
-void ClaimButton::Validate(Validator& validator) const { validator.Require(button && buttonText, "it needs a button and a label"); }
+void ClaimButton::Validate(Validator& validator) const {
+  validator.Require(button && buttonText, "it needs a button and a label");
+}
 
 void ClaimButton::SetText(std::string text) { buttonText->SetText(std::move(text)); }
 
@@ -58,12 +60,13 @@ void BaseEndLevelWindow::ClaimButton_OnClick() {
 void BaseEndLevelWindow::StartCoinsAnimations(Callback<> callback) {
   screenReward = CoinsCount();
   const SceneObject& start = coinAnimationStartTransform ? *coinAnimationStartTransform : Object();
-  WindowManager::Instance().StartValueCollectedAnimation({
-      .startAnimationPosition = isUiAnimation ? start.Position() : *CoinBarWorldPosition,
-      .reward = screenReward,
-      .coinAnimationCallbacks = {.onInitialized = {this, &BaseEndLevelWindow::TakeFromReward}, .animationEnded = std::move(callback)},
-      .isUiAnimation = isUiAnimation,
-      .newCoinAnimationInfo = currentCoinAnimationInfo});
+  WindowManager::Instance().StartValueCollectedAnimation(
+      {.startAnimationPosition = isUiAnimation ? start.Position() : *CoinBarWorldPosition,
+       .reward = screenReward,
+       .coinAnimationCallbacks = {.onInitialized = {this, &BaseEndLevelWindow::TakeFromReward},
+                                  .animationEnded = std::move(callback)},
+       .isUiAnimation = isUiAnimation,
+       .newCoinAnimationInfo = currentCoinAnimationInfo});
 }
 
 void BaseEndLevelWindow::TakeFromReward(int share) {

@@ -9,7 +9,7 @@
 namespace engine {
 class Button;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -97,8 +97,9 @@ class BaseEndLevelWindow : public BaseWindow {
   int screenReward = 0;
   Ref<EffectHandler> currentEffect;
 
-  STEELHOLD_FIELDS(BaseEndLevelWindow, BaseWindow, claimButton, coinText, isNeedUseCoinTextInAnimation, addedTextInCoins,
-                   coinImage, coinAnimationStartTransform, shineEffectGenerateInfo, isUiAnimation, currentCoinAnimationInfo)
+  STEELHOLD_FIELDS(BaseEndLevelWindow, BaseWindow, claimButton, coinText, isNeedUseCoinTextInAnimation,
+                   addedTextInCoins, coinImage, coinAnimationStartTransform, shineEffectGenerateInfo,
+                   isUiAnimation, currentCoinAnimationInfo)
 };
 
 class BaseBonusBaseEndWindow : public BaseEndLevelWindow {

@@ -46,7 +46,8 @@ void WindowManager::Validate(Validator& validator) const {
 
 void WindowManager::WhenCreated() {
   TouchManager::OnDebug.Subscribe(this, [this] { ShowWindow(WindowType::Debug); });
-  for (const Ref<ValueBar>& bar : valueBarPrefabs) currentValueBars.emplace_back(Instantiate(*bar, {.parent = coinBarTransform.Get()}));
+  for (const Ref<ValueBar>& bar : valueBarPrefabs)
+    currentValueBars.emplace_back(Instantiate(*bar, {.parent = coinBarTransform.Get()}));
 }
 
 BaseWindow* WindowManager::ShowWindow(WindowType windowType, WindowInfoPtr windowInfo) {
@@ -116,7 +117,9 @@ void WindowManager::ShowRateUs(Callback<bool> callback) {
 
 RectTransform& WindowManager::CanvasRectTransform() const { return canvas->Rectangle(); }
 
-float WindowManager::CanvasScaleCoefficient() const { return CanvasRectTransform().Height() / canvas->ReferenceResolution().y; }
+float WindowManager::CanvasScaleCoefficient() const {
+  return CanvasRectTransform().Height() / canvas->ReferenceResolution().y;
+}
 
 void WindowManager::HideUiViaFade(bool isNeedIgnoreTimeScale) { FadeUi(0).OnRealTime(isNeedIgnoreTimeScale); }
 
@@ -141,7 +144,8 @@ void WindowManager::SetNeedDisableUi(bool isDisabled) {
 }
 
 void WindowManager::MakeInvisible(BaseWindow& window) {
-  if (window.WindowType() != WindowType::Debug) veils.emplace_back(window.Object().AddComponent<CanvasGroup>())->SetAlpha(0);
+  if (window.WindowType() != WindowType::Debug)
+    veils.emplace_back(window.Object().AddComponent<CanvasGroup>())->SetAlpha(0);
 }
 
 void WindowManager::PlayTransition(Callback<> shownCallback) {
@@ -163,10 +167,11 @@ void WindowManager::StartValueCollectedAnimation(ValueCollectedAnimation animati
 
   CoinAnimationCallbacks& callbacks = animation.coinAnimationCallbacks;
   callbacks.onEndFly = {bar, [&bar, onEndFly = callbacks.onEndFly](int share) {
-    onEndFly(share);
-    bar.ValueCollected();
-  }};
-  controller.StartCoinAnimation(animation.startAnimationPosition, EndOfFlight(animation, bar), animation.reward, callbacks,
+                          onEndFly(share);
+                          bar.ValueCollected();
+                        }};
+  controller.StartCoinAnimation(
+      animation.startAnimationPosition, EndOfFlight(animation, bar), animation.reward, callbacks,
       animation.newCoinAnimationInfo ? &*animation.newCoinAnimationInfo : nullptr, animation.newCoinAnimation,
       animation.isUiAnimation, animation.isNeedDisableInput, animation.canSpeedUpOnTouch);
 }
@@ -203,7 +208,11 @@ void WindowManager::ShowTestWinWindow() {
   using enum TowerUnitType;
   auto info = std::make_shared<CardsWinWindowInfo>();
   info->earnedCurrencies = {{CurrencyType::Money, 1200}, {CurrencyType::Gold, 20}};
-  info->defendUnitInfos = {{DroneGun, 0.5f}, {WatcherTower, 0.2f}, {SoldierBarrack, 0.1f}, {SoldierBarrack, 0.1f}, {SoldierBarrack, 0.1f}};
+  info->defendUnitInfos = {{DroneGun, 0.5f},
+                           {WatcherTower, 0.2f},
+                           {SoldierBarrack, 0.1f},
+                           {SoldierBarrack, 0.1f},
+                           {SoldierBarrack, 0.1f}};
   HideAllActiveWindows();
   ShowWindow(WindowType::CardsWinWindow, info);
 }

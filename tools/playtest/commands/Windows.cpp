@@ -11,14 +11,15 @@ using game::WindowManager;
 using game::WindowType;
 
 bool IsOpen(WindowType type) {
-  const game::BaseWindow* window = WindowManager::IsInstanceExist() ? WindowManager::Instance().FindWindow(type) : nullptr;
+  const game::BaseWindow* window =
+      WindowManager::IsInstanceExist() ? WindowManager::Instance().FindWindow(type) : nullptr;
   return window && !window->IsHidden();
 }
 
 WindowType ReadType(Words& words) {
   const std::string name = words.Next();
   const auto type = engine::ParseEnum<WindowType>(name);
-  if (!type) throw Failure(name + " is no window type");
+  if (!type) throw Failure("{} is no window type", name);
   return *type;
 }
 
