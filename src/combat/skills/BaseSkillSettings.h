@@ -24,10 +24,13 @@ class BaseSkillSettings : public Asset {
   /// What it adds to the combat power of a tower that has it.
   int AddedCombatPower() const { return addedCombatPower; }
 
+ protected:
+  void Validate(Validator& validator) const override;
+
  private:
   SkillType commonDataAbilityType = SkillType::None;
   /// Used when the type is `None`.
-  game::CommonAbilityData overridenCommonData;
+  std::optional<game::CommonAbilityData> overridenCommonData;
   int addedCombatPower = 100;
 
   STEELHOLD_FIELDS(BaseSkillSettings, Asset, commonDataAbilityType, overridenCommonData, addedCombatPower)
