@@ -2,5 +2,6 @@
 #include "engine/host/Host.h"
 
 int main() {
-  return engine::PlayInWindow({.title = "Steelhold", .icon = "sprites/app_icon.svg", .startup = game::Startup()});
+  return engine::PlayInWindow(
+      {.title = "Steelhold", .icon = "sprites/app_icon.svg", .startup = game::Startup()});
 }

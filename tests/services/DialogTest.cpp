@@ -17,11 +17,13 @@ class DialogTest : public ::testing::Test {
   void TearDown() override { game.Finish(); }
 
   void ShowAdvert() {
-    Adverts::ShowRewarded("a_place", {Owner::Application(), [this](bool isEarned) { answers.push_back(isEarned); }});
+    Adverts::ShowRewarded("a_place",
+                          {Owner::Application(), [this](bool isEarned) { answers.push_back(isEarned); }});
   }
   static const Product& StarterPack() { return *engine::Content::LoadAsset<Product>("starter_pack"); }
   void Buy(Owner buyer = Owner::Application()) {
-    Purchases::Buy(StarterPack(), {buyer, [this](const Product&, bool isPaid) { answers.push_back(isPaid); }});
+    Purchases::Buy(StarterPack(),
+                   {buyer, [this](const Product&, bool isPaid) { answers.push_back(isPaid); }});
   }
 
   std::vector<bool> answers;
@@ -45,7 +47,8 @@ TEST_F(DialogTest, AnAdvertHoldsTheGameStillAndPaysOnceAfterItsCountdown) {
 }
 
 TEST_F(DialogTest, EachWayOfAnsweringAnAdvertComesOnceAndOnALaterFrame) {
-  for (const auto& [answer, isEarned] : {std::pair{"skip", false}, {"unavailable", false}, {"complete", true}}) {
+  for (const auto& [answer, isEarned] :
+       {std::pair{"skip", false}, {"unavailable", false}, {"complete", true}}) {
     game.Run(fmt::format("advert {}", answer));
     answers.clear();
     ShowAdvert();
@@ -69,7 +72,9 @@ TEST_F(DialogTest, ASecondRequestFailsAndLeavesTheFirstAlone) {
 
 TEST_F(DialogTest, OnlyAConfirmedPurchaseIsKeptAndReported) {
   Buy();
-  game.Run("wait 1 \n expect visible text:no money is charged \n tap text:cancel \n wait 1 \n expect not event purchase");
+  game.Run(
+      "wait 1 \n expect visible text:no money is charged \n tap text:cancel \n wait 1 \n expect not event "
+      "purchase");
   EXPECT_FALSE(Purchases::IsBought(StarterPack()));
 
   Buy();
@@ -80,8 +85,8 @@ TEST_F(DialogTest, OnlyAConfirmedPurchaseIsKeptAndReported) {
 
 TEST_F(DialogTest, APurchaseWhoseBuyerIsGoneStillCompletes) {
   int successes = 0;
-  Purchases::OnCompleted.Subscribe(Owner::Application(),
-                                   [&](const Product&, const Purchase&, bool isPaid) { successes += isPaid; });
+  Purchases::OnCompleted.Subscribe(
+      Owner::Application(), [&](const Product&, const Purchase&, bool isPaid) { successes += isPaid; });
   Buy(engine::Tracked());
   game.Run("purchase succeed \n wait 1");
   EXPECT_EQ(successes, 1);

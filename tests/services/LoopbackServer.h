@@ -9,8 +9,6 @@
 #include <string>
 #include <thread>
 
-
-
 namespace services {
 
 /// A real HTTP server on this machine that takes one request. With no reply it accepts none, so the client
@@ -21,7 +19,8 @@ class LoopbackServer {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, generic, size) != 0 || listen(listener, 1) != 0) throw std::runtime_error("no port is free");
+    if (bind(listener, generic, size) != 0 || listen(listener, 1) != 0)
+      throw std::runtime_error("no port is free");
     getsockname(listener, generic, &size);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/config.json";
     setenv("no_proxy", "127.0.0.1", 1);
@@ -50,7 +49,8 @@ class LoopbackServer {
     if (headersEnd == std::string::npos) return false;
     const std::string_view name = "Content-Length: ";
     const std::size_t length = request.find(name);
-    return length > headersEnd || request.size() >= headersEnd + 4 + std::stoul(request.substr(length + name.size()));
+    return length > headersEnd ||
+           request.size() >= headersEnd + 4 + std::stoul(request.substr(length + name.size()));
   }
 
   void Serve(const std::string& reply) {

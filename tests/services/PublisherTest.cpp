@@ -43,10 +43,11 @@ class PublisherTest : public engine::EngineTest {
 };
 
 TEST_F(PublisherTest, OverridesOfEveryKindComeAsText) {
-  std::ofstream(folder / "mine.json") << R"({"a": 1.5, "b": true, "c": "[1]", "d": {"z": [1, 2], "y": 0}, "e": null, "segment": 7})";
+  std::ofstream(folder / "mine.json")
+      << R"({"a": 1.5, "b": true, "c": "[1]", "d": {"z": [1, 2], "y": 0}, "e": null, "segment": 7})";
 
-  EXPECT_THAT(OverridesFrom("mine.json"),
-              ElementsAre(Pair("a", "1.5"), Pair("b", "1"), Pair("c", "[1]"), Pair("d", R"({"z":[1,2],"y":0})")));
+  EXPECT_THAT(OverridesFrom("mine.json"), ElementsAre(Pair("a", "1.5"), Pair("b", "1"), Pair("c", "[1]"),
+                                                      Pair("d", R"({"z":[1,2],"y":0})")));
   EXPECT_EQ(Zorbel::ConfigSegment(), 7);
   EXPECT_THAT(OverridesFrom("missing.json"), IsEmpty());
 }
@@ -66,7 +67,8 @@ TEST_F(PublisherTest, TheLastGoodCopyStandsInForAServerThatIsDeadOrWrong) {
       {"not HTTP", "hello"},
       {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{}"},
       {"too large", LoopbackServer::Reply("{}" + std::string(ConfigSource::MAX_BYTES, ' '))},
-      {"too deep", LoopbackServer::Reply("{\"a\":" + std::string(500'000, '[') + std::string(500'000, ']') + "}")},
+      {"too deep",
+       LoopbackServer::Reply("{\"a\":" + std::string(500'000, '[') + std::string(500'000, ']') + "}")},
   };
   for (const auto& [name, reply] : wrongReplies) {
     EXPECT_THAT(OverridesFrom(LoopbackServer(reply).Url()), isGood) << name;
@@ -83,7 +85,8 @@ TEST_F(PublisherTest, ASlowServerHoldsUpNoFrameAndIsGivenUpOn) {
   EXPECT_EQ(calls, 0);
 
   // The margin is for a busy machine.
-  for (const auto limit = Clock::now() + ConfigSource::TIMEOUT * 2; calls == 0 && Clock::now() < limit; RunFrames()) {
+  for (const auto limit = Clock::now() + ConfigSource::TIMEOUT * 2; calls == 0 && Clock::now() < limit;
+       RunFrames()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(calls, 1);
@@ -98,7 +101,8 @@ TEST_F(PublisherTest, WrongSettingsAreIgnoredWithoutQuotingThem) {
 }
 
 TEST_F(PublisherTest, SupportOpensOnlyAWebOrMailAddress) {
-  for (const auto& [url, opens] : {std::pair{"https://example.org/help", true}, {"", false}, {"/bin/sh", false}}) {
+  for (const auto& [url, opens] :
+       {std::pair{"https://example.org/help", true}, {"", false}, {"/bin/sh", false}}) {
     LaunchWith(fmt::format("supportUrl: {}", url));
     EXPECT_EQ(Zorbel::OpenSupportPage(), opens) << url;
   }
@@ -111,7 +115,9 @@ TEST_F(PublisherTest, EachAnalyticsCallIsOneLineUntilConsentIsRevoked) {
   Analytics::ChunkFailed({});
 
   EXPECT_EQ(ReadWholeFile(file), R"({"call":"tutorialStep","args":["first_level","open_chest_state"]}
-{"call":"item","args":["two\nlines )" "\uFFFD" R"(",3,1,{"type":"a","source":"b"}]}
+{"call":"item","args":["two\nlines )"
+                                 "\uFFFD"
+                                 R"(",3,1,{"type":"a","source":"b"}]}
 {"call":"chunkFailed","args":[null]}
 )");
   Zorbel::RevokeGdprConsent();

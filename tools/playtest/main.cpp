@@ -30,12 +30,20 @@ int main(int argc, char** argv) {
   std::string scenario;
 
   CLI::App app("Plays Steelhold from a scenario, on a virtual clock and with no window.");
-  app.add_option("--data", options.dataFolder, "Stands for the user's data folder; by default a temporary one");
+  app.add_option("--data", options.dataFolder,
+                 "Stands for the user's data folder; by default a temporary one");
   app.add_option("--out", options.pictureFolder, "Takes the pictures");
   app.add_option("--seed", options.seed, "Of the random numbers")->capture_default_str();
-  app.add_option("--size", size, "Of the screen, as WxH")->delimiter('x')->expected(2)->allow_extra_args(false)->check(CLI::Range(16, 8192));
-  app.add_option("scenario", scenario, "A file, or - to run each line as it arrives")->required()->check(CLI::ExistingFile | CLI::IsMember({"-"}));
-  app.footer(ListOf<playtest::Command>("Commands") + ListOf<playtest::Condition>("Conditions, or `not` and one"));
+  app.add_option("--size", size, "Of the screen, as WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->check(CLI::Range(16, 8192));
+  app.add_option("scenario", scenario, "A file, or - to run each line as it arrives")
+      ->required()
+      ->check(CLI::ExistingFile | CLI::IsMember({"-"}));
+  app.footer(ListOf<playtest::Command>("Commands") +
+             ListOf<playtest::Condition>("Conditions, or `not` and one"));
   CLI11_PARSE(app, argc, argv);
   options.width = size[0];
   options.height = size[1];

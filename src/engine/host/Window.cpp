@@ -37,10 +37,11 @@ SDL_Window* OpenWindow(const std::string& title) {
   }
 
   SDL_Rect display;
-  const int height = SDL_GetDisplayUsableBounds(0, &display) == 0 ? RoundToInt(display.h * HEIGHT_SHARE) : FALLBACK_HEIGHT;
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(height * SHAPE),
-                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int height =
+      SDL_GetDisplayUsableBounds(0, &display) == 0 ? RoundToInt(display.h * HEIGHT_SHARE) : FALLBACK_HEIGHT;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        RoundToInt(height * SHAPE), height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("A window with OpenGL ES 3.0 cannot be opened");
   SDL_SetWindowMinimumSize(window, RoundToInt(MIN_HEIGHT * SHAPE), MIN_HEIGHT);
   return window;
@@ -183,16 +184,19 @@ void Window::DeliverPointer(const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (button.button == SDL_BUTTON_LEFT) Input::PressPointer(MOUSE_POINTER, MouseToScreen(button.x, button.y));
+      if (button.button == SDL_BUTTON_LEFT)
+        Input::PressPointer(MOUSE_POINTER, MouseToScreen(button.x, button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (button.button == SDL_BUTTON_LEFT) Input::ReleasePointer(MOUSE_POINTER, MouseToScreen(button.x, button.y));
+      if (button.button == SDL_BUTTON_LEFT)
+        Input::ReleasePointer(MOUSE_POINTER, MouseToScreen(button.x, button.y));
       break;
     case SDL_MOUSEMOTION:
       Input::MovePointer(MOUSE_POINTER, MouseToScreen(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEWHEEL:
-      Input::TurnWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+      Input::TurnWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                       {event.wheel.preciseX, event.wheel.preciseY});
       break;
     case SDL_FINGERDOWN:
       Input::PressPointer(static_cast<int>(finger.fingerId), ToScreen({finger.x, finger.y}));

@@ -85,7 +85,8 @@ class Statement {
   int Bind(int index, int value) { return sqlite3_bind_int(statement.get(), index, value); }
   int Bind(int index, float value) { return sqlite3_bind_double(statement.get(), index, value); }
   int Bind(int index, const std::string& value) {
-    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
   }
 
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, &sqlite3_finalize};
@@ -176,7 +177,8 @@ StoredValues ProgressFile::Load() {
       return Recover();
     }
   } catch (const std::runtime_error& error) {
-    throw StorageError(fmt::format("The saved progress in {} cannot be read: {}.", file.string(), error.what()));
+    throw StorageError(
+        fmt::format("The saved progress in {} cannot be read: {}.", file.string(), error.what()));
   }
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 namespace services {
 
@@ -37,7 +37,8 @@ class AdvertCard : public ServiceDialog {
   float elapsed = 0;
   float scaleToRestore = 0;
 
-  STEELHOLD_FIELDS(AdvertCard, ServiceDialog, seconds, tips, tipLabel, tipImage, countdownKey, countdownLabel, countdownBar)
+  STEELHOLD_FIELDS(AdvertCard, ServiceDialog, seconds, tips, tipLabel, tipImage, countdownKey, countdownLabel,
+                   countdownBar)
 };
 
 }  // namespace services

@@ -21,7 +21,9 @@ ProgressableHttpContent::ProgressableHttpContent(std::unique_ptr<HttpContent> co
 
 ProgressableHttpContent::ProgressableHttpContent(std::unique_ptr<HttpContent> wrapped, int bufferSize,
                                                  Progress progressCallback)
-    : content(std::move(wrapped)), bufferSize(std::max(bufferSize, 1)), progressCallback(std::move(progressCallback)) {
+    : content(std::move(wrapped)),
+      bufferSize(std::max(bufferSize, 1)),
+      progressCallback(std::move(progressCallback)) {
   headers = content->headers;
 }
 

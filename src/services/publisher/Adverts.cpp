@@ -11,7 +11,9 @@ namespace {
 class LocalAdverts final : public AdvertProvider {
  public:
   bool IsRewardedAvailable(std::string_view) const override { return true; }
-  void ShowRewarded(std::string_view, std::function<void(bool)> answer) override { AdvertCard::Show(std::move(answer)); }
+  void ShowRewarded(std::string_view, std::function<void(bool)> answer) override {
+    AdvertCard::Show(std::move(answer));
+  }
 };
 
 struct AdvertState {
@@ -31,7 +33,9 @@ void Adverts::SetProvider(std::unique_ptr<AdvertProvider> provider) {
   state->provider = provider ? std::move(provider) : std::make_unique<LocalAdverts>();
 }
 
-bool Adverts::IsInterstitialAvailable(std::string_view place) { return state->provider->IsInterstitialAvailable(place); }
+bool Adverts::IsInterstitialAvailable(std::string_view place) {
+  return state->provider->IsInterstitialAvailable(place);
+}
 
 void Adverts::ShowInterstitial(std::string_view place) {
   Analytics::Provider().Record("showInterstitial", {place});
@@ -48,7 +52,9 @@ void Adverts::HideBanner() {
   state->provider->SetBannerShown(false);
 }
 
-bool Adverts::IsRewardedAvailable(std::string_view place) { return state->provider->IsRewardedAvailable(place); }
+bool Adverts::IsRewardedAvailable(std::string_view place) {
+  return state->provider->IsRewardedAvailable(place);
+}
 
 void Adverts::ShowRewarded(std::string_view place, engine::Callback<bool> onClosed) {
   Analytics::Provider().Record("showRewarded", {place});
@@ -61,7 +67,8 @@ void Adverts::ShowRewarded(std::string_view place, engine::Callback<bool> onClos
     AnswerLater(onClosed, isEarned);
   };
   state->isShowing = true;
-  if (!engine::Guarded(onClosed.OwnerId(), [&] { state->provider->ShowRewarded(place, answer); })) answer(false);
+  if (!engine::Guarded(onClosed.OwnerId(), [&] { state->provider->ShowRewarded(place, answer); }))
+    answer(false);
 }
 
 }  // namespace services

@@ -22,7 +22,8 @@ template <class Visit>
 void ForEachText(std::string_view code, Visit visit) {
   const std::string folder = fmt::format("texts/{}", code);
   for (const std::string& name : Content::List(folder)) {
-    for (const auto& [key, text] : Content::Data(fmt::format("{}/{}.yaml", folder, name)).Entries()) visit(key, text);
+    for (const auto& [key, text] : Content::Data(fmt::format("{}/{}.yaml", folder, name)).Entries())
+      visit(key, text);
   }
 }
 
@@ -58,7 +59,8 @@ const engine::ContentCheck CHECK_TEXTS("texts", [](engine::Validator& validator)
 
 std::string Localisation::Text(std::string_view key, const std::vector<engine::PatternValue>& values) {
   for (const Table* table : {&tables->translated, &tables->english}) {
-    if (const auto found = table->find(key); found != table->end()) return engine::FillPattern(found->second.Text(), values);
+    if (const auto found = table->find(key); found != table->end())
+      return engine::FillPattern(found->second.Text(), values);
   }
   engine::LogError("There is no text for the key \"{}\".", key);
   return std::string(key);

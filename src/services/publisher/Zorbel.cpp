@@ -25,7 +25,8 @@ void FinishInit() {
   state->config = state->source->Take();
   state->source.reset();
   state->isInitialized = true;
-  for (const auto& callback : std::exchange(state->waiting, {})) engine::Guarded(callback.OwnerId(), callback);
+  for (const auto& callback : std::exchange(state->waiting, {}))
+    engine::Guarded(callback.OwnerId(), callback);
 }
 
 void AwaitServer() {
@@ -63,7 +64,9 @@ void Zorbel::RequestConfigMigration(std::string_view version) {
 
 std::string Zorbel::RuntimeVersion() { return "1.0"; }
 
-void Zorbel::ShowCustomRateAppPopup(int rating) { Analytics::Provider().Record("showCustomRateAppPopup", {rating}); }
+void Zorbel::ShowCustomRateAppPopup(int rating) {
+  Analytics::Provider().Record("showCustomRateAppPopup", {rating});
+}
 
 std::optional<bool> Zorbel::IsGdprApplicable() { return false; }
 void Zorbel::RevokeGdprConsent() { Analytics::Provider().Forget(); }

@@ -54,7 +54,8 @@ const engine::ContentCheck CHECK_PRODUCTS("products", [](engine::Validator&) {
   for (const auto& [name, entry] : Content::Data(CATALOGUE).Entries()) {
     const Product& product = *Content::LoadAsset<Product>(name);
     if (!Localisation::Has(product.titleKey)) entry.Fail("there is no text for \"" + product.titleKey + "\"");
-    if (!Content::LoadAsset<engine::Sprite>(product.icon)) entry.Fail("there is no sprite \"" + product.icon + "\"");
+    if (!Content::LoadAsset<engine::Sprite>(product.icon))
+      entry.Fail("there is no sprite \"" + product.icon + "\"");
   }
 });
 
@@ -73,7 +74,9 @@ std::unique_ptr<Product> Product::LoadFromContent(std::string_view name) {
   return product;
 }
 
-void Purchases::SetProvider(std::unique_ptr<PurchaseProvider> provider) { state->provider = std::move(provider); }
+void Purchases::SetProvider(std::unique_ptr<PurchaseProvider> provider) {
+  state->provider = std::move(provider);
+}
 
 bool Purchases::IsConnected() { return state->provider->IsConnected(); }
 std::string Purchases::PriceText(const Product& product) { return state->provider->PriceText(product); }
@@ -86,7 +89,8 @@ void Purchases::Buy(const Product& product, BuyerCallback onCompleted) {
     return;
   }
   const auto answer = [&product, onCompleted](bool isPaid) {
-    OnLaterFrame({Owner::Application(), [&product, onCompleted, isPaid] { Complete(product, isPaid, onCompleted); }});
+    OnLaterFrame(
+        {Owner::Application(), [&product, onCompleted, isPaid] { Complete(product, isPaid, onCompleted); }});
   };
   state->isPending = true;
   const bool hasStarted = engine::Guarded(onCompleted.OwnerId(), [&] {

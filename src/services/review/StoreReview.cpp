@@ -8,7 +8,8 @@ namespace {
 class NoStoreReview final : public StoreReview {
  public:
   void RequestReviewFlow(engine::Callback<ReviewError, std::optional<ReviewInfo>> onAnswered) override {
-    OnLaterFrame({engine::Owner::Application(), [onAnswered] { onAnswered(ReviewError::StoreNotFound, {}); }});
+    OnLaterFrame(
+        {engine::Owner::Application(), [onAnswered] { onAnswered(ReviewError::StoreNotFound, {}); }});
   }
 
   void LaunchReviewFlow(const ReviewInfo&, engine::Callback<ReviewError> onFinished) override {

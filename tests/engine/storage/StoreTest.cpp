@@ -125,7 +125,8 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndItsBackupUsed) {
       {"garbage", [](std::string) { return std::string(9000, 'x'); }, false},
       {"empty", [](std::string) { return std::string(); }, false},
       {"cut short", [](std::string sound) { return sound.substr(0, 5000); }, false},
-      {"a page overwritten", [](std::string sound) { return sound.replace(4096, 4096, 4096, '\xff'); }, false},
+      {"a page overwritten", [](std::string sound) { return sound.replace(4096, 4096, 4096, '\xff'); },
+       false},
       {"the backup too", [](std::string) { return std::string("garbage"); }, true},
   };
   int number = 0;

@@ -36,7 +36,8 @@ const Command UNTIL("until", "SECONDS CONDITION", [](Driver& driver, Words& word
   if (!driver.WaitUntil(seconds, holds)) throw Failure("after {} s {}", seconds, finding.found);
 });
 
-const Command TOLERATE("tolerate", "WORDS", [](Driver& driver, Words& words) { driver.Tolerate(words.Phrase()); });
+const Command TOLERATE("tolerate", "WORDS",
+                       [](Driver& driver, Words& words) { driver.Tolerate(words.Phrase()); });
 
 const Condition LOGGED("logged", "WORDS", [](Driver& driver, Words& words) {
   const bool holds = driver.HasLogged(words.Phrase());

@@ -55,7 +55,8 @@ const Command TYPE("type", "TEXT", [](Driver& driver, Words& words) {
 const Condition VISIBLE("visible", "TARGET", [](Driver& driver, Words& words) {
   driver.Game();
   const auto element = InterfaceProbe::Find(words.Phrase());
-  return Finding{element.has_value(), element ? element->object->Path() + " is visible" : "nothing visible matches"};
+  return Finding{element.has_value(),
+                 element ? element->object->Path() + " is visible" : "nothing visible matches"};
 });
 
 const Condition TOUCHABLE("touchable", "TARGET", [](Driver& driver, Words& words) {

@@ -22,7 +22,8 @@ constexpr float LONGEST_HOLD_SECONDS = 1.5f;
 class Monkey {
  public:
   /// It has a random stream of its own, so that it draws nothing from the game's.
-  explicit Monkey(Driver& driver) : driver(driver), random(driver.Options().seed * 1'000'003 + Time::FrameCount()) {}
+  explicit Monkey(Driver& driver)
+      : driver(driver), random(driver.Options().seed * 1'000'003 + Time::FrameCount()) {}
 
   void Act() {
     const int percent = random.Range(0, 100);

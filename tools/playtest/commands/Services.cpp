@@ -57,7 +57,8 @@ const Command CONFIG("config", "KEY VALUE", [](Driver& driver, Words& words) {
   const std::string key = words.Next();
   overrides[key] = words.RestOfLine();
   std::ofstream(file) << overrides;
-  std::ofstream(driver.ConfigFolder() / services::ServiceSettings::FILE_NAME) << "configSource: " << OVERRIDES_FILE;
+  std::ofstream(driver.ConfigFolder() / services::ServiceSettings::FILE_NAME)
+      << "configSource: " << OVERRIDES_FILE;
 });
 
 const Command ADVERT("advert", "complete|skip|unavailable", [](Driver& driver, Words& words) {

@@ -17,7 +17,9 @@ using engine::TimeSpan;
 
 constexpr engine::CivilTime FIRST_LAUNCH{.year = 2025, .month = 6, .day = 2, .hour = 12};
 
-bool Holds(std::string_view text, std::string_view words) { return text.find(words) != std::string_view::npos; }
+bool Holds(std::string_view text, std::string_view words) {
+  return text.find(words) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -62,17 +64,18 @@ void Driver::Finish() {
 
 void Driver::Start(std::optional<std::string> scene) {
   if (IsRunning()) throw Failure("the game is already running");
-  application = std::make_unique<engine::Application>(engine::ApplicationOptions{
-      .contentFolders = {engine::Platform::ProgramFolder() / "test-content", engine::Platform::ContentFolder()},
-      .dataFolder = options.dataFolder,
-      .configFolder = ConfigFolder(),
-      .firstScene = std::move(scene),
-      .startup = game::Startup(),
-      // A relaunch must not deal the same cards again.
-      .seed = options.seed + (static_cast<std::uint64_t>(launches++) << 32),
-      .virtualClock = clock,
-      .screenWidth = options.width,
-      .screenHeight = options.height});
+  application = std::make_unique<engine::Application>(
+      engine::ApplicationOptions{.contentFolders = {engine::Platform::ProgramFolder() / "test-content",
+                                                    engine::Platform::ContentFolder()},
+                                 .dataFolder = options.dataFolder,
+                                 .configFolder = ConfigFolder(),
+                                 .firstScene = std::move(scene),
+                                 .startup = game::Startup(),
+                                 // A relaunch must not deal the same cards again.
+                                 .seed = options.seed + (static_cast<std::uint64_t>(launches++) << 32),
+                                 .virtualClock = clock,
+                                 .screenWidth = options.width,
+                                 .screenHeight = options.height});
   for (const auto& [name, prepare] : preparations) prepare(*this);
   application->SetDrawing(isDrawing);
   application->Start();

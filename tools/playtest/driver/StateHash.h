@@ -23,7 +23,8 @@ class StateHash {
 
   /// A number, or a vector of them.
   template <class T>
-  requires std::is_standard_layout_v<T> void Add(const T& state) {
+  requires std::is_standard_layout_v<T>
+  void Add(const T& state) {
     for (const std::byte byte : std::as_bytes(std::span(&state, 1))) {
       value = (value ^ std::to_integer<std::uint64_t>(byte)) * FNV_PRIME;
     }

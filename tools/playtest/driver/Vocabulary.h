@@ -2,7 +2,8 @@
 
 // The words of a scenario. Each is declared at namespace scope in a file of commands/:
 //
-//     const Command WAIT("wait", "SECONDS", [](Driver& driver, Words& words) { driver.Wait(words.Seconds()); });
+//     const Command WAIT("wait", "SECONDS", [](Driver& driver, Words& words) { driver.Wait(words.Seconds());
+//     });
 
 #include <functional>
 #include <map>
