@@ -1,10 +1,18 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/Startup.h"
 #include "engine/ui/EventSystem.h"
+#include "services/LoopbackServer.h"
+#include "services/ServiceSettings.h"
 #include "shell/ShellTest.h"
 #include "shell/flow/GameManager.h"
 #include "shell/flow/MapTransitionWindow.h"
 #include "shell/flow/SceneLoader.h"
 #include "shell/flow/SplashScreen.h"
 #include "shell/flow/TimeManager.h"
+#include "shell/services/ZorbelController.h"
 
 namespace game {
 namespace {
@@ -80,6 +88,29 @@ TEST_F(FlowTest, AChangeOfSceneEndsUncoveredUnlockedAndAtNormalSpeed) {
   EXPECT_EQ(Scenes::Active(), "SquadScene");
   EXPECT_TRUE(EventSystem::IsInputOn());
   EXPECT_FALSE(FindFirst<MapTransitionWindow>());
+}
+
+TEST_F(FlowTest, TheSplashLoadsTheFirstSceneOnlyOnceASilentServerHasBeenGivenUpOn) {
+  const services::LoopbackServer server;
+  std::ofstream(folder / services::ServiceSettings::FILE_NAME) << "configSource: " << server.Url();
+  WriteContent("scenes/SampleScene.yaml",
+               "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
+  options.configFolder = folder;
+  options.virtualClock.reset();
+  options.firstScene.reset();
+  options.startup = Startup();
+  Restart();
+
+  bool wasReadyAtLoad = false;
+  Scenes::OnLoaded.Subscribe(Owner::Application(),
+                             [&] { wasReadyAtLoad = ZorbelController::IsInitialized(); });
+  const auto hasEnded = [] {
+    if (!ZorbelController::IsInitialized()) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return !SplashScreen::IsShowing() && EventSystem::IsInputOn();
+  };
+  ASSERT_TRUE(RunUntil(hasEnded, 60));
+  EXPECT_TRUE(wasReadyAtLoad);
+  EXPECT_EQ(Scenes::Active(), "SampleScene");
 }
 
 }  // namespace

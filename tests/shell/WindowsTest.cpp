@@ -3,6 +3,8 @@
 #include "shell/ShellTest.h"
 #include "shell/save/SaveManager.h"
 #include "shell/services/ZorbelController.h"
+#include "shell/windows/Announcer.h"
+#include "shell/windows/WindowKit.h"
 #include "shell/windows/WindowManager.h"
 
 namespace game {
@@ -136,6 +138,51 @@ TEST_F(WindowsTest, TheRatingCallbackRunsEvenIfItsWindowIsRefused) {
   Windows().ShowWindow(WindowType::RateUs);
   Windows().ShowRateUs({this, [this] { notes.emplace_back("answered"); }});
   EXPECT_THAT(notes, ElementsAre("answered"));
+}
+
+TEST_F(WindowsTest, ClaimingCountsTheCoinsOutOfTheLabelAndReportsThemOnce) {
+  WriteContent("templates/windows/Win.yaml", R"(
+    rect: fill
+    components:
+      BaseBonusBaseEndWindow:
+        {windowType: Win, claimButton: Claim, coinText: Coins, addedTextInCoins: +, isNeedUseCoinTextInAnimation: true}
+    children:
+      Coins: {label: old}
+      Claim: {extends: ui/Button, components: {ClaimButton: {button: ., buttonText: Text}}})");
+  BaseEndLevelWindow::OnClaimClicked.Subscribe(
+      this, [this](WindowType, int coins) { notes.push_back(std::to_string(coins)); });
+  auto info = std::make_shared<EndLevelInfo>();
+  info->coinsCount = 103;
+  const BaseWindow& window = *Windows().ShowWindow(WindowType::Win, info);
+  const Label& coins = *window.GetComponentInChildren<Label>();
+  Button& claim = window.GetComponentInChildren<ClaimButton>()->Button();
+  EXPECT_EQ(coins.Text(), "+103");
+
+  claim.OnClick.Raise();
+  EXPECT_FALSE(claim.IsEnabled());
+  EXPECT_THAT(notes, IsEmpty());
+  RunSeconds(3);
+  EXPECT_EQ(coins.Text(), "+0");
+  EXPECT_FALSE(coins.Object().IsActive());
+  EXPECT_THAT(notes, ElementsAre("103"));
+  EXPECT_TRUE(EventSystem::IsInputOn());
+}
+
+TEST_F(WindowsTest, AnAnnouncementHidesAfterTheSumOfItsShowTimes) {
+  Announcer& announcer = Spawn<Announcer>(R"(
+    image: icon_gold
+    components:
+      ScaleAnimation: {showUiAnimationInfo: 0.3}
+      FadeAnimation: {showUiAnimationInfo: 0.5}
+      Announcer:
+        announcers:
+          - {image: ., announcerSprites: [crest_win], showHideAnimations: [.#ScaleAnimation, .#FadeAnimation]})");
+  announcer.Show();
+  RunSeconds(0.75f);
+  EXPECT_EQ(announcer.GetComponent<Image>()->GetSprite()->Name(), "crest_win");
+  EXPECT_THAT(announcer.Object().LocalScale(), IsNear(ONE));
+  RunSeconds(0.35f);
+  EXPECT_THAT(announcer.Object().LocalScale(), IsNear(ZERO));
 }
 
 }  // namespace
