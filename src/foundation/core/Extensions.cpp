@@ -5,10 +5,6 @@
 namespace game {
 namespace {
 
-constexpr std::uint64_t UTC_BIT = 1ull << 62;
-constexpr std::uint64_t LOCAL_BIT = 1ull << 63;
-constexpr std::uint64_t TICK_BITS = UTC_BIT - 1;
-
 float Or(float value, float fallback) { return std::isnan(value) ? fallback : value; }
 
 }  // namespace
@@ -16,24 +12,6 @@ float Or(float value, float fallback) { return std::isnan(value) ? fallback : va
 int Extensions::ToInt(std::string_view text) { return ParseInt(Trim(text)).value_or(0); }
 
 float Extensions::ToFloat(std::string_view text) { return ParseFloat(Trim(text)).value_or(0); }
-
-DateTime Extensions::ToDateTime(std::string_view text, DateTime fallback) {
-  const std::optional<std::int64_t> number = ParseLong(Trim(text));
-  if (!number) return fallback;
-  const auto bits = static_cast<std::uint64_t>(*number);
-  const auto ticks = static_cast<std::int64_t>(bits & TICK_BITS);
-  if (ticks > DateTime::MAX_TICKS) return fallback;
-  if (bits & LOCAL_BIT) return DateTime{ticks, DateTime::Kind::Utc}.ToLocal();
-  return {ticks, bits & UTC_BIT ? DateTime::Kind::Utc : DateTime::Kind::Unspecified};
-}
-
-std::string Extensions::ToBinaryString(DateTime time) {
-  const bool isLocal = time.kind == DateTime::Kind::Local;
-  auto bits = static_cast<std::uint64_t>(isLocal ? time.ToUtc().ticks : time.ticks);
-  if (isLocal) bits |= LOCAL_BIT;
-  if (time.kind == DateTime::Kind::Utc) bits |= UTC_BIT;
-  return std::to_string(static_cast<std::int64_t>(bits));
-}
 
 bool Extensions::Approximately(float a, float b) {
   const float relative = 1e-6f * std::max(std::abs(a), std::abs(b));

@@ -1,0 +1,160 @@
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Controls.h"
+#include "foundation/InterfaceTest.h"
+#include "foundation/animation/ShowHideAnimations.h"
+#include "foundation/debug/ConsoleWindow.h"
+#include "foundation/language/ChangeLanguageComponent.h"
+#include "foundation/meshes/MeshCombiner.h"
+#include "foundation/meshes/String3D.h"
+#include "foundation/scene/Relays.h"
+#include "foundation/scene/Rotators.h"
+#include "foundation/screen/CameraScaler.h"
+#include "foundation/screen/ScreenFitting.h"
+#include "foundation/text/TypewriterRichTextEffect.h"
+#include "services/publisher/Localisation.h"
+
+namespace game {
+namespace {
+
+using ::testing::_, ::testing::Contains, ::testing::ElementsAre, ::testing::FieldsAre, ::testing::FloatNear, ::testing::IsEmpty, ::testing::Pointwise, ::testing::SizeIs;
+using UtilityComponentsTest = InterfaceTest;
+
+TEST_F(UtilityComponentsTest, TheInterfaceAndTheViewFitALongPhoneAndATablet) {
+  Screen::Resize(1080, 2340);
+  Screen::SetSafeArea({{30, 0}, {1050, 2240}});
+  const RectTransform& safe = Add<RectTransform>("{rect: fill, components: {SafeArea: {}}}");
+  EXPECT_EQ(safe.AnchorMin(), Vec2(0));
+  EXPECT_EQ(safe.AnchorMax(), Vec2(1, 2240.f / 2340));
+
+  auto& scaler = Spawn<CameraScaler>("components: {Camera: {fieldOfView: 60}, CameraScaler: {mainCameras: [{camera: .}]}}");
+  scaler.SetScaleMultiplier(2);
+  scaler.SetScaleMultiplier(1.1f);
+  EXPECT_NEAR(scaler.GetComponent<Camera>()->FieldOfView(), 73.125f * 1.1f, 1e-3f);
+
+  const std::string tabletCanvas = "{canvas: screen, components: {TabletCanvasScaler: {}}}";
+  EXPECT_EQ(Spawn<Canvas>(tabletCanvas).ReferenceResolution(), Vec2(1080, 1920));
+  Screen::Resize(1536, 2048);
+  EXPECT_EQ(Spawn<Canvas>(tabletCanvas).ReferenceResolution(), Vec2(1440, 1660));
+  EXPECT_TRUE(TabletCanvasScaler::IsTablet());
+}
+
+TEST_F(UtilityComponentsTest, TheTypewriterInsertsTagsWholeAndKeepsTheFittedSize) {
+  auto& typewriter = Add<TypewriterRichTextEffect>(
+      "{rect: [40, 60], label: '', components: {TypewriterRichTextEffect: {durationBetweenLetters: 0.1}}}");
+  const Label& label = *typewriter.GetComponent<Label>();
+  const float fullSize = label.FontSize();
+  int ends = 0;
+  typewriter.StartTyping("é<color=red>b</color><s", Counting(ends));
+  const float fittedSize = label.FontSize();
+  EXPECT_LT(fittedSize, fullSize);
+
+  std::vector<std::string> shown{label.Text()};
+  ASSERT_TRUE(RunUntil([&] {
+    if (label.Text() != shown.back()) shown.push_back(label.Text());
+    return ends == 1;
+  }));
+  EXPECT_THAT(shown, ElementsAre("", "é", "é<color=red>b", "é<color=red>b</color><", "é<color=red>b</color><s"));
+  typewriter.StartTyping("i");
+  typewriter.ForceEndTyping();
+  EXPECT_EQ(label.FontSize(), fullSize);
+}
+
+TEST_F(UtilityComponentsTest, TheConsoleMergesRepeatsAndKeepsTheNewestThousand) {
+  QUORConsole::Initialize();
+  for (const char* text : {"a", "a", "b\nwhy", "a"}) LogWarning("{}", text);
+  EXPECT_THAT(QUORConsole::Logs(), ElementsAre(FieldsAre("a", "", LogType::Warning, 2), FieldsAre("b", "why", _, 1),
+                                               FieldsAre("a", "", _, 1)));
+
+  const Ref<ConsoleWindow> window = Add<ConsoleWindow>("extends: debug/ConsoleWindow");
+  RunFrames();
+  Tap(*window->GetComponentsInChildren<ConsoleItem>().at(1));
+  EXPECT_EQ(window->Object().Find("Frame/Body/Detail/Trace")->GetComponent<Label>()->Text(), "why");
+  Tap(RectOf(*window->Object().FindDescendant("Clear")));
+  EXPECT_THAT(window->GetComponentsInChildren<ConsoleItem>(), IsEmpty());
+  Tap(RectOf(*window->Object().FindDescendant("Close")));
+  EXPECT_FALSE(window);
+
+  for (int i = 0; i <= 1000; i++) LogInfo("{}", i);
+  ASSERT_THAT(QUORConsole::Logs(), SizeIs(1000));
+  EXPECT_EQ(QUORConsole::Logs().front().message, "1");
+}
+
+TEST_F(UtilityComponentsTest, ALanguageIsRememberedAndItsFontGoesFirstOnce) {
+  WriteContent("templates/managers/FontManager.yaml", R"(
+components:
+  FontManager:
+    overridenFontsInfo:
+      - {systemLanguage: Japanese, fontPath: Mplus1-Black.otf}
+      - {systemLanguage: Korean, fontPath: Mplus1-ExtraBold.otf}
+      - {systemLanguage: Thai, fontPath: Missing.ttf})");
+  Restart();
+  using enum QuorLanguage;
+  for (const QuorLanguage language : {Japanese, Korean, Thai, Japanese}) ChangeLanguageComponent::ChangeLanguage(language);
+  EXPECT_THAT(Fonts::FirstFallbacks(), ElementsAre("Mplus1-Black.otf", "Mplus1-ExtraBold.otf"));
+
+  Restart();
+  ChangeLanguageComponent::InitializeSavedLanguage();
+  EXPECT_EQ(services::Localisation::CurrentLanguage(), 22);
+  EXPECT_EQ(Spawn<Dropdown>("extends: debug/LanguagePicker").SelectedText(), "Japanese");
+}
+
+TEST_F(UtilityComponentsTest, ATriggerRelayReportsWhoEntersAndLeaves) {
+  auto& trigger = Spawn<LocalTrigger>("{layer: LeaderZone, components: {BoxCollider: {isTrigger: true}, LocalTrigger: {}}}");
+  SceneObject& visitor = Spawn("{layer: Leader, components: {SphereCollider: {}}}");
+  int inside = 0;
+  trigger.OnEnterTrigger.Subscribe(trigger, [&](Collider&, Collider& other) { inside += &other.Object() == &visitor; });
+  trigger.OnExitTrigger.Subscribe(trigger, [&] { inside--; });
+  RunSeconds(0.1f);
+  EXPECT_EQ(inside, 1);
+  visitor.SetPosition(RIGHT * 9.f);
+  RunSeconds(0.1f);
+  EXPECT_EQ(inside, 0);
+}
+
+TEST_F(UtilityComponentsTest, ObjectsTurnAndScaleByTheirOwnRules) {
+  auto& offset = Spawn<ObjectCenterOffset>("components: {ObjectCenterOffset: {centerOffset: [0, 0, 1]}}");
+  offset.RotateAround(90, UP);
+  EXPECT_THAT(offset.Object().Position(), IsNear({-1, 0, 1}));
+
+  SceneObject& tilted = Spawn("{turn: [90, 0, 0], components: {ObjectRotator: {rotateVector: [0, 90, 0]}}}");
+  RunSeconds(1);
+  EXPECT_THAT(tilted.Up(), IsNear(FORWARD));
+  EXPECT_THAT(tilted.Forward(), IsNear(RIGHT, 0.03f));
+
+  auto& pop = Spawn<ScaleAnimation>("{scale: 2, children: {Sign: {motion: pop, components: {AnimationWorldScaleController: {}}}}}");
+  pop.Show(true);
+  EXPECT_THAT(pop.Object().WorldScale(), IsNear(ONE));
+}
+
+TEST_F(UtilityComponentsTest, CombiningAgainRenewsTheColliderToo) {
+  auto& combiner = Spawn<MeshCombiner>(R"(
+components: {MeshCombiner: {meshFilters: [A, B]}}
+children: {A: {components: {MeshRenderer: {mesh: plane}}}, B: {at: [5, 0, 0], components: {MeshRenderer: {mesh: plane}}}})");
+  combiner.Combine();
+  const auto& result = *combiner.GetComponentInChildren<MeshRenderer>();
+  EXPECT_EQ(result.Object().Name(), "ResultMeshFilter");
+  EXPECT_EQ(result.GetMesh()->SubmeshCount(), 2);
+  EXPECT_EQ(result.MaterialCount(), 2);
+
+  combiner.Object().Find("B")->SetPosition({20, 0, 0});
+  combiner.Combine();
+  EXPECT_THAT(result.GetComponent<MeshCollider>()->Points(), Contains(IsNear({20.5f, 0, 0.5f})));
+}
+
+TEST_F(UtilityComponentsTest, SolidTextIsLaidOutInARowAndReplacesTheLast) {
+  WriteContent("templates/Digit.yaml", "components: {MeshRenderer: {mesh: quad}}");
+  auto& text = Spawn<String3D>("components: {String3D: {allChars: [{number: '1', meshFilterPrefab: $Digit}]}}");
+  text.SetString("1");
+  text.SetString("11?1");
+  RunFrames();
+  std::vector<float> places;
+  for (const SceneObject* character : text.Object().Children()) places.push_back(character->Position().x);
+  EXPECT_THAT(places, Pointwise(FloatNear(1e-4f), {-0.7f, 0.5f, 1.7f}));
+}
+
+}  // namespace
+}  // namespace game
