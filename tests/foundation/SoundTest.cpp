@@ -14,7 +14,9 @@ class GameSoundTest : public EngineTest {
  protected:
   static SoundManager& Manager() { return SoundManager::Instance(); }
   static Ref<AudioClip> Clip(std::string_view name) { return Content::LoadAsset<AudioClip>(name); }
-  Callback<AudioSourceWrapper&> Finish() { return {Owner::Application(), [this] { finishes++; }}; }
+  Callback<AudioSourceWrapper&> Finish() {
+    return {Owner::Application(), [this] { finishes++; }};
+  }
 
   int finishes = 0;
 };
@@ -37,7 +39,8 @@ TEST_F(GameSoundTest, AFinishedSoundCallsBackOnceAndGoesWhileALoopStays) {
 }
 
 TEST_F(GameSoundTest, AtALimitTheNewestSoundMakesRoom) {
-  auto& manager = Spawn<SoundManager>("components: {SoundManager: {audioSourceWrapperPrefab: $audio/Sound, maxSoundsCount: 3}}");
+  auto& manager = Spawn<SoundManager>(
+      "components: {SoundManager: {audioSourceWrapperPrefab: $audio/Sound, maxSoundsCount: 3}}");
   manager.AddSound("two", Clip("ui/win"), false, 2);
   const Sound first = manager.Play("two");
   manager.Play("two");
@@ -100,12 +103,21 @@ TEST_F(GameSoundTest, AScenesMusicEndsWithItsObject) {
   EXPECT_THAT(Manager().ActiveSounds(), IsEmpty());
 }
 
+TEST_F(GameSoundTest, MusicThatIsFadingOutEndsEvenIfItsTweenIsKilled) {
+  const Sound music = Manager().Play("music/menu");
+  Manager().StopSoundWithFade(music, 5);
+  Tweens::KillAll();
+  RunFrames();
+  EXPECT_FALSE(music);
+}
+
 TEST_F(GameSoundTest, ThePlayerThrottlesAnIdAndFadesItsSoundsOutTogether) {
   auto& player = Spawn<AudioPlayer>("components: {AudioPlayer: {}}");
   const auto unit = Content::Read<AudioUnit>(DataNode::Parse(R"(
 clip: battle/engine
 audioInfo: {loop: true, maxVolume: 0.8, delayBetweenSameSounds: 1}
-additionalClipsToPlay: [{clip: ui/click}])", "test"));
+additionalClipsToPlay: [{clip: ui/click}])",
+                                                             "test"));
   player.PlayAudio(unit, "car");
   player.PlayAudio(unit, "car");
   EXPECT_THAT(player.PlayingObjects().At("car"), SizeIs(2));

@@ -36,7 +36,8 @@ void SoundManager::AddSound(const std::string& key, Ref<AudioClip> clip, bool re
   AddSound(key, Ref(config), replaceIfExists, limiter);
 }
 
-void SoundManager::AddSound(const std::string& key, Ref<SoundConfig> config, bool replaceIfExists, int limiter) {
+void SoundManager::AddSound(const std::string& key, Ref<SoundConfig> config, bool replaceIfExists,
+                            int limiter) {
   if (!config) return;
   if (replaceIfExists || !ContainsSound(key)) soundConfigs[key] = config;
   if (limiter > 0) soundsLimiter[key] = limiter;
@@ -46,7 +47,8 @@ SoundManager::Sound SoundManager::Play(const std::string& key, SoundCallback fin
   return Play(key, Object().Position(), std::move(finishPlayCallback));
 }
 
-SoundManager::Sound SoundManager::Play(const std::string& key, Vec3 position, SoundCallback finishPlayCallback) {
+SoundManager::Sound SoundManager::Play(const std::string& key, Vec3 position,
+                                       SoundCallback finishPlayCallback) {
   CheckActiveSounds(key);
   return InstantiateSound(key, position, std::move(finishPlayCallback));
 }
@@ -57,8 +59,8 @@ SoundManager::Sound SoundManager::AddSoundAndPlay(const std::string& key, Ref<Au
   return Play(key, std::move(finishPlayCallback));
 }
 
-SoundManager::Sound SoundManager::PlaySoundWithFade(const std::string& key, float targetVolume, float duration,
-                                                    SoundCallback finishPlayCallback) {
+SoundManager::Sound SoundManager::PlaySoundWithFade(const std::string& key, float targetVolume,
+                                                    float duration, SoundCallback finishPlayCallback) {
   const Sound sound = Play(key, finishPlayCallback);
   if (sound) {
     FadeVolume(sound, 0, targetVolume, duration).OnComplete(sound, [=] { finishPlayCallback(*sound); });
@@ -91,16 +93,18 @@ void SoundManager::SetMuted(Sound sound, bool isMuted, std::string_view reason) 
 }
 
 bool SoundManager::Stop(Sound sound) {
-  if (!sound || std::find(activeSounds.begin(), activeSounds.end(), sound) == activeSounds.end()) return false;
+  if (!sound || std::find(activeSounds.begin(), activeSounds.end(), sound) == activeSounds.end())
+    return false;
   soundsToRemove.push_back(sound);
   return true;
 }
 
 void SoundManager::StopSoundWithFade(Sound sound, float duration, Callback<> callbackSoundFinishFadeOut) {
   if (!sound) return;
-  FadeVolume(sound, sound->source->Volume(), 0, duration);
+  // A level kills every tween as it starts, and that must not leave the menu's music playing.
+  FadeVolume(sound, sound->source->Volume(), 0, duration).OnKill(this, [this, sound] { Stop(sound); });
   // Not the fade's own callback: a clip may end before its fade does, and the caller must still hear.
-  After(duration, this, [this, sound] { Stop(sound); }).OnRealTime().OnComplete(std::move(callbackSoundFinishFadeOut));
+  After(duration, std::move(callbackSoundFinishFadeOut)).OnRealTime();
 }
 
 void SoundManager::PauseAll(std::string_view reason) {
@@ -173,7 +177,8 @@ SoundManager::Sound SoundManager::InstantiateSound(const std::string& key, Vec3 
     throw std::runtime_error("SoundConfig with key " + key + " has no sound");
   }
 
-  AudioSourceWrapper& sound = Instantiate(*audioSourceWrapperPrefab, {.position = position, .parent = &Object()});
+  AudioSourceWrapper& sound =
+      Instantiate(*audioSourceWrapperPrefab, {.position = position, .parent = &Object()});
   sound.Initialize(*config, std::move(finishPlayCallback));
   sound.source->SetMuted(!IsSwitchOn(config->soundType));
   sound.source->Play();

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Plays haptic pulses, drops those that follow too soon in game time, and keeps the player's vibration
-/// switch. The game makes one as it starts and keeps it; until then nothing plays.
+/// switch. Every scene has one, in shell/Managers; until the first exists nothing plays.
 class HapticsManager : public Singleton<HapticsManager> {
  public:
   static bool IsHapticEnable() { return state->isHapticEnabledCached; }

@@ -1,5 +1,7 @@
 #include "foundation/scene/Relays.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -25,6 +27,14 @@ void ColliderRelay::WhenLoaded() {
 
 void EventsInvoker::InvokeEventByIndex(int index) const {
   if (index >= 0 && index < std::ssize(events)) InvokeAll(events[index]);
+}
+
+void EventsInvoker::WhenCreated() {
+  auto* animator = GetComponentInChildren<Animator>(Search::All);
+  if (!animator) return;
+  animator->OnClipEvent.Subscribe(this, [this](const ClipEvent& event) {
+    if (event.call == "InvokeEventByIndex") InvokeEventByIndex(event.argument);
+  });
 }
 
 }  // namespace game

@@ -73,11 +73,15 @@ class LocalTouchController : public Component {
   STEELHOLD_FIELDS(LocalTouchController, Component)
 };
 
-/// Holds numbered lists of actions that content has bound.
+/// Holds numbered lists of actions that content has bound. A clip of the animator at or below its object runs
+/// one with the event `{call: InvokeEventByIndex, argument: <index>}`.
 class EventsInvoker : public Component {
  public:
   /// An index that has no list does nothing.
   void InvokeEventByIndex(int index) const;
+
+ protected:
+  void WhenCreated() override;
 
  private:
   std::vector<std::vector<Action>> events;
