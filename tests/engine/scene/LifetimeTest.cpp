@@ -1,0 +1,306 @@
+#include <map>
+
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// What the probes report, as "object.hook", and what a test wants done at such a moment.
+struct Script {
+  std::string heard;
+  std::map<std::string, std::function<void()>> reactions;
+};
+Script* script = nullptr;
+
+class HookProbe : public Component {
+ public:
+  Ref<HookProbe> other;
+  bool ticks = false;
+
+ protected:
+  void WhenCreated() override { Note("created"); }
+  void WhenEnabled() override { Note("enabled"); }
+  void WhenStarted() override { Note("started"); }
+  void EachPhysicsStep() override { Tick("step"); }
+  void EachFrame() override { Tick("frame"); }
+  void AfterFrame() override { Tick("after"); }
+  void WhenDisabled() override { Note("disabled"); }
+  void WhenDestroyed() override { Note("destroyed"); }
+  void WhenQuitting() override { Note("quitting"); }
+
+ private:
+  void Tick(const std::string& hook) {
+    if (ticks) Note(hook);
+  }
+  void Note(const std::string& hook) {
+    if (!script) return;
+    const std::string moment = Object().Name() + "." + hook;
+    script->heard += moment + " ";
+    if (auto reaction = script->reactions.extract(moment)) reaction.mapped()();
+  }
+
+  STEELHOLD_FIELDS(HookProbe, Component, other, ticks)
+};
+STEELHOLD_REGISTER(HookProbe)
+
+class Lifetime : public EngineTest {
+ protected:
+  Lifetime() { script = &own; }
+  void TearDown() override {
+    script = nullptr;
+    EngineTest::TearDown();
+  }
+
+  void At(const std::string& moment, std::function<void()> react) { own.reactions[moment] = std::move(react); }
+  std::string Heard() { return std::string(Trim(std::exchange(own.heard, ""))); }
+  static HookProbe& Probe(const std::string& name, SceneObject* parent = nullptr) {
+    return SceneObject::Create(name, parent).AddComponent<HookProbe>();
+  }
+
+ private:
+  Script own;
+};
+
+TEST_F(Lifetime, ASceneRunsEveryCreatedHookBeforeAnyStartHookInFileOrder) {
+  WriteContent("scenes/Order.yaml", R"(
+children:
+  Z: {components: {HookProbe: {other: Off}}, children: {Y: {components: {HookProbe: }}}}
+  Off: {active: false, components: {HookProbe: }}
+  A: {components: {HookProbe: {enabled: false}}}
+)");
+  Scenes::Load("Order");
+  EXPECT_EQ(Heard(), "");
+  RunFrames();
+  EXPECT_EQ(Heard(), "Z.created Z.enabled Y.created Y.enabled A.created Z.started Y.started");
+
+  FindFirst<HookProbe>()->other->Object().SetActive(true);
+  EXPECT_EQ(Heard(), "Off.created Off.enabled");
+}
+
+TEST_F(Lifetime, AFrameRunsItsPhasesInOrderAndStepsOnlyWhileTimeFlows) {
+  HookProbe& probe = Probe("P");
+  probe.ticks = true;
+  Heard();
+  After(0, probe, [] { script->heard += "tween "; });
+  application->RunFrame(0.045f);
+  EXPECT_EQ(Heard(), "P.started P.step P.step P.frame tween P.after");
+
+  Time::SetScale(0);
+  application->RunFrame(1000);
+  EXPECT_EQ(Heard(), "P.frame P.after");
+  EXPECT_EQ(Time::RealDelta(), Time::MAX_FRAME);
+}
+
+TEST_F(Lifetime, WhatDiesTogetherKeepsItsRefsUntilTheLastHookAndTakesNewChildrenAlong) {
+  HookProbe& parent = Probe("Parent");
+  const Ref<HookProbe> child = Probe("Child", &parent.Object()), parentRef = parent;
+  const Ref<HookProbe> bystander = Probe("Bystander");
+  Ref<HookProbe> latecomer;
+  At("Child.destroyed", [&] {
+    latecomer = Probe("Late", &parentRef->Object());
+    bystander->Object().Destroy();
+    parentRef->Object().Destroy();
+  });
+  At("Late.destroyed", [&] { EXPECT_TRUE(child && parentRef && bystander); });
+  RunFrames();
+  Heard();
+
+  parent.Object().Destroy();
+  EXPECT_TRUE(child);
+  RunFrames();
+  EXPECT_THAT(Heard(), HasSubstr("Late.destroyed"));
+  EXPECT_FALSE(parentRef || child || latecomer || bystander);
+}
+
+TEST_F(Lifetime, AnObjectThatWasNeverActiveGetsNoHooksAndADelayedDeathWaits) {
+  const Ref<SceneObject> sleeper = Spawn("{active: false, components: {HookProbe: }}");
+  sleeper->Destroy(0.5f);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(sleeper);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(sleeper);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Lifetime, AHookMaySwitchOffRemoveOrCreateOthersWhileTheyAreBeingTicked) {
+  HookProbe &first = Probe("A"), &second = Probe("B");
+  const Ref<HookProbe> third = Probe("C");
+  first.ticks = second.ticks = third->ticks = true;
+  Time::SetScale(0);
+  RunFrames();
+  Heard();
+  At("A.frame", [&] {
+    second.Object().SetActive(false);
+    third->Remove();
+    Probe("D").ticks = true;
+  });
+  RunFrames();
+  EXPECT_EQ(Heard(), "A.frame B.disabled D.created D.enabled C.frame D.started A.after C.after D.after C.disabled C.destroyed");
+  EXPECT_FALSE(third);
+}
+
+TEST_F(Lifetime, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
+  HookProbe& faulty = Probe("Faulty", &SceneObject::Create("Root"));
+  Probe("Next");
+  At("Faulty.started", [&] { faulty.other->SetEnabled(false); });
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre("Root/Faulty (HookProbe): an empty reference was used"));
+  EXPECT_THAT(Heard(), HasSubstr("Next.started"));
+}
+
+TEST_F(Lifetime, ASingleLoadFromInsideHooksReplacesAllButTheKept) {
+  WriteContent("scenes/First.yaml", "children: {F: {components: {HookProbe: }}}");
+  WriteContent("scenes/Second.yaml", "children: {S: {components: {HookProbe: }}}");
+  const Ref<HookProbe> kept = Probe("Kept"), old = Probe("Old");
+  kept->Object().KeepAcrossScenes();
+  Ref<HookProbe> madeMeanwhile;
+  At("Old.started", [] { Scenes::Load("First"); });
+  At("Old.destroyed", [&] { madeMeanwhile = Probe("Meanwhile"); });
+  At("F.created", [] { Scenes::Load("Second", LoadMode::Additive); });
+
+  RunFrames(2);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(old || madeMeanwhile);
+  EXPECT_EQ(FindAll<HookProbe>().size(), 3u);
+  EXPECT_EQ(Scenes::Active(), "First");
+  EXPECT_TRUE(Scenes::IsLoaded("Second"));
+}
+
+TEST_F(Lifetime, QuittingRunsTheLastHooksAndAKillRunsNone) {
+  Probe("P");
+  Heard();
+  Restart();
+  EXPECT_EQ(Heard(), "P.quitting P.disabled P.destroyed");
+  Probe("P");
+  Heard();
+  application.reset();
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Lifetime, ACopyPointsIntoItselfAndKeepsItsOuterReferences) {
+  HookProbe& outsider = Probe("Outsider");
+  HookProbe& original = Probe("Original");
+  original.other = Probe("Inner", &original.Object());
+  original.other->other = outsider;
+
+  const HookProbe& copy = Instantiate(original, {.position = Vec3(1, 2, 3), .parent = &original.Object()});
+  EXPECT_EQ(copy.Object().Name(), "Original(Clone)");
+  EXPECT_EQ(copy.Object().ChildCount(), 1);
+  EXPECT_EQ(copy.other->Object().Parent(), &copy.Object());
+  EXPECT_EQ(copy.other->other.Get(), &outsider);
+  EXPECT_THAT(copy.other->Object().Position(), IsNear({1, 2, 3}));
+}
+
+TEST_F(Lifetime, ThePoolReusesInstancesWithoutResettingThem) {
+  const auto& source = *Template("components: {HookProbe: }").GetComponent<HookProbe>();
+  Pool::Prepare(source, 1);
+  EXPECT_EQ(Heard(), "");
+
+  HookProbe& first = Pool::Take(source, {.position = UP});
+  const SpawnRef<HookProbe> firstSpawn = first;
+  first.other = first;
+  RunFrames();
+  Heard();
+  EXPECT_TRUE(Pool::Return(first));
+  EXPECT_FALSE(Pool::Return(first));
+  EXPECT_FALSE(Pool::Return(SceneObject::Create("Stranger")));
+
+  At("Test(Clone).enabled", [&] { EXPECT_THAT(first.Object().Position(), IsNear(RIGHT)); });
+  EXPECT_EQ(&Pool::Take(source, {.position = RIGHT}), &first);
+  RunFrames();
+  EXPECT_EQ(Heard(), "Test(Clone).disabled Test(Clone).enabled");
+  EXPECT_TRUE(first.other);
+  EXPECT_FALSE(firstSpawn);
+
+  Pool::Return(first);
+  first.Object().Destroy();
+  RunFrames();
+  EXPECT_TRUE(Pool::Take(source).Object().IsActive());
+}
+
+TEST_F(Lifetime, APoseSurvivesNewParentsZeroScalesAndNonsense) {
+  SceneObject& parent = Spawn("{at: [1, 0, 0], turn: [0, 90, 0], scale: 2}");
+  SceneObject& child = Spawn("at: [1, 0, -4]");
+  child.SetParent(&parent);
+  EXPECT_THAT(child.LocalPosition(), IsNear({2, 0, 0}));
+  EXPECT_THAT(child.Forward(), IsNear(FORWARD));
+  EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+
+  parent.SetLocalScale(ZERO);
+  child.SetPosition(ONE);
+  child.SetLocalPosition(Vec3(std::nanf("")));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_THAT(child.Position(), IsNear({1, 0, 0}));
+}
+
+TEST_F(Lifetime, WhatMovesInAStepIsDrawnBetweenStepsUntilItIsPlacedInAFrame) {
+  HookProbe& mover = Probe("M");
+  const SceneObject& rider = SceneObject::Create("Rider", &mover.Object());
+  mover.ticks = true;
+  At("M.step", [&] { mover.Object().SetPosition(RIGHT); });
+  application->RunFrame(0.025f);
+  EXPECT_THAT(rider.Position(), IsNear(RIGHT));
+  EXPECT_THAT(rider.DrawnPosition(), IsNear(RIGHT * 0.25f));
+  application->RunFrame(0.01f);
+  EXPECT_THAT(rider.DrawnPosition(), IsNear(RIGHT * 0.75f));
+  mover.Object().SetPosition(UP);
+  EXPECT_THAT(rider.DrawnPosition(), IsNear(UP));
+}
+
+Routine Count(int* count, float seconds) {
+  while (true) {
+    ++*count;
+    co_await WaitSeconds(seconds);
+  }
+}
+
+TEST_F(Lifetime, ARoutineOutlivesDisablingButNotDeactivation) {
+  HookProbe& probe = Probe("P");
+  int count = 0;
+  const RoutineHandle routine = probe.StartRoutine(Count(&count, 0.49f));
+  EXPECT_EQ(count, 1);
+  probe.SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(count, 3);
+
+  probe.Object().SetActive(false);
+  probe.StartRoutine(Count(&count, 0));
+  probe.Object().SetActive(true);
+  RunSeconds(1);
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(routine);
+}
+
+Routine StopOwnObject(SceneObject* object, int* reached) {
+  co_await NextFrame();
+  object->SetActive(false);
+  *reached = 1;
+  co_await EndOfFrame();
+  *reached = 2;
+}
+
+Routine FailLater() {
+  co_await WaitRealSeconds(0.1f);
+  throw std::runtime_error("lost");
+}
+
+Routine AwaitFailure(int* reached) {
+  co_await FailLater();
+  *reached = 3;
+}
+
+TEST_F(Lifetime, ARoutineMayStopItselfOrFailInsideAnother) {
+  int reached = 0;
+  HookProbe& stopper = Probe("Stopper");
+  stopper.StartRoutine(StopOwnObject(&stopper.Object(), &reached));
+  Probe("Failer").StartRoutine(AwaitFailure(&reached));
+  RunSeconds(0.5f);
+  EXPECT_EQ(reached, 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Failer (HookProbe): lost"));
+}
+
+}  // namespace
+}  // namespace engine
