@@ -9,7 +9,7 @@ TEST(Space, EulerAnglesTurnTheDocumentedWayAndReadBack) {
   EXPECT_THAT(FromEuler({0, 90, 0}) * FORWARD, IsNear(RIGHT));
   EXPECT_THAT(FromEuler({90, 0, 0}) * FORWARD, IsNear(-UP));
   EXPECT_THAT(FromEuler({0, 0, 90}) * RIGHT, IsNear(UP));
-  for (const Vec3 angles : {Vec3(0, 0, 0), Vec3(30, 200, 10), Vec3(350, 359, 181), Vec3(90, 45, 0)}) {
+  for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(30, 200, 10), Vec3(350, 359, 181), Vec3(90, 45, 0)}) {
     EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles, 0.05f));
   }
   EXPECT_THAT(ToEuler(FromEuler({-10, -90, 0})), IsNear({350, 270, 0}, 0.01f));
@@ -18,7 +18,8 @@ TEST(Space, EulerAnglesTurnTheDocumentedWayAndReadBack) {
 TEST(Space, DegenerateDirectionsAreSurvivable) {
   EXPECT_EQ(Normalized(Vec3(1e-6f, 0, 0)), ZERO);
   EXPECT_EQ(LookRotation(ZERO), NO_ROTATION);
-  for (const Vec3 direction : {UP, -UP, RIGHT, -FORWARD}) EXPECT_THAT(LookRotation(direction) * FORWARD, IsNear(direction));
+  for (const Vec3& direction : {UP, -UP, RIGHT, -FORWARD})
+    EXPECT_THAT(LookRotation(direction) * FORWARD, IsNear(direction));
 }
 
 TEST(Numbers, RoundHalvesToEvenAndSaturate) {
