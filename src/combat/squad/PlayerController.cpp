@@ -22,6 +22,8 @@
 namespace game {
 namespace {
 
+constexpr float DANCE_SECONDS_WITHOUT_LEVEL = 3;
+
 /// Sorts the children of the layout's parent into points and cameras, and switches the cameras off.
 void FillCrowdInfo(PlayerController::CrowdInfo& layout) {
   if (!layout.parentTransform) return;
@@ -331,13 +333,13 @@ void PlayerController::PlayWinDance(const Members& dancers) {
       }
     };
   };
-  const LevelManager& levelManager = LevelManager::Instance();
+  const LevelManager* level = LevelManager::IsInstanceExist() ? &LevelManager::Instance() : nullptr;
   dance.Kill();
   dance = Sequence(this)
               .AppendCallback(this, tell(&BaseCharacter::PlayWinDance))
-              .AppendInterval(levelManager.WinDanceDuration())
+              .AppendInterval(level ? level->WinDanceDuration() : DANCE_SECONDS_WITHOUT_LEVEL)
               .AppendCallback(this, tell(&BaseCharacter::StopWinDance))
-              .AppendInterval(levelManager.WinDanceBreakDuration())
+              .AppendInterval(level ? level->WinDanceBreakDuration() : DANCE_SECONDS_WITHOUT_LEVEL)
               .SetLoops(Tween::FOREVER)
               .OnRealTime();
 }

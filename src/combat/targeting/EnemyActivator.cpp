@@ -5,6 +5,13 @@
 #include "engine/physics/Physics.h"
 
 namespace game {
+namespace {
+
+/// A ray for every pair in every frame would be most of what a large crowd costs. A newcomer is looked at
+/// at once.
+constexpr int FRAMES_BETWEEN_LOOKS = 8;
+
+}  // namespace
 
 STEELHOLD_REGISTER(EnemyActivator)
 
@@ -18,7 +25,9 @@ BaseUnit* EnemyActivator::TryGetBaseUnitFromCollider(const Collider& sourceColli
 void EnemyActivator::WhenTriggerEntered(Collider& other) {
   BaseUnit* unit = TryGetBaseUnitFromCollider(other);
   if (!unit || !unit->IsDamageable() || !unit->IsActiveAndEnabled()) return;
-  if (std::ranges::find(activeEnemies, Ref(unit)) == activeEnemies.end()) activeEnemies.emplace_back(unit);
+  if (std::ranges::count(activeEnemies, Ref(unit)) > 0) return;
+  activeEnemies.emplace_back(unit);
+  nextLookFrame = 0;
 }
 
 void EnemyActivator::WhenTriggerLeft(Collider& other) {
@@ -32,16 +41,25 @@ void EnemyActivator::RemoveEnemy(BaseUnit& enemy) {
 void EnemyActivator::EachFrame() {
   if (!isAlive || activeEnemies.empty() || !character) return;
   std::erase_if(activeEnemies, [](const auto& unit) { return !unit; });
+  if (Time::FrameCount() >= nextLookFrame) LookAround();
   // What the enemy does on being told may shorten the list.
   for (std::size_t i = activeEnemies.size(); i > 0; i = std::min(i - 1, activeEnemies.size())) {
     BaseUnit& unit = *activeEnemies[i - 1];
     if (!unit.IsAlive() || !unit.Object().IsActive()) {
       RemoveEnemy(unit);
-    } else if (unit.CanShoot() && IsInClearView(unit)) {
+    } else if (unit.CanShoot() && std::ranges::count(hiddenEnemies, Ref(unit)) == 0) {
       character->Activate(unit);
     } else {
       character->Deactivate(unit);
     }
+  }
+}
+
+void EnemyActivator::LookAround() {
+  nextLookFrame = Time::FrameCount() + FRAMES_BETWEEN_LOOKS;
+  hiddenEnemies.clear();
+  for (const Ref<BaseUnit>& unit : activeEnemies) {
+    if (!IsInClearView(*unit)) hiddenEnemies.push_back(unit);
   }
 }
 

@@ -31,6 +31,7 @@ class EnemyActivator : public Component {
   void WhenDisabled() override { Deactivate(); }
 
  private:
+  void LookAround();
   bool IsInClearView(const BaseUnit& unit) const;
 
   /// What blocks the view.
@@ -39,6 +40,9 @@ class EnemyActivator : public Component {
   bool isAlive = true;
   Ref<BaseUnit> character;
   std::vector<Ref<BaseUnit>> activeEnemies;
+  /// Those of them that were behind something at the last look.
+  std::vector<Ref<BaseUnit>> hiddenEnemies;
+  int nextLookFrame = 0;
 
   STEELHOLD_FIELDS(EnemyActivator, Component, raycastLayerMask)
 };

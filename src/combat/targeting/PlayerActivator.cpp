@@ -69,7 +69,6 @@ void PlayerActivator::EachFrame() {
   if (!isAlive || activeEnemies.empty()) return;
   std::erase_if(activeEnemies, IsGone);
   if (!CanKeepTarget()) character->SetEnemy(FindNearestVisible());
-  if (isAngledPLayer) UpdateVisibleEnemies();
 }
 
 bool PlayerActivator::CanKeepTarget() const {
@@ -93,11 +92,14 @@ BaseUnit* PlayerActivator::FindNearestVisible() const {
   return nearest;
 }
 
-void PlayerActivator::UpdateVisibleEnemies() {
+const std::vector<Ref<BaseUnit>>& PlayerActivator::VisibleEnemies() {
+  if (!isAngledPLayer) return activeEnemies;
+  if (std::exchange(visibleEnemiesFrame, Time::FrameCount()) == Time::FrameCount()) return visibleEnemies;
   visibleEnemies.clear();
   for (const Ref<BaseUnit>& unit : activeEnemies) {
-    if (unit && IsVisibleEnemy(*unit, DistanceTo(*unit))) visibleEnemies.push_back(unit);
+    if (!IsGone(unit) && IsVisibleEnemy(*unit, DistanceTo(*unit))) visibleEnemies.push_back(unit);
   }
+  return visibleEnemies;
 }
 
 bool PlayerActivator::IsVisibleEnemy(const BaseUnit& unit, float distanceMagnitude) const {

@@ -26,10 +26,9 @@ class PlayerActivator : public Component {
   void SetNewRadiusScale(float newScale);
   float Radius() const;
 
-  /// The units in range; for a character with a firing sector, only those in view.
-  const std::vector<Ref<BaseUnit>>& VisibleEnemies() const {
-    return isAngledPLayer ? visibleEnemies : activeEnemies;
-  }
+  /// The units in range. For a character with a firing sector it is only those in view, which is worked out
+  /// on request, once a frame.
+  const std::vector<Ref<BaseUnit>>& VisibleEnemies();
   bool IsVisibleEnemy(const BaseUnit& unit, float distanceMagnitude) const;
   void RemoveEnemy(BaseUnit& enemy);
   static BaseUnit* TryGetBaseUnitFromCollider(const Collider& sourceCollider);
@@ -50,7 +49,6 @@ class PlayerActivator : public Component {
  private:
   bool CanKeepTarget() const;
   BaseUnit* FindNearestVisible() const;
-  void UpdateVisibleEnemies();
   float DistanceTo(const BaseUnit& unit) const;
 
   /// What blocks the view.
@@ -63,6 +61,7 @@ class PlayerActivator : public Component {
   /// In order of entry.
   std::vector<Ref<BaseUnit>> activeEnemies;
   std::vector<Ref<BaseUnit>> visibleEnemies;
+  int visibleEnemiesFrame = -1;
   float startRadius = 0;
   Vec3 forwardDirection = ZERO;
   float deactivateAngle = -1;
