@@ -1,6 +1,8 @@
 #include "combat/CombatTest.h"
 #include "combat/components/UnitEffectsController.h"
 #include "combat/components/UpgradedSkinComponent.h"
+#include "combat/components/CharacterSkillsComponent.h"
+#include "combat/skills/BaseSkillSettings.h"
 #include "combat/units/Gun.h"
 #include "combat/units/ObjectRagdoll.h"
 #include "combat/units/Parashute.h"
@@ -8,6 +10,26 @@
 
 namespace game {
 namespace {
+
+/// Adds to its character's damage for as long as it lasts, and counts the shots that it hears of.
+class BoostSettings : public BaseSkillSettings {
+ public:
+  std::unique_ptr<Skill> CreateSkill(BaseCharacter& character) const override {
+    return std::make_unique<Boost>(character, shotsHeard);
+  }
+  std::string GetDescriptionTextByPatten(const std::string& pattern) const override { return pattern; }
+
+  mutable int shotsHeard = 0;
+
+ private:
+  struct Boost : Skill {
+    Boost(BaseCharacter& character, int& shots) : Skill(character) {
+      character.SetDamage(character.Damage() + 5);
+      character.OnShoot.Subscribe(this, [&shots] { shots++; });
+    }
+    void Release() override { attachedCharacter->SetDamage(attachedCharacter->Damage() - 5); }
+  };
+};
 
 class UnitTest : public CombatTest {
  protected:
@@ -145,6 +167,19 @@ TEST_F(UnitTest, ASoldierKilledOnHisParachuteStaysDead) {
   Member(0).KillInstant();
   RunSeconds(4);
   EXPECT_FALSE(Member(0).CanShoot());
+}
+
+TEST_F(UnitTest, ARespawnReplacesSkillsWithoutDoublingTheirHooksOrBoosts) {
+  FollowerPlayer& soldier = BuildSquadOf(CharacterType::Soldier);
+  const float plainDamage = soldier.Damage();
+  auto& boost = Content::Adopt(std::make_unique<BoostSettings>());
+  soldier.GetUnitComponent<CharacterSkillsComponent>()->ApplySkill(boost);
+
+  soldier.KillInstant();
+  soldier.Respawn(true);
+  soldier.Fire(nullptr, FORWARD);
+  EXPECT_EQ(boost.shotsHeard, 1);
+  EXPECT_EQ(soldier.Damage(), plainDamage + 5);
 }
 
 TEST_F(UnitTest, AStatusMarkStaysUntilItsLastHolderLetsGoOrTheUnitDies) {
