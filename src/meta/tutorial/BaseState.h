@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/Prelude.h"
+#include "foundation/animation/AnimationInfo.h"
+
+namespace game {
+
+/// What content says about one step of the level tutorial.
+struct StateInfo {
+  void Validate(Validator& validator) const;
+
+  std::string tutorialKey;
+  /// Game seconds after the step before it.
+  float delayForStartState = 0;
+  bool useArrow = false;
+  Ref<SceneObject> arrowPrefab;
+  /// From the target to the arrow.
+  Vec3 offset = ZERO;
+  Vec3 eulerAngles = ZERO;
+  /// Only its duration counts.
+  AnimationInfo showHideArrowAnimationInfo;
+
+  STEELHOLD_RECORD(StateInfo, tutorialKey, delayForStartState, useArrow, arrowPrefab, offset, eulerAngles,
+                   showHideArrowAnimationInfo)
+};
+
+/// One step of the level tutorial: a text, an arrow over its target, and something to wait for. The
+/// `LevelTutorialController` owns it, and its subscriptions and tweens end with it.
+class BaseState : public Tracked {
+ public:
+  Event<> OnStateCompleted;
+
+  /// `stateInfo` has to outlive the step.
+  explicit BaseState(const StateInfo& stateInfo) : stateInfo(stateInfo) {}
+
+  std::string TutorialText() const;
+  float DelayToStart() const { return stateInfo.delayForStartState; }
+  /// Where the player has to go, if anywhere.
+  virtual std::optional<Vec3> MainPurposePosition() const { return {}; }
+  bool IsStarted() const { return isStarted; }
+
+  /// A step with nothing left to do completes inside this call.
+  virtual void StartState();
+  void UpdateState();
+
+ protected:
+  virtual void Tick() {}
+  /// Reports the step under its class's name, so renaming a step renames it in the analytics.
+  virtual void StateCompleted();
+  SceneObject& SpawnArrow(Vec3 position) const;
+
+  const StateInfo& stateInfo;
+  Ref<SceneObject> arrowObject;
+
+ private:
+  bool isStarted = false;
+};
+
+}  // namespace game
