@@ -19,8 +19,6 @@ struct ChestResourcesValue;
 
 /// One kind of pickup in a chest. Content may write `[$pickups/Steel, amount in each, number of pickups]`.
 struct ResourceToDrop {
-  int Total() const { return resourceAmount * resourcesToDrop; }
-
   static DataNode ExpandData(const DataNode& data);
 
   Ref<Resource> resourceToDrop;
@@ -63,6 +61,7 @@ class BaseChest : public Component {
 
  protected:
   void Validate(Validator& validator) const override;
+  void WhenCreated() override;
   void WhenStarted() override;
 
   /// The opening itself; an override adds its bookkeeping.

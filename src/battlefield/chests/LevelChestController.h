@@ -51,13 +51,12 @@ class LevelChestController : public Component {
 
  protected:
   void WhenLoaded() override;
-  void WhenCreated() override;
   void WhenStarted() override;
 
  private:
   void SetGoldChests();
   void FillGoldChests();
-  void GoldChest_OnResourcesDropped(int index);
+  static void GoldChest_OnResourcesDropped(int index);
 
   void TrySpawnChest();
   const BaseChest::Contents& ChooseContents() const;

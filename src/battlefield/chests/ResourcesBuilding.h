@@ -48,7 +48,7 @@ class ResourcesBuilding : public BaseChest {
 /// The chest at the main base, which pays for the first tower.
 class StartingChest : public ResourcesBuilding {
  protected:
-  void WhenCreated() override { chestPlaceForAnalytic = "base"; }
+  void WhenCreated() override;
 
   STEELHOLD_FIELDS(StartingChest, ResourcesBuilding)
 };
@@ -65,7 +65,7 @@ class SpawnedChest : public ResourcesBuilding {
   void WhenCreated() override;
 
  private:
-  void WaveController_OnWaveCompleted();
+  void RollForRespawn();
 
   float spawnChance = 1;
   /// Real seconds.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -42,13 +40,14 @@ class ResourceMagnet : public Component {
   void WhenTriggerEntered(Collider& other) override;
 
  private:
+  void LieOnGround();
   void OpenZone();
+  void AwaitCollector();
   void StartMove();
   void StartPath();
   void StartShrinking();
   void FollowCollector();
   void Arrive();
-  void DropBack();
 
   Ref<SceneObject> transformToMove;
   /// The attraction zone.
@@ -61,7 +60,7 @@ class ResourceMagnet : public Component {
   /// Its local position is the pickup's offset from the collector.
   Ref<SceneObject> objectForPath;
   Tween localMoveTween, scaleTween;
-  std::optional<Vec3> baseScale;
+  Vec3 baseScale = ONE;
   float flyDelay = 0;
   /// Seconds since the spawn, and then since the zone opened.
   float currentDelay = 0;

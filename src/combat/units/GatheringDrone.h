@@ -23,7 +23,6 @@ class GatheringDrone : public Component, public IResourceCollector {
   int MultiplyResourceAmount(int amount) const override;
 
  protected:
-  void WhenLoaded() override;
   void Validate(Validator& validator) const override;
   void WhenStarted() override { Initialize(); }
   void EachFrame() override;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/Prelude.h"
 #include "foundation/animation/AnimationInfo.h"
@@ -49,13 +50,22 @@ class BaseState : public Tracked {
  protected:
   virtual void Tick() {}
   /// Reports the step under its class's name, so renaming a step renames it in the analytics.
-  virtual void StateCompleted();
-  SceneObject& SpawnArrow(Vec3 position) const;
+  void StateCompleted();
+  /// Completes the step when the event is next raised.
+  template <class... Args>
+  void CompleteOn(Event<Args...>& event) {
+    event.Subscribe(this, [this, &event] {
+      event.Unsubscribe(this);
+      StateCompleted();
+    });
+  }
+  /// It goes when the step completes. Absent for a step that uses no arrows.
+  Ref<SceneObject> SpawnArrow(const SceneObject& target);
 
   const StateInfo& stateInfo;
-  Ref<SceneObject> arrowObject;
 
  private:
+  std::vector<Ref<SceneObject>> arrows;
   bool isStarted = false;
 };
 

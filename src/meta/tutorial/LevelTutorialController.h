@@ -8,6 +8,8 @@
 
 namespace game {
 
+class SpawnUnitInRandomPlaceController;
+
 /// Teaches a new player the first level in six steps. It holds the waves and the build place back, and hands
 /// them over as the steps are done. One completed step is enough for it never to run again. It is part of
 /// the level's template, and all that it started ends with that.
@@ -20,7 +22,9 @@ class LevelTutorialController : public Component {
 
   /// The stored flag, which the first completed step sets.
   static bool IsTutorialCompleted() { return SaveManager::IsLevelTutorialCompleted(); }
-  static void SetIsTutorialCompleted(bool isCompleted);
+  static void SetIsTutorialCompleted(bool isCompleted) {
+    SaveManager::SetLevelTutorialCompleted(isCompleted);
+  }
 
   /// The step that runs or is about to; null when the tutorial is over or was not needed.
   BaseState* CurrentState() const;

@@ -10,7 +10,6 @@ namespace game {
 
 class Resource;
 class ResourcesBuilding;
-class SpawnUnitInRandomPlaceController;
 class UpgradedTowerController;
 class WaveController;
 
@@ -42,7 +41,6 @@ class BuildUnitState : public BaseState {
  protected:
   /// Makes the place's offer, and listens for it to be bought.
   virtual void AwaitPurchase();
-  void StateCompleted() override;
 
   Ref<UpgradedTowerController> upgradedInGameUnit;
 
@@ -57,15 +55,11 @@ class StartButtonState : public BaseState {
   using BaseState::BaseState;
 
   void StartState() override;
-
- protected:
-  void StateCompleted() override;
 };
 
 class DefendFirstWaveState : public BaseState {
  public:
-  DefendFirstWaveState(WaveController& waveController, Ref<SpawnUnitInRandomPlaceController> randomSpawner,
-                       const StateInfo& info);
+  DefendFirstWaveState(WaveController& waveController, const StateInfo& info);
 
   void StartState() override;
 
@@ -73,7 +67,6 @@ class DefendFirstWaveState : public BaseState {
   void WaveController_OnWaveCompleted(int nextWaveIndex);
 
   Ref<WaveController> waveController;
-  Ref<SpawnUnitInRandomPlaceController> spawnUnitInRandomPlaceController;
 };
 
 /// Marks every pickup that lies about at its start, and waits for all of them.
