@@ -128,6 +128,7 @@ class PlayerController : public Singleton<PlayerController> {
   void SetFightEnabled(bool isOn);
   virtual void PlayUpgradeEffect(CharacterType characterType);
   void LeaveSoloCharacter();
+  void DestroyMembers();
   void TeleportCharacters(Vec3 position);
   void EnableCharacters(bool isEnabled);
   /// Replaces the members by fresh ones, without card levels or skills, in the current formation.
@@ -153,7 +154,6 @@ class PlayerController : public Singleton<PlayerController> {
   void FinishLanding();
   void SpawnAtPlace(SquadCard& squadCard);
   FollowerPlayer& SpawnMember(const FollowerPlayer& source, Vec3 position, Vec3 offset);
-  void DestroyMembers();
   static void InitializeUnitByCardInfo(FollowerPlayer& member, const CardSavedInfo& card);
   FollowerPlayer* FindTemplate(CharacterType characterType) const;
   Vec3 OffsetOf(const CardSavedInfo& card) const;

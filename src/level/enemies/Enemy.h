@@ -191,8 +191,6 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
   void DropResources();
 
   float currentSpeedCoefficient = 0;
-  /// The damage of its first life, before the difficulty scaled it.
-  std::optional<float> unscaledDamage;
   int patrolPositionIndex = 0;
   float patrolPauseTime = 0;
   Ref<BaseUnit> closestUnit;

@@ -13,6 +13,7 @@ class DefendUnitsDamageController;
 class LevelTimingController;
 class PlayerController;
 class SaveBaseLevel;
+struct RunningLevelInfo;
 
 /// How the camera pulls away from a level that is being left, and closes in on one that has been entered.
 struct LevelZoomInfo {
@@ -102,7 +103,8 @@ class LevelManager : public Singleton<LevelManager> {
   void LandSquad(Vec3 helicopterPosition);
   void CountTowerUpgrades();
   void PlayerController_OnAllDied();
-  Routine RebuildLevel();
+  void ClearField();
+  RunningLevelInfo DescribeLevel() const;
 
   // LevelManagerEnding.cpp
   void ListenToReviveWindow();
@@ -147,7 +149,7 @@ class LevelManager : public Singleton<LevelManager> {
   LevelSavedInfo tempLeveSavedInfo;
   ForwardTimer gameplayTimer;
   ForwardTimer outOfWaveGameplayTimer;
-  Tween respawnDelay, mapTransitionDelay;
+  Tween mapTransitionDelay;
 
   STEELHOLD_FIELDS(LevelManager, Singleton, cameraController, playerControllers, levelTimingController,
                    defendUnitsDamageController, playersRoot, endWinLevelDelay, reviveStartDelay,

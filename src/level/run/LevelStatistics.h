@@ -16,6 +16,7 @@ class DefendUnitsDamageController : public Component {
   /// One for each main place, in their order.
   const std::vector<DefendUnitDamageInfo>& DefendUnitDamageInfos() const { return defendUnitDamageInfos; }
   float TotalPlayerUnitsDamage() const { return totalPlayerUnitsDamage; }
+  float TotalTowersDamage() const;
   void SaveCurrentDefenceInfo() const;
 
  protected:

@@ -65,6 +65,7 @@ class SaveBaseLevel : public Level {
   void WhenLoaded() override;
   void Validate(Validator& validator) const override;
   void WhenCreated() override;
+  void AfterFrame() override { SaveHeldSteel(); }
   void WhenPaused(bool isPaused) override;
   void WhenQuitting() override { SaveLevelInfoOnPause(); }
   void SetBuildings() override;
@@ -72,6 +73,7 @@ class SaveBaseLevel : public Level {
 
  private:
   // SaveBaseLevel.cpp
+  bool IsRunInProgress() const;
   void FindAllWalls();
   void FindRemoteInfo();
   void InitializeStartChest();

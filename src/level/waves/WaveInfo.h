@@ -65,7 +65,6 @@ struct MiniWave {
   void FollowLane();
 
   static DataNode ExpandData(const DataNode& data);
-  void Validate(Validator& validator) const;
 
   /// Its children are the path, and the first of them is where units appear.
   Ref<SceneObject> lane;

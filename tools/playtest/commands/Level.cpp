@@ -1,0 +1,32 @@
+// Looking into the running level.
+
+#include "level/run/InGameBase.h"
+#include "level/run/LevelManager.h"
+#include "level/run/SaveBaseLevel.h"
+#include "level/waves/WaveController.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/driver/Vocabulary.h"
+
+namespace playtest {
+namespace {
+
+game::SaveBaseLevel& RunningLevel(Driver& driver) {
+  driver.Game();
+  if (auto* level = game::LevelManager::RunningLevel()) return *level;
+  throw Failure("no level is running");
+}
+
+/// Without the button.
+const Command WAVE("wave", "start|skip", [](Driver& driver, Words& words) {
+  game::WaveController& waves = RunningLevel(driver).WaveController();
+  words.OneOf({"start", "skip"}) == "start" ? waves.ForceStartWave() : waves.ForceSkipCurrentWave();
+});
+
+/// How many of the wave's units are on the field.
+const Condition ENEMIES("enemies", "COUNT", [](Driver& driver, Words& words) {
+  const auto count = std::ssize(RunningLevel(driver).WaveController().SpawnedInWaveEnemies());
+  return Finding{count == engine::ToInt(words.Number()), fmt::format("{} enemies are on the field", count)};
+});
+
+}  // namespace
+}  // namespace playtest
