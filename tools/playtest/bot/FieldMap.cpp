@@ -1,0 +1,101 @@
+#include "playtest/bot/FieldMap.h"
+
+#include <array>
+#include <queue>
+
+#include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
+#include "foundation/math/Flat.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec3;
+using game::Flat;
+
+// Metres. The probe is wider than the leader, so that no diagonal step cuts a corner.
+constexpr float CELL_SIZE = 0.8f;
+constexpr float PROBE_RADIUS = 0.85f;
+constexpr float PROBE_HEIGHT = 1;
+/// Bounds a search for something that cannot be reached.
+constexpr std::size_t MOST_CELLS = 6000;
+
+}  // namespace
+
+FieldMap::Cell FieldMap::CellAt(Vec3 position) {
+  return {engine::RoundToInt(position.x / CELL_SIZE), engine::RoundToInt(position.z / CELL_SIZE)};
+}
+
+Vec3 FieldMap::CentreOf(Cell cell) { return Vec3(cell.first, 0, cell.second) * CELL_SIZE; }
+
+bool FieldMap::IsBlocked(Cell cell) {
+  const auto [known, isNew] = blocked.try_emplace(cell);
+  if (isNew) {
+    std::array<engine::Collider*, 1> buffer{};
+    const engine::LayerMask solids = engine::Physics::LayersMeeting(engine::Layers::IndexOf("Leader"));
+    known->second = !engine::Physics::OverlapSphere(CentreOf(cell) + engine::UP * PROBE_HEIGHT, PROBE_RADIUS,
+                                                    solids, buffer, engine::Triggers::Skip)
+                         .empty();
+  }
+  return known->second;
+}
+
+bool FieldMap::IsClear(Vec3 from, Vec3 to) {
+  while (from != to) {
+    from = engine::MoveTowards(from, to, CELL_SIZE / 2);
+    if (IsBlocked(CellAt(from))) return false;
+  }
+  return true;
+}
+
+FieldMap::Cell FieldMap::Search(Cell start, const std::function<float(Vec3)>& remaining, float enough,
+                                Trail& trail) {
+  using Visit = std::tuple<float, float, Cell>;  // estimate, metres walked, cell
+  std::priority_queue<Visit, std::vector<Visit>, std::greater<>> open;
+  open.emplace(0, 0, start);
+  trail[start] = start;
+  std::pair best{remaining(CentreOf(start)), start};
+
+  while (!open.empty() && trail.size() < MOST_CELLS && best.first > enough) {
+    const auto [estimate, walked, cell] = open.top();
+    open.pop();
+    for (const int dx : {-1, 0, 1}) {
+      for (const int dz : {-1, 0, 1}) {
+        const Cell next{cell.first + dx, cell.second + dz};
+        if (IsBlocked(next) || !trail.try_emplace(next, cell).second) continue;
+        const float left = remaining(CentreOf(next));
+        const float way = walked + engine::Distance(CentreOf(cell), CentreOf(next));
+        open.emplace(way + left, way, next);
+        best = std::min(best, {left, next});
+      }
+    }
+  }
+  return best.second;
+}
+
+Vec3 FieldMap::Heading(Vec3 from, Vec3 to) {
+  from = Flat(from);
+  to = Flat(to);
+  if (IsClear(from, to)) return to - from;
+
+  // A goal inside a building is reached at its wall.
+  Vec3 outside = to;
+  while (outside != from && IsBlocked(CellAt(outside)))
+    outside = engine::MoveTowards(outside, from, CELL_SIZE / 2);
+
+  const Cell start = CellAt(from);
+  const auto distanceLeft = [outside](Vec3 place) { return engine::Distance(place, outside); };
+  Trail trail;
+  Cell cell = Search(start, distanceLeft, CELL_SIZE, trail);
+  if (cell == start) return to - from;
+  while (trail[cell] != start && !IsClear(from, CentreOf(cell))) cell = trail[cell];
+  return CentreOf(cell) - from;
+}
+
+Vec3 FieldMap::BestPlace(Vec3 from, const std::function<float(Vec3)>& score) {
+  Trail trail;
+  const auto cost = [&score](Vec3 place) { return -score(place); };
+  return CentreOf(Search(CellAt(from), cost, -engine::Physics::NO_LIMIT, trail));
+}
+
+}  // namespace playtest
