@@ -1,0 +1,140 @@
+#include "level/hud/AlertPanels.h"
+
+#include "battlefield/places/UpgradedTowerController.h"
+#include "combat/camera/CameraController.h"
+#include "engine/camera/Camera.h"
+#include "level/hud/AlertAnnouncers.h"
+#include "level/run/InGameBase.h"
+#include "level/run/LevelManager.h"
+#include "level/run/SaveBaseLevel.h"
+#include "level/waves/WaveController.h"
+#include "shell/save/SaveManager.h"
+
+namespace game {
+
+STEELHOLD_REGISTER(BaseAlertPanel)
+STEELHOLD_REGISTER(BrokenUnitsAlertPanel)
+STEELHOLD_REGISTER(TowerDefenceWaveAlertPanel)
+
+void BaseAlertPanel::Validate(Validator& validator) const {
+  Widget::Validate(validator);
+  validator.Require(uiAlertAnnouncerPrefab, "it needs the pointers' template");
+}
+
+void BaseAlertPanel::WhenStarted() {
+  saveBaseLevel = LevelManager::RunningLevel();
+  if (saveBaseLevel) Initialize();
+}
+
+void BaseAlertPanel::AfterFrame() {
+  if (saveBaseLevel) DrawPointers();
+}
+
+void BaseAlertPanel::AddPointer(Vec3 position, const MiniWave* miniWave) {
+  spawnedAnnouncersInfo.push_back({Instantiate(*uiAlertAnnouncerPrefab, Object()), position, miniWave});
+}
+
+void BaseAlertPanel::ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) const {
+  const CameraController& view = CameraController::Instance();
+  const Vec3 viewport = view.MainCamera().WorldToViewportPoint(info.middlePosition);
+  const Vec2 screenSize = Rectangle().Size();
+  const Vec2 fromCentre = (Vec2(viewport) - 0.5f) * screenSize * (viewport.z < 0 ? -1.f : 1.f);
+  UiAlertAnnouncer& pointer = *info.uiAlertAnnouncer;
+  pointer.PointAlong(fromCentre);
+  if (view.IsInCameraBounds(info.middlePosition)) {
+    pointer.Rectangle().SetAnchoredPosition(fromCentre);
+    return;
+  }
+
+  const float specialBound = viewport.y > 1 ? ySpecialBoundTop : ySpecialBoundBottom;
+  const Vec2 box = screenSize / 2.f * Vec2(screenBoundsMultiplayer, isNeedSpecialYBound ? specialBound : screenBoundsMultiplayer);
+  const float reach = std::max(std::abs(fromCentre.x) / box.x, std::abs(fromCentre.y) / box.y);
+  pointer.Rectangle().SetAnchoredPosition(reach > 0 ? fromCentre / reach : Vec2(0, -box.y));
+}
+
+void BrokenUnitsAlertPanel::Initialize() {
+  if (saveBaseLevel->IsTowerDefenceLevel()) return;
+  for (const auto& place : saveBaseLevel->UpgradedDefenceUnits()) AddPointer(place->Object().Position());
+}
+
+void BrokenUnitsAlertPanel::DrawPointers() {
+  if (spawnedAnnouncersInfo.empty()) return;
+  const bool isThreatened = IsEnemiesInBaseRange();
+  for (std::size_t i = 0; i < spawnedAnnouncersInfo.size(); i++) {
+    const SpawnedWaveAnnouncerInfo& info = spawnedAnnouncersInfo[i];
+    const UpgradedTowerController& place = *saveBaseLevel->UpgradedDefenceUnits()[i];
+    if (isThreatened && place.WasKilledOnce() && !place.SpawnedUnit()) {
+      info.uiAlertAnnouncer->TryShow();
+      ChangeAlertPosition(info);
+    } else {
+      info.uiAlertAnnouncer->TryHide();
+    }
+  }
+}
+
+bool BrokenUnitsAlertPanel::IsEnemiesInBaseRange() const {
+  const Vec3 base = saveBaseLevel->MainBase().Position();
+  return std::ranges::any_of(saveBaseLevel->WaveController().SpawnedInWaveEnemies(), [&](const auto& enemy) {
+    return enemy && Distance(enemy->Position(), base) < saveBaseLevel->DistanceFromBaseToShowAlerts();
+  });
+}
+
+void TowerDefenceWaveAlertPanel::Validate(Validator& validator) const {
+  BaseAlertPanel::Validate(validator);
+  validator.Require(uiAlertAnnouncerPrefab.As<WaveAlertAnnouncer>(), "its pointers must be WaveAlertAnnouncers");
+}
+
+bool TowerDefenceWaveAlertPanel::IsNeedShowAnnouncers() const {
+  return SaveManager::IsLevelTutorialCompleted() && saveBaseLevel->IsTowerDefenceLevel();
+}
+
+void TowerDefenceWaveAlertPanel::Initialize() {
+  if (!IsNeedShowAnnouncers()) return;
+  WaveController::OnWaveCompleted.Subscribe(this, &TowerDefenceWaveAlertPanel::InitializeAnnouncersList);
+  WaveController::OnWaveStartSpawn.Subscribe(this, [this] {
+    // A wave that is started before its pointers are there gets them now, not those of the wave after it.
+    tween.Complete();
+    ChangeAnnouncersSprite(true);
+  });
+  MiniWave::OnAllSpawned.Subscribe(this, &TowerDefenceWaveAlertPanel::RemovePointer);
+  InitializeAnnouncersList();
+}
+
+void TowerDefenceWaveAlertPanel::InitializeAnnouncersList() {
+  tween.Kill();
+  tween = After(delayToShowAnnouncers, this, &TowerDefenceWaveAlertPanel::BuildPointers).OnRealTime();
+}
+
+void TowerDefenceWaveAlertPanel::BuildPointers() {
+  for (const auto& info : std::exchange(spawnedAnnouncersInfo, {})) {
+    if (info.uiAlertAnnouncer) info.uiAlertAnnouncer->Object().Destroy();
+  }
+  if (!saveBaseLevel || !saveBaseLevel->WaveController().HasNextWave()) return;
+  for (const MiniWave* miniWave : saveBaseLevel->WaveController().NextWave().GetWavesForAnnouncers()) {
+    AddPointer(miniWave->GetWorldPositionForAnnouncer(), miniWave);
+  }
+  ChangeAnnouncersSprite(false);
+}
+
+void TowerDefenceWaveAlertPanel::DrawPointers() {
+  for (const SpawnedWaveAnnouncerInfo& info : spawnedAnnouncersInfo) {
+    if (!info.uiAlertAnnouncer) continue;
+    info.uiAlertAnnouncer->TryShow();
+    ChangeAlertPosition(info);
+  }
+}
+
+void TowerDefenceWaveAlertPanel::ChangeAnnouncersSprite(bool isEnabled) {
+  for (const SpawnedWaveAnnouncerInfo& info : spawnedAnnouncersInfo) {
+    if (auto* pointer = info.uiAlertAnnouncer.As<WaveAlertAnnouncer>()) pointer->ChangeImageSprite(isEnabled);
+  }
+}
+
+void TowerDefenceWaveAlertPanel::RemovePointer(const MiniWave& miniWave) {
+  for (const SpawnedWaveAnnouncerInfo& info : spawnedAnnouncersInfo) {
+    const Ref<UiAlertAnnouncer> pointer = info.uiAlertAnnouncer;
+    if (pointer && info.connectedMiniWave == &miniWave) pointer->ForceHide(false, {pointer, [pointer] { pointer->Object().Destroy(); }});
+  }
+}
+
+}  // namespace game
