@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/RectTransform.h"
+#include "foundation/Prelude.h"
 
 namespace engine {
 class Image;

@@ -7,7 +7,7 @@
 #include "level/run/SaveBaseLevel.h"
 #include "level/waves/WaveController.h"
 #include "meta/tutorial/LevelTutorialController.h"
-#include "meta/tutorial/TutorialStates.h"
+#include "meta/tutorial/LevelTutorialStates.h"
 
 namespace game {
 

@@ -71,7 +71,7 @@ void CardsEndLevelWindow::AddedMoneyByRewardButton_OnClick() {
 }
 
 void CardsEndLevelWindow::PayReward() {
-  moneyByAdsFlyController->AddCurrencyByFlight(CurrencyType::Money, addedMoneyCountByReward, moneysCount, true, &moneyFlyControlPoints, {},
+  moneyByAdsFlyController->AddCurrencyByFlight(CurrencyType::Money, addedMoneyCountByReward, moneysCount, true, moneyFlyControlPoints.IsComplete() ? &moneyFlyControlPoints : nullptr, {},
       {this, &CardsEndLevelWindow::ContinuedButton_OnClick}, AnalyticsPlace());
 }
 

@@ -47,6 +47,7 @@ class CardsEndLevelWindow : public BaseWindow, public IRewardOfferSender {
   Ref<Label> addedMoneyByAdsText;
   /// The icons that fly.
   int moneysCount = 10;
+  /// Unless set, those of the controller.
   FlyControlPoints moneyFlyControlPoints;
   Ref<FlyValueInUiController> moneyByAdsFlyController;
 

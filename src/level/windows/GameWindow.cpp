@@ -9,7 +9,7 @@
 #include "level/waves/WaveController.h"
 #include "level/windows/SettingsWindow.h"
 #include "meta/tutorial/LevelTutorialController.h"
-#include "meta/tutorial/TutorialStates.h"
+#include "meta/tutorial/LevelTutorialStates.h"
 #include "shell/save/SaveManager.h"
 #include "shell/windows/RateUsWindow.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/audio/SoundManager.h"
 #include "foundation/buttons/ChangeImageButtonComponent.h"
 #include "foundation/buttons/CustomButton.h"
+#include "level/data/LevelSavedInfo.h"
 #include "level/run/LevelManager.h"
 #include "level/windows/DoYouWantLeaveWindow.h"
 #include "shell/config/AbTestController.h"
@@ -60,7 +61,9 @@ void SettingsWindow::CloseButton_OnClick() {
 
 void SettingsWindow::HomeButton_OnClick() {
   const WaveSavedInfo lastWave = SaveManager::LastWaveSavedInfo();
-  if (!lastWave.IsCanBeUsed() || lastWave.wave >= AbTestController::ShowLeaveLevelWarningUntilWave()) {
+  const WaveSavedInfo now = WaveSavedInfo::Now();
+  const bool hasGains = now.lastWaveStartMoney != lastWave.lastWaveStartMoney || now.lastWaveStartGold != lastWave.lastWaveStartGold;
+  if (!hasGains || lastWave.wave >= AbTestController::ShowLeaveLevelWarningUntilWave()) {
     LevelManager::Instance().GoHome();
     return;
   }
