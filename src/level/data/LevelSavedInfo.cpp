@@ -24,6 +24,11 @@ WaveSavedInfo WaveSavedInfo::Now(int wave) {
   return {wave, SaveManager::GetCurrency(CurrencyType::Money), SaveManager::GetCurrency(CurrencyType::Gold)};
 }
 
+bool WaveSavedInfo::IsCanBeUsed() const {
+  const WaveSavedInfo now = Now();
+  return now.lastWaveStartMoney != lastWaveStartMoney || now.lastWaveStartGold != lastWaveStartGold;
+}
+
 void WaveSavedInfo::Validate(Validator& validator) const {
   RequireAtLeast(validator, 0, wave, "the wave");
   validator.Require(lastWaveStartMoney >= 0 && lastWaveStartGold >= 0,

@@ -63,6 +63,8 @@ struct WaveSavedInfo {
   /// With the Money and Gold that are stored now.
   static WaveSavedInfo Now(int wave = 0);
 
+  /// Whether there is anything to roll back: the stored Money or Gold has changed since.
+  bool IsCanBeUsed() const;
   void Validate(Validator& validator) const;
 
   int wave = 0;

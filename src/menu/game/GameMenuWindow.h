@@ -6,10 +6,6 @@ namespace engine {
 class Label;
 }
 
-namespace services {
-class Product;
-}
-
 namespace game {
 
 class CustomButton;
@@ -40,19 +36,16 @@ class GameMenuWindow : public BaseWindow {
  private:
   static constexpr std::string_view LEVEL_TEXT_KEY = "gamemenuwindow_level";
 
-  bool IsStarterPackOnOffer() const;
-
   Ref<CustomButton> playButton;
   Ref<CustomButton> previewModeButton;
   Ref<CustomButton> tasksButton;
   Ref<CustomButton> starterPackButton;
   Ref<Label> levelText;
-  Ref<services::Product> starterPack;
 
   bool isPopUpShown = false;
 
   STEELHOLD_FIELDS(GameMenuWindow, BaseWindow, playButton, previewModeButton, tasksButton, starterPackButton,
-                   levelText, starterPack)
+                   levelText)
 };
 
 }  // namespace game
