@@ -37,9 +37,6 @@ class BaseResourceCollectorController : public Component {
  public:
   using Amounts = OrderedMap<CurrencyType, int>;
 
-  /// When currency has been paid in, or what was paid in has been used up or lost.
-  Event<> OnResourceAmountChanged;
-
   /// Readies the place for its first price, which a derived class then sets.
   virtual void Initialize();
   void MakeRewarded(bool isFourthStar);
@@ -81,8 +78,6 @@ class BaseResourceCollectorController : public Component {
   virtual void ShowResourcesZone_OnEnter(Collider& other);
   virtual void ShowResourcesZone_OnExit(Collider& other);
   virtual void FloatingJoystick_OnJoystickFinish();
-
-  void ClearCurrentResourceAmount();
 
   bool isBuiltForAds = false;
   /// Where the items fly to.

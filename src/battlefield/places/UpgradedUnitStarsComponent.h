@@ -29,6 +29,7 @@ class UpgradedUnitStarsComponent : public Component {
 
  private:
   void MakeRoomForLastStar();
+  void HideLastSlot();
 
   std::vector<Ref<ScaleAnimation>> backgroundStarsAnimations;
   std::vector<Ref<ScaleAnimation>> foregroundStarsAnimations;

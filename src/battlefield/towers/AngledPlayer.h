@@ -2,6 +2,10 @@
 
 #include "combat/units/BasePlayer.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace game {
 
 class AttackArea;
@@ -20,17 +24,20 @@ class AngledPlayer : public BasePlayer {
 
  protected:
   void Validate(Validator& validator) const override;
+  void WhenCreated() override;
 
   bool IsInSector(Vec3 direction) const;
 
  private:
   float deactivateGunAngle = 90;
   Ref<AttackArea> attackArea;
+  /// For a weapon whose shots make no sound of their own.
+  Ref<AudioClip> shotSound;
 
   float radiusScale = 1;
   Vec3 forwardDirection = FORWARD;
 
-  STEELHOLD_FIELDS(AngledPlayer, BasePlayer, deactivateGunAngle, attackArea)
+  STEELHOLD_FIELDS(AngledPlayer, BasePlayer, deactivateGunAngle, attackArea, shotSound)
 };
 
 }  // namespace game

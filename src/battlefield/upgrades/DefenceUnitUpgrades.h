@@ -39,7 +39,7 @@ class DefenceUnitUpgrades : public Component {
   /// What the step that gives that star lists; `starCount` is at least 2.
   Parameters GetStarParametersFromPrefab(int starCount) const;
   /// What a tower really has in a level at that many stars and card level 1.
-  virtual Parameters GetParametersInLevel(const BaseUnit& unitPrefab, int starsCount) const;
+  Parameters GetParametersInLevel(const BaseUnit& unitPrefab, int starsCount) const;
 
  protected:
   void Validate(Validator& validator) const override;

@@ -31,6 +31,11 @@ void CharacterSkillsComponent::Respawn() {
   ApplySkills(std::exchange(appliedSkillSettings, {}));
 }
 
+void CharacterSkillsComponent::ClearSkills() {
+  ReleaseSkills();
+  appliedSkillSettings.clear();
+}
+
 void CharacterSkillsComponent::ReleaseSkills() {
   for (const auto& skill : std::exchange(appliedSkills, {})) skill->Release();
 }

@@ -19,6 +19,8 @@ class CharacterSkillsComponent : public UnitComponent {
 
   virtual void ApplySkill(BaseSkillSettings& baseSkillSettings);
   void ApplySkills(const std::vector<Ref<BaseSkillSettings>>& skillSettings);
+  /// Releases them for good: a respawn does not bring them back.
+  void ClearSkills();
   const std::vector<Ref<BaseSkillSettings>>& AppliedSkillSettings() const { return appliedSkillSettings; }
 
  protected:
