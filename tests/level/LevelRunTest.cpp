@@ -1,0 +1,155 @@
+#include "battlefield/pickups/Resource.h"
+#include "battlefield/places/UpgradedTowerController.h"
+#include "combat/squad/FollowerPlayer.h"
+#include "level/LevelTest.h"
+#include "level/run/LevelStatistics.h"
+#include "level/run/LevelsSequence.h"
+#include "level/windows/ReviveWindow.h"
+#include "shell/flow/ProgressManager.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+const std::string WITH_PLACES = R"(
+components: {SaveBaseLevel: {freeUpgradeUnits: [Free], openedByWaveUnits: {2: [Late]}}}
+children:
+  Main: {extends: places/MachineGun, repeat: [[4, 0, 12], [7, 0, 17], [-7, 0, 16]]}
+  Free: {extends: places/MachineGun, at: [-7, 0, 1]}
+  Late: {extends: places/MachineGun, at: [7, 0, 22]}
+)";
+
+class LevelRunTest : public LevelTest {
+ protected:
+  static UpgradedTowerController& Place(int index) { return *Level().UpgradedDefenceUnits().at(index); }
+  static bool IsOpen(std::string_view place) { return Level().Object().Find(place)->IsActive(); }
+  static void Buy(UpgradedTowerController& place, int times = 1) {
+    for (int i = 0; i < times; i++) place.SpawnAllResourcesDebug();
+  }
+};
+
+TEST_F(LevelRunTest, PlacesOpenInTurnAndByWaveAndAreRestoredWithTheirTowers) {
+  StartLevel(WITH_PLACES);
+  EXPECT_FALSE(IsOpen("Main 2"));
+  Buy(Place(0), 3);
+  Buy(*Level().FreeUpgradeUnits().at(0), 2);
+  Place(1).SetCurrentResourceAmount(CurrencyType::Steel, 7);
+  BeatWave();
+  EXPECT_THAT(Stored().currentSpawnedUnitsResourceAmount, ElementsAre(0, 7, 0));
+  EXPECT_FALSE(IsOpen("Late"));
+  BeatWave();
+  EXPECT_TRUE(IsOpen("Late"));
+  Base().Hit(nullptr, 100, false);
+  const float health = Base().CurrentHealth();
+
+  Resume();
+  EXPECT_EQ(Waves().NextWaveIndex(), 2);
+  EXPECT_EQ(Base().CurrentHealth(), health);
+  EXPECT_EQ(Level().GetEarnedRankPoints(), 3 + 2);
+  EXPECT_EQ(Stored().towerUpgradesCount, 2);
+  EXPECT_EQ(Place(1).CurrentResourceAmount().ValueOr(CurrencyType::Steel), 7);
+  EXPECT_TRUE(IsOpen("Main 2") && IsOpen("Late"));
+  EXPECT_FALSE(IsOpen("Main 3"));
+}
+
+TEST_F(LevelRunTest, ARestoredTowerThatIsRebuiltOpensNothingAndGoesOnCountingDamage) {
+  StartLevel(WITH_PLACES);
+  Buy(Place(0));
+  Resume();
+  Place(0).SpawnedUnit()->KillInstant();
+  RunSeconds(6);
+  Buy(Place(0));
+  EXPECT_EQ(Stored().spawnedUpgradedUnitsCount, 1);
+  EXPECT_FALSE(IsOpen("Main 3"));
+
+  Enemy& enemy = LandFirstEnemy();
+  enemy.BulletCollided(Place(0).SpawnedUnit(), 5, false);
+  EXPECT_GE(LevelManager::Instance().DefendUnitsDamageController().TotalTowersDamage(), 5);
+}
+
+TEST_F(LevelRunTest, AStoredStateOfAnotherShapeIsCutToFit) {
+  LevelSavedInfo state("under_test");
+  state.waveIndex = 40;
+  state.spawnedUpgradedUnitsCount = 9;
+  state.spawnedUpgradedUnitsLevels = {50};
+  state.spawnedFreeUpgradedUnitsLevels[6] = 2;
+  state.baseHealthPoint = 1e6f;
+  SaveManager::SetLevelSavedInfo(state);
+  StartLevel(WITH_PLACES);
+  EXPECT_EQ(Waves().NextWaveIndex(), 2);
+  EXPECT_EQ(Base().CurrentHealthFactor(), 1);
+  EXPECT_TRUE(Place(0).IsMaxed());
+  EXPECT_EQ(Place(2).UpgradeLevel(), 1);
+  EXPECT_FALSE(Level().IsLevelEnded());
+}
+
+TEST_F(LevelRunTest, TheBaseTakesHalfTheDamageWhileTheSquadIsFarAway) {
+  StartLevel();
+  Base().Hit(nullptr, 100, false);
+  MoveLeader({0, 0, 20});
+  RunSeconds(1.5f);
+  Base().Hit(nullptr, 100, false);
+  EXPECT_FLOAT_EQ(Base().MaxHealthPoints() - Base().CurrentHealth(), 150);
+}
+
+TEST_F(LevelRunTest, RebuildingTheFirstLevelInPlaceLeavesNothingOfTheLostOne) {
+  StartLevel();
+  BeatWave();
+  const Ref oldLevel = Level();
+  const Ref oldMember = Squad().AllCharacters().at(0);
+  LandFirstEnemy();
+  Base().KillInstant();
+  RunSeconds(5);
+  ASSERT_FALSE(FindAll<Resource>().empty());
+
+  ReviveWindow::OnRevive.Raise();
+  RunSeconds(4);
+  EXPECT_FALSE(oldLevel || oldMember);
+  EXPECT_TRUE(FindAll<Enemy>().empty() && FindAll<Resource>().empty());
+  EXPECT_EQ(FindAll<FollowerPlayer>().size(), Squad().AllCharacters().size());
+  EXPECT_EQ(Base().CurrentHealthFactor(), 1);
+  EXPECT_EQ(Stored().reviveAfterBaseDestroyCount, 1);
+
+  Waves().ForceStartWave();
+  EXPECT_TRUE(RunUntil([] { return Stored().waveIndex == 2; }, 30));
+}
+
+TEST_F(LevelRunTest, ResumingFromTheMenuRefreshesTheRollbackOnlyWhenRunsSurviveDefeat) {
+  for (const bool survivesDefeat : {false, true}) {
+    Restart();
+    Configure("is_decreasing_wave_after_lose", survivesDefeat ? "1" : "0");
+    SaveManager::SetLevelSavedInfo(LevelSavedInfo("under_test"));
+    SaveManager::SetLastWaveSavedInfo({.wave = 1, .lastWaveStartMoney = 500});
+    SaveManager::SetCurrency(CurrencyType::Money, 20);
+    StartLevel();
+    EXPECT_EQ(SaveManager::LastWaveSavedInfo().lastWaveStartMoney, survivesDefeat ? 20 : 500);
+    EXPECT_EQ(SaveManager::LastWaveSavedInfo().wave, 1);
+  }
+}
+
+TEST_F(LevelRunTest, TheFixedLevelsAreFollowedByEndlessPermutationsOfThoseThatExist) {
+  Configure("pregenerated_levels", R"({"levels":[{"path":"levels/Level2"}]})");
+  Configure("pregenerated_random_levels",
+            R"({"levels":[{"path":"levels/Skirmish"},{"path":"levels/Siege"},{"path":"levels/Massacre"}]})");
+  const auto play = [](int count) {
+    std::vector<std::string> played;
+    for (int i = 0; i < count; i++) {
+      played.push_back(LevelsSequence::GetCurrentLevelPath());
+      ProgressManager::SetLastCompletedLevel(ProgressManager::LastCompletedLevel() + 1);
+      LevelsSequence::TryShuffleRandomLevels();
+    }
+    return played;
+  };
+  const auto isARound = UnorderedElementsAre("levels/Skirmish", "levels/Siege", "levels/Massacre");
+  EXPECT_THAT(play(1), ElementsAre("levels/Level2"));
+  EXPECT_THAT(play(3), isARound);
+  SaveManager::SetCurrentRandomLevelPathList({});
+  EXPECT_THAT(play(3), isARound);
+  SaveManager::SetCurrentRandomLevelPathList({{{"levels/Siege"}, {"levels/Withdrawn"}}});
+  EXPECT_THAT(play(3), isARound);
+}
+
+}  // namespace
+}  // namespace game
