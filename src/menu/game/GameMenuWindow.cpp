@@ -2,9 +2,10 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/buttons/CustomButton.h"
+#include "menu/data/MenuConfig.h"
 #include "menu/main/MainMenuManager.h"
 #include "menu/preview/LevelPreviewScrollModeService.h"
-#include "menu/shop/StarterPack.h"
+#include "services/purchases/Purchases.h"
 #include "shell/config/AbTestController.h"
 #include "shell/flow/ProgressManager.h"
 #include "shell/save/SaveManager.h"
@@ -12,6 +13,14 @@
 #include "shell/windows/WindowManager.h"
 
 namespace game {
+namespace {
+
+bool IsStarterPackOffered() {
+  return !services::Purchases::IsBought(*Content::LoadAsset<services::Product>("starter_pack")) &&
+         ProgressManager::CurrentLevelNumber() >= AbTestController::StarterPackRewardInfo().levelForOpen;
+}
+
+}  // namespace
 
 STEELHOLD_REGISTER(GameMenuWindow)
 
@@ -44,7 +53,7 @@ void GameMenuWindow::WhenStarted() {
 }
 
 void GameMenuWindow::TryShowStarterPack() {
-  const bool isOnOffer = !isPopUpShown && StarterPack::IsOffered();
+  const bool isOnOffer = !isPopUpShown && IsStarterPackOffered();
   starterPackButton->Object().SetActive(isOnOffer);
   if (!isOnOffer) return;
 
@@ -56,12 +65,11 @@ void GameMenuWindow::TryShowStarterPack() {
 }
 
 void GameMenuWindow::OpenStarterPack() {
-  auto* window =
-      dynamic_cast<StarterPackWindow*>(WindowManager::Instance().ShowWindow(game::WindowType::StarterPack));
-  if (!window) return;
-  window->OnClosed.Subscribe(this, [this](bool isBought) {
-    if (isBought) HideStarterPackButton();
+  auto info = std::make_shared<BaseWindowInfo>();
+  info->onHided.Subscribe(this, [this] {
+    if (!IsStarterPackOffered()) HideStarterPackButton();
   });
+  WindowManager::Instance().ShowWindow(game::WindowType::StarterPack, info);
 }
 
 void GameMenuWindow::HideStarterPackButton() {
