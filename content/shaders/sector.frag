@@ -1,6 +1,6 @@
 // A sector of a ring about the mesh's middle, opening towards +z. Angles are degrees from that axis to either
 // side, and a radius of 1 reaches the edge of the mesh "plane". The ring ends at _Radius, and
-// brightens towards that edge over the width _BlurRadius.
+// brightens towards that edge over the width _BlurRadius, from the opacity _Fill.
 
 in vec2 vUv;
 in vec4 vColor;
@@ -11,6 +11,7 @@ uniform float _MinAngle;
 uniform float _Radius;
 uniform float _MinRadius;
 uniform float _BlurRadius;
+uniform float _Fill;
 
 void main() {
   vec2 place = vUv * 2.0 - 1.0;
@@ -27,6 +28,6 @@ void main() {
 
   float outline = 1.0 - smoothstep(1.5, 2.5, inside / pixel);
   float nearEdge = clamp(1.0 - (_Radius - radius) / max(_BlurRadius, 1e-4), 0.0, 1.0);
-  float glow = 0.12 + 0.33 * nearEdge * nearEdge * nearEdge;
+  float glow = _Fill + 0.33 * nearEdge * nearEdge * nearEdge;
   oColor = vec4(vColor.rgb, 1.0) * vColor.a * cover * max(outline, glow);
 }

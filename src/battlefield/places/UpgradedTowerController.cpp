@@ -252,7 +252,10 @@ void UpgradedTowerController::Unit_OnKill() {
 
   hologramController->Object().SetActive(true);
   hologramController->Initialize(nextUpgradeIndex);
-  if (!isInShowZone) hologramController->Object().SetLocalScale(ZERO);
+  hologramController->Object().SetLocalScale(ZERO);
+  After(hologramDelayAfterFall, this, [this] {
+    if (isInShowZone) ShowHologram();
+  });
   OfferRebuild();
 }
 

@@ -89,6 +89,8 @@ class UpgradedTowerController : public BaseResourceCollectorController {
   Ref<BaseUnit> unitPrefab;
   /// Of the hologram as it grows and shrinks.
   AnimationInfo showUnitAnimationInfo;
+  /// Seconds for which the wreck has the place to itself.
+  float hologramDelayAfterFall = 0;
   int priceForOpen = 0;
   CurrencyType resourceType = CurrencyType::Steel;
   Ref<BaseVisualController> hologramController;
@@ -113,10 +115,10 @@ class UpgradedTowerController : public BaseResourceCollectorController {
   bool wasKilledOnce = false;
 
   STEELHOLD_FIELDS(UpgradedTowerController, BaseResourceCollectorController, upgradedUnitType,
-                   defenceUnitUpgrades, unitPrefab, showUnitAnimationInfo, priceForOpen, resourceType,
-                   hologramController, zoneCircle, baseUiUnitHealthBarPrefab, spawnEffectGenerateInfo,
-                   upgradedUnitStarsComponent, openedResourceCollectorControllers, localYEulerAnglesForUnit,
-                   exclusiveUnitEffect, buildSound, upgradeSound)
+                   defenceUnitUpgrades, unitPrefab, showUnitAnimationInfo, hologramDelayAfterFall,
+                   priceForOpen, resourceType, hologramController, zoneCircle, baseUiUnitHealthBarPrefab,
+                   spawnEffectGenerateInfo, upgradedUnitStarsComponent, openedResourceCollectorControllers,
+                   localYEulerAnglesForUnit, exclusiveUnitEffect, buildSound, upgradeSound)
 };
 
 /// The place of a barrack, which may say where its soldiers stand.
