@@ -23,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr float DANCE_SECONDS_WITHOUT_LEVEL = 3;
+/// Leaves the length of a rush to its controller.
+constexpr float DEFAULT_RUSH_DURATION = -1;
 
 /// Sorts the children of the layout's parent into points and cameras, and switches the cameras off.
 void FillCrowdInfo(PlayerController::CrowdInfo& layout) {
@@ -118,6 +120,7 @@ void PlayerController::Initialize(Vec3 startPoint, Vec3 helicopterLandPosition, 
                                   Callback<> onStartHelicopterMove) {
   landing.Kill();
   DestroyMembers();
+  isInVehicle = false;
   ReadEquippedCards();
   PlaceLeader(startPoint);
   SetAliveCharacters(static_cast<int>(equippedCards.size()));
@@ -299,6 +302,51 @@ void PlayerController::SetFriendlyRespawnEnabled(bool isOn) {
 float PlayerController::MainPointSpeed() const { return mainPointToFollow->Speed(); }
 
 void PlayerController::SetMainPointSpeed(float speed) { mainPointToFollow->SetSpeed(speed); }
+
+// ---- Vehicles
+
+void PlayerController::GetIntoVehicle(FollowerPlayer& vehicle) {
+  const int membersOnFoot = static_cast<int>(playerFollowers.size());
+  DismissFootSoldiers();
+  playerFollowers = {vehicle};
+  vehicle.Initialize(ZERO, mainPointToFollow->Object());
+  isInVehicle = true;
+  UpdateAliveCharacters();
+  cameraController->SetMainVirtualCamera(FindCamera(membersOnFoot, &CrowdInfo::overridenMainVirtualCamera));
+  OnVehicleEntry.Raise(true);
+}
+
+void PlayerController::DismissFootSoldiers() {
+  // A rush that ran out later would take its share of speed from the vehicle.
+  if (RushModeController::IsInstanceExist()) RushModeController::Instance().StopRushMode();
+  mainPointToFollow->SetIsTrigger(false);
+  DestroyMembers();
+}
+
+void PlayerController::GetFromVehicle() {
+  playerFollowers.clear();
+  isInVehicle = false;
+  mainPointToFollow->SetColliderRadiusToNormal();
+  for (SquadCard& squadCard : equippedCards) SpawnAtPlace(squadCard);
+  UpdateAliveCharacters();
+  InitializeUnitsByCardsInfos();
+  RushModeController::Instance().StartRushMode(playerFollowers, DEFAULT_RUSH_DURATION);
+}
+
+void PlayerController::ChangeCharactersToVehicle(int index) {
+  // The vehicle that the squad is in belongs to the level, and cannot be destroyed.
+  if (isInVehicle || index < 0 || index >= std::ssize(vehicles) || !vehicles[index]) return;
+  DismissFootSoldiers();
+  const Vec3 offset = crowdInfos.front().spawnTransforms.front()->LocalPosition();
+  SpawnMember(*vehicles[index], mainPointToFollow->Position() + offset, offset);
+  UpdateAliveCharacters();
+}
+
+std::vector<std::string> PlayerController::VehicleUnitNames() const {
+  std::vector<std::string> names;
+  for (const auto& vehicle : vehicles) names.push_back(vehicle ? vehicle->Object().Name() : "");
+  return names;
+}
 
 // ---- Special moments
 

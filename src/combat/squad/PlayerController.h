@@ -115,6 +115,17 @@ class PlayerController : public Singleton<PlayerController> {
   Members Characters() const { return GetCharactersByWeather(currentWeatherType); }
   Members GetCharactersByWeather(WeatherType weatherType) const;
 
+  // ---- Vehicles
+
+  /// The vehicle becomes the only member. The camera stays that of the squad which got in.
+  void GetIntoVehicle(FollowerPlayer& vehicle);
+  /// Makes the members anew, with their card levels but no skills, and gives them a rush. The vehicle is
+  /// left to its owner.
+  void GetFromVehicle();
+  /// For developers: an entry of `VehicleUnitNames` replaces the members for good. Any other index is ignored.
+  void ChangeCharactersToVehicle(int index);
+  std::vector<std::string> VehicleUnitNames() const;
+
   // ---- Special moments
 
   /// The living turn to a close camera and dance until the level goes; confetti falls in any case.
@@ -154,6 +165,7 @@ class PlayerController : public Singleton<PlayerController> {
   void FinishLanding();
   void SpawnAtPlace(SquadCard& squadCard);
   FollowerPlayer& SpawnMember(const FollowerPlayer& source, Vec3 position, Vec3 offset);
+  void DismissFootSoldiers();
   static void InitializeUnitByCardInfo(FollowerPlayer& member, const CardSavedInfo& card);
   FollowerPlayer* FindTemplate(CharacterType characterType) const;
   Vec3 OffsetOf(const CardSavedInfo& card) const;
@@ -184,6 +196,8 @@ class PlayerController : public Singleton<PlayerController> {
   float jetpackYOffset = 0;
   Ref<SceneObject> jetpackPrefab;
   AnimationInfo jetpackMoveUpAnimationInfo;
+  /// Templates.
+  Members vehicles;
 
   Ref<SceneObject> playerSpawnTransform;
   Ref<CameraController> cameraController;
@@ -202,7 +216,7 @@ class PlayerController : public Singleton<PlayerController> {
   STEELHOLD_FIELDS(PlayerController, Singleton, respawnRushModeDuration, occlusionField, crowdInfos,
                    cardsMechanicCrowdInfo, levelType, charactersInfo, singlePlayer, canReceiveDamage,
                    unitSpawnDelay, playersSpeed, winVirtualCamera, underCrowdArrow,
-                   rotateToWinCameraAnimationInfo, jetpackYOffset, jetpackPrefab, jetpackMoveUpAnimationInfo)
+                   rotateToWinCameraAnimationInfo, jetpackYOffset, jetpackPrefab, jetpackMoveUpAnimationInfo, vehicles)
 };
 
 }  // namespace game

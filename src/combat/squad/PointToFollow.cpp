@@ -2,6 +2,7 @@
 
 #include "combat/input/Joystick.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
 namespace game {
@@ -25,7 +26,19 @@ void PointToFollow::WhenCreated() {
 }
 
 void PointToFollow::Move(Vec3 direction) {
-  if (canMove) rigidbody->AddForce(direction * (Time::Delta() * rigidbodySpeed));
+  if (!canMove) return;
+  if (sphereCollider->IsTrigger()) direction = KeepInBounds(direction);
+  rigidbody->AddForce(direction * (Time::Delta() * rigidbodySpeed));
+}
+
+Vec3 PointToFollow::KeepInBounds(Vec3 direction) const {
+  const Vec3 centre = Position() + sphereCollider->Centre();
+  // Twice the radius leaves room to roll to a stop.
+  const float reach = 2 * sphereCollider->Radius();
+  for (const Vec3& part : {RIGHT * direction.x, FORWARD * direction.z}) {
+    if (part != ZERO && Physics::Raycast(centre, part, reach, boundsLayerMask)) direction -= part;
+  }
+  return direction;
 }
 
 void PointToFollow::Respawn() {
@@ -35,6 +48,10 @@ void PointToFollow::Respawn() {
 
 void PointToFollow::SetIsTrigger(bool isTrigger) { sphereCollider->SetTrigger(isTrigger); }
 
-void PointToFollow::SetColliderRadius(float radius) { sphereCollider->SetRadius(radius); }
+void PointToFollow::SetColliderRadius(float radius) {
+  // It grows upwards, to stay clear of the ground.
+  sphereCollider->SetCentre(sphereCollider->Centre() + UP * (radius - sphereCollider->Radius()));
+  sphereCollider->SetRadius(radius);
+}
 
 }  // namespace game

@@ -25,7 +25,7 @@ class PointToFollow : public Component {
   float Speed() const { return rigidbodySpeed; }
   void SetSpeed(float strength) { rigidbodySpeed = strength; }
 
-  /// As a trigger it passes through walls.
+  /// As a trigger it passes through walls, but not out of the level.
   void SetIsTrigger(bool isTrigger);
   void SetColliderRadius(float radius);
   void SetColliderRadiusToNormal() { SetColliderRadius(startColliderRadius); }
@@ -36,14 +36,18 @@ class PointToFollow : public Component {
   void WhenCreated() override;
 
  private:
+  Vec3 KeepInBounds(Vec3 direction) const;
+
   Ref<RigidBody> rigidbody;
   Ref<SphereCollider> sphereCollider;
   float rigidbodySpeed = 10000;
+  /// What stops it even as a trigger.
+  LayerMask boundsLayerMask;
 
   float startColliderRadius = 0;
   bool canMove = false;
 
-  STEELHOLD_FIELDS(PointToFollow, Component, rigidbody, sphereCollider, rigidbodySpeed)
+  STEELHOLD_FIELDS(PointToFollow, Component, rigidbody, sphereCollider, rigidbodySpeed, boundsLayerMask)
 };
 
 }  // namespace game

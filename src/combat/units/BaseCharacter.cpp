@@ -18,8 +18,9 @@
 namespace game {
 namespace {
 
-/// The world height at which a dead body is out of sight.
-constexpr float SUNK_HEIGHT = -1;
+/// How deep a dead body sinks to be out of sight: in metres at least, and in sizes of the unit.
+constexpr float MIN_SUNK_DEPTH = 1;
+constexpr float SUNK_DEPTH_IN_SIZES = 2.3f;
 
 void TurnTowards(SceneObject& part, Vec3 direction, float turnSpeed, bool isInstance) {
   const Quat wanted = LookRotation(direction);
@@ -277,7 +278,8 @@ void BaseCharacter::HideDeadBody() {
   if (weapon) weapon->SetPhysicsEnabled(false);
   if (breakableUnitComponent) breakableUnitComponent->Hide();
   if (ragdoll) ragdoll->DisableRagdoll();
-  const Vec3 underground = Flat(Position()) + UP * SUNK_HEIGHT;
+  const float depth = std::max(MIN_SUNK_DEPTH, unitDataBehaviour->UnitSize() * SUNK_DEPTH_IN_SIZES);
+  const Vec3 underground = Flat(Position()) - UP * depth;
   ModelStartHiding();
   hideModelTween.Kill();
   hideModelTween = MoveTo(*model, underground, deadBodyFallTime).OnComplete(this, [this] {
@@ -337,6 +339,7 @@ void BaseCharacter::DropIn() {
     StowParachute();
     OnParachuteLand();
   });
+  for (const Tween tween : {swingTween, dropTween}) tween.OnRealTime(DropsOnRealTime());
 }
 
 void BaseCharacter::CancelDrop() {

@@ -133,6 +133,8 @@ class BaseCharacter : public BaseUnit, public ILakeInteractableCharacter {
   virtual void OnDeadBodyHide() {}
   virtual void Parachute_OnCameraBounds(bool /*isEnter*/) {}
   virtual void OnParachuteLand();
+  /// Whether its parachute goes on falling while the game stands still.
+  virtual bool DropsOnRealTime() const { return false; }
 
   /// Tilts a part that faces its own -x, so that a shot from `muzzle` meets `aim`. A target nearer than
   /// `minDistance` counts as that far away.
