@@ -89,6 +89,7 @@ void RankWindow::Promote() {
 }
 
 void RankWindow::ShowButtons() {
+  if (starsCountAnimation) starsCountAnimation->Hide();
   if (rewardedRankPoints > 0) {
     RewardTicketUser::Instance().TryTrackRewardOffer(*this);
     for (const auto& button : {adsRankPointsButton, noThanksButtons}) {

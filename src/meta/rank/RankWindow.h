@@ -56,6 +56,8 @@ class RankWindow : public BaseWindow, public IRewardOfferSender {
 
   Ref<RankView> rankView;
   Ref<Label> starsCount;
+  /// Optional: takes the count away once its stars have flown.
+  Ref<BaseAnimation> starsCountAnimation;
   Ref<BaseAnimation> rankBounceAnimation;
   float delayToShowRewardScreen = 0;  // real seconds
   FlyControlPoints flyFromBarControlPoints;
@@ -79,7 +81,7 @@ class RankWindow : public BaseWindow, public IRewardOfferSender {
   int currentRankPoints = 0;
   int levelStartRankLevel = 1;
 
-  STEELHOLD_FIELDS(RankWindow, BaseWindow, rankView, starsCount, rankBounceAnimation, delayToShowRewardScreen,
+  STEELHOLD_FIELDS(RankWindow, BaseWindow, rankView, starsCount, starsCountAnimation, rankBounceAnimation, delayToShowRewardScreen,
                    flyFromBarControlPoints, flyFromButtonControlPoints, flyValueInUiController,
                    rankWindowRewardScreen, mainCanvasGroup, hideMainCanvasGroupAnimation, noThanksButtons,
                    adsRankPointsButton, adsRankPointsText, continueButton, showRewardParticlePrefab)
