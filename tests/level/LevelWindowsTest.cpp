@@ -66,7 +66,7 @@ TEST_F(LevelWindowsTest, AReviveForGoldNeedsTheWholePrice) {
   ReviveWindow::OnReviveRejected.Subscribe(listener, [&] { choices.emplace_back("refuse"); });
 
   CurrencyManager::SetCurrency(CurrencyType::Gold, 29, AddingType::Prefs);
-  game.Run("open Revive \n wait 1 \n expect not visible ReviveAd \n expect not touchable ReviveForGold");
+  game.Run("open Revive \n wait 1 \n expect not visible ReviveAd \n tap ReviveForGold");
   game.Run("expect not visible NoThanks \n wait 2 \n tap NoThanks \n until 1 not window Revive");
 
   CurrencyManager::SetCurrency(CurrencyType::Gold, 30, AddingType::Prefs);

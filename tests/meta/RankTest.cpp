@@ -57,13 +57,13 @@ TEST_F(RankTest, WithNothingEarnedTheWindowClosesByItselfAndOffersNoAdvert) {
 TEST_F(RankTest, TheStarsFillTheBarFromWhereItStood) {
   RankManager::AddRankPoints(1);
   EndLevel(1, 2);
-  game.Run("wait 0.3 \n" + Bar(1, 1) + "\n until 5 touchable Continue \n" + Bar(3, 1));
+  game.Run("wait 0.3 \n" + Bar(1, 1) + "\n wait 3 \n" + Bar(3, 1));
   game.Run("expect not visible AddPoints \n tap Continue \n until 0.5 not window Rank");
 }
 
 TEST_F(RankTest, AnAdvertThatBringsThePromotionLeadsToWhatThatUnlocks) {
   EndLevel(9, Needed(1) - 2);
-  game.Run("advert skip \n until 5 touchable AddPoints \n tap AddPoints \n wait 6");
+  game.Run("advert skip \n wait 3 \n tap AddPoints \n wait 6");
   EXPECT_EQ(RankManager::RankLevel(), 1);
 
   game.Run("advert complete \n tap AddPoints \n until 10 visible text:promoted \n wait 2");

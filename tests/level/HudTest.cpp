@@ -1,0 +1,146 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/animation/BaseAnimation.h"
+#include "level/LevelTest.h"
+#include "level/hud/AlertAnnouncers.h"
+#include "level/hud/CharacterRechargingUiController.h"
+#include "level/hud/WaveStateAnnouncer.h"
+#include "level/hud/WavesProgressBar.h"
+#include "level/rush/RushModeController.h"
+#include "level/rush/StartRushModeButton.h"
+#include "level/windows/GameWindow.h"
+#include "combat/squad/FollowerPlayer.h"
+#include "meta/rank/RankPointsUiController.h"
+#include "shell/currency/CurrencyManager.h"
+#include "shell/windows/WindowManager.h"
+#include "support/Labels.h"
+
+namespace game {
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+/// The game window in a running level.
+class HudTest : public LevelTest {
+ protected:
+  static GameWindow& Window() { return *Ref(FindFirst<GameWindow>()); }
+  template <class T>
+  static T& Part(std::string_view name) {
+    return *Ref(Ref(Window().Object().FindDescendant(name))->GetComponent<T>());
+  }
+  static CustomButton& StartWave() { return Part<CustomButton>("StartWave(Clone)"); }
+  static std::vector<float> WaveFills() {
+    std::vector<float> fills;
+    for (const auto& piece : FindAll<MiniWaveProgressBar>()) {
+      for (const auto& image : piece->GetComponentsInChildren<Image>()) {
+        if (image->Object().Name() == "Ring") fills.push_back(image->FillAmount());
+      }
+    }
+    return fills;
+  }
+  static void KillOneEnemy() { Ref(Waves().SpawnedInWaveEnemies().at(0))->KillInstant(); }
+};
+
+TEST_F(HudTest, TheStartButtonComesBackAfterEveryWaveButTheLast) {
+  StartLevel("waves: [North: [Soldier], North: [Soldier]]");
+  int banners = 0;
+  WaveStateAnnouncer::OnAnnouncerHided.Subscribe(listener, [&] { banners++; });
+  for (int wave = 1; wave <= 2; wave++) {
+    ASSERT_TRUE(RunUntil([] { return StartWave().GetButton().IsEnabled(); }));
+    StartWave().GetButton().OnClick.Raise();
+    EXPECT_FALSE(StartWave().IsShow());
+    EXPECT_THAT(TextsOf(*FindFirst<WaveStateAnnouncer>(), "Text"), ElementsAre(fmt::format("WAVE {}", wave)));
+    RunSeconds(2);
+    EXPECT_EQ(banners, wave);
+    KillOneEnemy();
+  }
+  EXPECT_FALSE(RunUntil([] { return StartWave().IsShow(); }, 4));
+
+  Part<Button>("Settings").OnClick.Raise();
+  EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::Settings)) << "the level has ended";
+}
+
+TEST_F(HudTest, TheWaveBarFollowsTheKillsAndResumesWithTheBeatenWavesFull) {
+  StartLevel("waves: [North: [Soldier], North: [Soldier x4 every 0.1], North: [Soldier]]");
+  BeatWave();
+  Resume();
+  EXPECT_THAT(WaveFills(), ElementsAre(1, 0, 0));
+
+  Waves().ForceStartWave();
+  RunSeconds(1);
+  KillOneEnemy();
+  RunSeconds(0.3f);
+  EXPECT_THAT(WaveFills(), ElementsAre(1, 0.25f, 0));
+  EXPECT_THAT(TextsOf(*FindFirst<WavesProgressBar>(), "Text"), ElementsAre("25%"));
+}
+
+TEST_F(HudTest, PointersLeadToTheNextWaveFromTheScreensEdgeUntilItHasCome) {
+  StartLevel(R"(
+children:
+  East: {lane: [[80, 8], [3, 3]]}
+waves: [East: [Soldier x2 every 1], North: [Soldier]])");
+  RunSeconds(2);
+  const auto pointers = FindAll<WaveAlertAnnouncer>();
+  ASSERT_THAT(pointers, SizeIs(1));
+  EXPECT_NEAR(pointers[0]->Rectangle().AnchoredPosition().x, RectOf(Window()).Width() * 0.4f, 0.1f);
+
+  Waves().ForceStartWave();
+  RunSeconds(0.8f);
+  EXPECT_TRUE(pointers[0]);
+  RunSeconds(1);
+  EXPECT_THAT(FindAll<WaveAlertAnnouncer>(), IsEmpty());
+}
+
+TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {
+  Configure("auto_rush_mode_info", R"({"rushModeDuration":2,"showButtonEnemiesCount":3,"hideButtonEnemiesCount":1})");
+  StartLevel("waves: [North: [Soldier x3 every 0.5], North: [Soldier x3 every 0.1]]");
+  Squad().SetCanShot(false);
+  auto& rush = Part<StartRushModeButton>("Rush");
+  Waves().ForceStartWave();
+  RunSeconds(0.8f);
+  EXPECT_FALSE(rush.IsShow());
+  RunSeconds(0.8f);
+  for (const bool isOffered : {true, true, false}) {
+    EXPECT_EQ(rush.IsShow(), isOffered);
+    KillOneEnemy();
+    RunFrames(2);
+  }
+
+  CurrencyManager::SetCurrency(CurrencyType::RewardTicket, 1, AddingType::Prefs);
+  Waves().ForceStartWave();
+  RunSeconds(1);
+  rush.GetButton().OnClick.Raise();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(RushModeController::Instance().IsRushModeStarted());
+  EXPECT_FALSE(rush.IsShow());
+  EXPECT_THAT(TextsOf(*FindFirst<UiTimer>(), "Text"), ElementsAre("00:01"));
+  RunSeconds(2);
+  EXPECT_TRUE(rush.IsShow());
+}
+
+TEST_F(HudTest, AFallenMemberIsListedUntilItIsBack) {
+  StartLevel();
+  ASSERT_GT(Squad().AllCharacters().size(), 1);
+  FollowerPlayer& member = *Squad().AllCharacters().front();
+  member.KillInstant();
+  RunSeconds(member.RespawnTime() - 1);
+  EXPECT_THAT(FindAll<CharacterRechargingElement>(), SizeIs(1));
+  RunSeconds(1.5f);
+  EXPECT_THAT(FindAll<CharacterRechargingElement>(), IsEmpty());
+}
+
+TEST_F(HudTest, RankPointsAreStoredAtOnceAndCountedAsTheirStarsLand) {
+  StartLevel();
+  RankPointsUiController::Instance().AddStars(Squad().Position(), 2);
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RankPoint), 2);
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RankPoint, AddingType::Ui), 0);
+  RunSeconds(2);
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RankPoint, AddingType::Ui), 2);
+}
+
+}  // namespace
+
+}  // namespace game
