@@ -9,11 +9,13 @@ namespace game {
 
 /// An empty firing range: a floor, a camera, a joystick and a squad controller without members.
 class CombatTest : public EngineTest {
+ public:
+  /// Replaces the player's cards by equipped level 1 cards of these kinds, on places 0, 1 and so on.
+  static void Equip(const std::vector<CharacterType>& kinds);
+
  protected:
   void SetUp() override;
 
-  /// Replaces the player's cards by equipped level 1 cards of these kinds, on places 0, 1 and so on.
-  static void Equip(const std::vector<CharacterType>& kinds);
   /// Puts the equipped squad on its places around the origin.
   void BuildSquad(WeatherType weather = WeatherType::Default);
   /// A squad of one, whose hits are never critical.

@@ -1,3 +1,5 @@
+#include "combat/CombatTest.h"
+#include "combat/squad/FollowerPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/animation/BaseAnimation.h"
@@ -9,7 +11,6 @@
 #include "level/rush/RushModeController.h"
 #include "level/rush/StartRushModeButton.h"
 #include "level/windows/GameWindow.h"
-#include "combat/squad/FollowerPlayer.h"
 #include "meta/rank/RankPointsUiController.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/windows/WindowManager.h"
@@ -29,9 +30,10 @@ class HudTest : public LevelTest {
   static GameWindow& Window() { return *Ref(FindFirst<GameWindow>()); }
   template <class T>
   static T& Part(std::string_view name) {
-    return *Ref(Ref(Window().Object().FindDescendant(name))->GetComponent<T>());
+    const Ref<SceneObject> part = Window().Object().FindDescendant(name);
+    return *Ref<T>(part->GetComponent<T>());
   }
-  static CustomButton& StartWave() { return Part<CustomButton>("StartWave(Clone)"); }
+  static CustomButton& StartWave() { return Part<CustomButton>("StartWave"); }
   static std::vector<float> WaveFills() {
     std::vector<float> fills;
     for (const auto& piece : FindAll<MiniWaveProgressBar>()) {
@@ -95,7 +97,8 @@ waves: [East: [Soldier x2 every 1], North: [Soldier]])");
 }
 
 TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {
-  Configure("auto_rush_mode_info", R"({"rushModeDuration":2,"showButtonEnemiesCount":3,"hideButtonEnemiesCount":1})");
+  Configure("auto_rush_mode_info",
+            R"({"rushModeDuration":2,"showButtonEnemiesCount":3,"hideButtonEnemiesCount":1})");
   StartLevel("waves: [North: [Soldier x3 every 0.5], North: [Soldier x3 every 0.1]]");
   Squad().SetCanShot(false);
   auto& rush = Part<StartRushModeButton>("Rush");
@@ -122,8 +125,8 @@ TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {
 }
 
 TEST_F(HudTest, AFallenMemberIsListedUntilItIsBack) {
+  CombatTest::Equip({CharacterType::Soldier, CharacterType::Sniper});
   StartLevel();
-  ASSERT_GT(Squad().AllCharacters().size(), 1);
   FollowerPlayer& member = *Squad().AllCharacters().front();
   member.KillInstant();
   RunSeconds(member.RespawnTime() - 1);

@@ -18,8 +18,10 @@ namespace game {
 STEELHOLD_REGISTER(GameWindow)
 
 void GameWindow::Validate(Validator& validator) const {
-  validator.Require(settingsButton && settingsButtonAnimation, "it needs the settings button and its animation");
-  validator.Require(forceSpawnWaveButtonPrefab && forceSpawnWaveButtonRoot && tutorialHandScaleAnimation, "it needs the start-wave button, its root and the hand");
+  validator.Require(settingsButton && settingsButtonAnimation,
+                    "it needs the settings button and its animation");
+  validator.Require(forceSpawnWaveButtonPrefab && forceSpawnWaveButtonRoot && tutorialHandScaleAnimation,
+                    "it needs the start-wave button, its root and the hand");
   validator.Require(startRushModeButton, "it needs the rush button");
 }
 
@@ -28,6 +30,7 @@ void GameWindow::WhenCreated() {
   RateUsWindow::OnRateUsShown.Subscribe(this, [this] { settingsButtonAnimation->Hide(); });
 
   startWaveButton = Instantiate(*forceSpawnWaveButtonPrefab, *forceSpawnWaveButtonRoot);
+  startWaveButton->Object().SetName(forceSpawnWaveButtonPrefab->Object().Name());
   startWaveButton->Hide(true);
   startWaveButton->OnClick.Subscribe(this, &GameWindow::StartWaveButton_OnClick);
   if (SaveManager::IsLevelTutorialCompleted()) {
@@ -105,7 +108,8 @@ void GameWindow::StartWaveButton_OnClick() {
 }
 
 void GameWindow::StartRushModeButton_OnClick() {
-  startRushModeButton->Pressed({this, [this] { SetRushButtonShown(false); }}, AutoRushModeService::Instance().RushModeDuration());
+  startRushModeButton->Pressed({this, [this] { SetRushButtonShown(false); }},
+                               AutoRushModeService::Instance().RushModeDuration());
 }
 
 }  // namespace game
