@@ -5,6 +5,7 @@
 #include "battlefield/upgrades/DefenceUnitUpgrades.h"
 #include "battlefield/upgrades/UpgradeUnitPopup.h"
 #include "combat/skills/BaseSkillSettings.h"
+#include "level/LevelTest.h"
 #include "shell/cards/TowerStorages.h"
 
 namespace game {
@@ -13,27 +14,28 @@ namespace {
 using enum TowerUnitType;
 using ::testing::SizeIs;
 
-class EveryTowerTest : public TowerTest,
+class EveryTowerTest : public LevelTest,
                        public ::testing::WithParamInterface<std::tuple<TowerUnitType, int>> {};
 
 TEST_P(EveryTowerTest, KillsAnEnemyThatWalksIntoItsSector) {
   const auto [type, stars] = GetParam();
-  UpgradedTowerController& place = AddPlace(type, "place: {facing: 90}");
+  StartLevel(fmt::format(R"(
+field: [20, 52]
+children:
+  Start: {{at: [-7, 0, -4]}}
+  North: {{lane: [[0, 42], [0, 20], [0, 3]]}}
+  Tower: {{extends: places/{}, at: [3.5, 0, 20], place: {{facing: -30}}}})",
+                         NameOf(type)));
+  UpgradedTowerController& place = *Level().UpgradedDefenceUnits().at(0);
   for (int i = 0; i < stars; i++) place.SpawnAllResourcesDebug();
   float dealt = 0;
-  place.SpawnedUnit()->OnCausedDamage.Subscribe(place, [&](BaseUnit&, float damage) { dealt += damage; });
+  place.SpawnedUnit()->OnCausedDamage.Subscribe(listener, [&](BaseUnit&, float damage) { dealt += damage; });
 
-  BasePlayer& enemy = SpawnTarget(SITE + Vec3(22, 0, 2), 100);
-  RunSeconds(5);
-  EXPECT_EQ(dealt, 0) << "it is out of reach";
-
-  const Vec3 goal = SITE + Vec3(3, 0, 2);
-  EXPECT_TRUE(RunUntil(
-      [&] {
-        enemy.SetPosition(MoveTowards(enemy.Position(), goal, 1.5f * Time::Delta()));
-        return !enemy.IsAlive();
-      },
-      25));
+  const Enemy& enemy = LandFirstEnemy();
+  RunSeconds(1);
+  EXPECT_EQ(dealt, 0) << "it is still out of reach";
+  ASSERT_TRUE(RunUntil([&] { return !enemy.IsAlive(); }, 30));
+  EXPECT_GT(enemy.Position().z, 18) << "it fell before it had passed the tower";
   EXPECT_GT(dealt, 0);
 }
 

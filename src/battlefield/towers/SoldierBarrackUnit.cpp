@@ -14,6 +14,10 @@ STEELHOLD_REGISTER(SoldierBarrackReloadingBar)
 STEELHOLD_REGISTER(SoldierBarrackUnit)
 STEELHOLD_REGISTER(SoldierBarrackSkillsComponent)
 
+void SoldierInfo::TryOverridePlayerPrefab(BasePlayer& replaced, BasePlayer& newPrefab) {
+  if (player.Get() == &replaced) overridenPlayer = newPrefab;
+}
+
 void SoldierInfo::Validate(Validator& validator) const {
   validator.Require(soldierPoint && player, "a slot needs a point and a soldier");
 }
@@ -81,9 +85,7 @@ std::vector<Ref<BasePlayer>> SoldierBarrackUnit::GetSoldiers(int count) const {
 void SoldierBarrackUnit::AddSkill(BaseSkillSettings& skill) { skillsSettings.emplace_back(skill); }
 
 void SoldierBarrackUnit::AddReplacedPrefabs(BasePlayer& replaced, BasePlayer& newPrefab) {
-  for (SoldierInfo& slot : soldierInfos) {
-    if (slot.player.Get() == &replaced) slot.overridenPlayer = newPrefab;
-  }
+  for (SoldierInfo& slot : soldierInfos) slot.TryOverridePlayerPrefab(replaced, newPrefab);
 }
 
 void SoldierBarrackUnit::ReplaceTransformPoints(const std::vector<Ref<SceneObject>>& newPoints) {

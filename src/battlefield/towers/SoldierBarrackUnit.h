@@ -20,6 +20,7 @@ class IBreakableUnit;
 struct SoldierInfo {
   const Ref<BasePlayer>& PlayerPrefab() const { return overridenPlayer ? overridenPlayer : player; }
   SceneObject& PlacePoint() const { return overridenPoint ? *overridenPoint : *soldierPoint; }
+  void TryOverridePlayerPrefab(BasePlayer& replaced, BasePlayer& newPrefab);
   void Validate(Validator& validator) const;
 
   /// Where he stands and which way he faces.
