@@ -147,7 +147,7 @@ TEST_F(LevelRunTest, TheFixedLevelsAreFollowedByEndlessPermutationsOfThoseThatEx
   EXPECT_THAT(play(3), isARound);
   SaveManager::SetCurrentRandomLevelPathList({});
   EXPECT_THAT(play(3), isARound);
-  SaveManager::SetCurrentRandomLevelPathList({{{"levels/Siege"}, {"levels/Withdrawn"}}});
+  SaveManager::SetCurrentRandomLevelPathList({{LevelPath{"levels/Siege"}, LevelPath{"levels/Withdrawn"}}});
   EXPECT_THAT(play(3), isARound);
 }
 

@@ -30,7 +30,8 @@ bool WaveSavedInfo::IsCanBeUsed() const {
 }
 
 void WaveSavedInfo::Validate(Validator& validator) const {
-  RequireAtLeast(validator, 0, wave, "the wave");
+  // It lags behind the waves beaten, and starts at -1.
+  RequireAtLeast(validator, -1, wave, "the wave");
   validator.Require(lastWaveStartMoney >= 0 && lastWaveStartGold >= 0,
                     "a balance cannot be rolled back below 0");
 }

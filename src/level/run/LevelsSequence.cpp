@@ -1,7 +1,6 @@
 #include "level/run/LevelsSequence.h"
 
 #include "foundation/core/Extensions.h"
-#include "foundation/core/PrefabLoader.h"
 #include "foundation/storage/QuorJson.h"
 #include "level/data/LevelSavedInfo.h"
 #include "shell/config/AbTestController.h"
@@ -12,8 +11,6 @@ namespace game {
 namespace {
 
 Global<std::optional<LevelPathList>> levelPrefabPaths;
-
-bool IsGone(const LevelPath& level) { return !PrefabLoader::Exists(level.path); }
 
 /// Where the player stands in the permutation, once the fixed list is behind them.
 int RandomIndex(const LevelPathList& permutation) {
@@ -31,9 +28,7 @@ const LevelPathList& LevelsSequence::LevelPrefabPathList() {
 }
 
 LevelPathList LevelsSequence::RandomLevelPrefabPathsList() {
-  LevelPathList stored = SaveManager::CurrentRandomLevelPathList();
-  if (!stored.levels.empty() && std::ranges::none_of(stored.levels, IsGone)) return stored;
-  ShuffleRandomLevels();
+  if (SaveManager::CurrentRandomLevelPathList().levels.empty()) ShuffleRandomLevels();
   return SaveManager::CurrentRandomLevelPathList();
 }
 
@@ -48,14 +43,13 @@ std::string LevelsSequence::GetLevelPathByIndex(int index) {
 std::string LevelsSequence::GetCurrentLevelPath() {
   if (!IsRandomChunks()) return GetLevelPathByIndex(ProgressManager::LastCompletedLevel());
   const LevelPathList permutation = RandomLevelPrefabPathsList();
-  if (permutation.levels.empty()) throw ContentError("the configuration names no random level that exists");
+  if (permutation.levels.empty()) throw ContentError("the configuration names no random level");
   return permutation.levels[RandomIndex(permutation)].path;
 }
 
 void LevelsSequence::ShuffleRandomLevels() {
   LevelPathList permutation = QuorJson::GetFromJson(AbTestController::PregeneratedRandomLevelPaths(),
                                                     SaveManager::CurrentRandomLevelPathList());
-  std::erase_if(permutation.levels, IsGone);
   Extensions::Shuffle(permutation.levels);
   SaveManager::SetCurrentRandomLevelPathList(permutation);
 }

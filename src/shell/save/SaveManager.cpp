@@ -246,7 +246,13 @@ void SaveManager::SetUnlockedByPricePlacesIndices(const std::vector<int>& value)
 }
 
 LevelPathList SaveManager::CurrentRandomLevelPathList() {
-  return CheckedPrefs::GetRecord<LevelPathList>(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST);
+  // All or nothing: with an entry left out, the player's place in the permutation would shift.
+  const std::string json = CheckedPrefs::GetString(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST);
+  LevelPathList list;
+  const std::string problem = json.empty() ? "" : ReadChecked(json, TypeOf<LevelPathList>(), &list);
+  if (problem.empty()) return list;
+  CheckedPrefs::ReportIgnored(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST, problem);
+  return {};
 }
 void SaveManager::SetCurrentRandomLevelPathList(const LevelPathList& value) {
   CustomPlayerPrefs::SetObjectValue(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST, value);
