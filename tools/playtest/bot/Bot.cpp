@@ -24,7 +24,7 @@ namespace {
 
 using namespace game;  // NOLINT(google-build-using-namespace)
 
-constexpr std::string_view START_BUTTON = "text:start wave";
+constexpr std::string_view START_BUTTON = "StartWave";
 
 // Seconds.
 constexpr float REACTION_TIME = 0.1f;
@@ -49,7 +49,7 @@ constexpr float HURT = 0.3f;
 constexpr float RECOVERED = 0.7f;
 
 SaveBaseLevel& Field() { return *LevelManager::RunningLevel(); }
-bool IsWaveOn() { return Field().WaveController().IsSpawning(); }
+bool IsWaveOn() { return Field().WaveController().IsSpawning() && Field().WaveController().IsNeedSpawn(); }
 Vec3 Home() { return Flat(Field().MainBase().Position()); }
 Vec3 Leader() { return Flat(PlayerController::Instance().MainPointToFollow().Position()); }
 float DistanceTo(Vec3 position) { return Distance(Leader(), Flat(position)); }
