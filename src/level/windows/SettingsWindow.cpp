@@ -40,12 +40,14 @@ void SettingsWindow::Show(WindowInfoPtr screenInfo) {
   const bool hasConsent = info->isMenuSettings && ZorbelController::IsNeedShowGdpr();
   homeButton->Object().SetActive(hasHome);
   withDrawConsentButton->Object().SetActive(hasConsent);
-  backgroundRectTransform->SetHeight(backgroundRectTransform->Height() + (hasHome ? homeButtonOffset : 0) + (hasConsent ? otherButtonsOffset : 0));
+  backgroundRectTransform->SetHeight(backgroundRectTransform->Height() + (hasHome ? homeButtonOffset : 0) +
+                                     (hasConsent ? otherButtonsOffset : 0));
   versionText->SetText(ZorbelController::ZorbelVersion());
 
   homeButton->OnClick.Subscribe(this, &SettingsWindow::HomeButton_OnClick);
   withDrawConsentButton->OnClick.Subscribe(this, [] { ZorbelController::RevokeGdprConsent(); });
-  for (const auto& button : closeButtons) button->OnClick.Subscribe(this, &SettingsWindow::CloseButton_OnClick);
+  for (const auto& button : closeButtons)
+    button->OnClick.Subscribe(this, &SettingsWindow::CloseButton_OnClick);
   TimeManager::Instance().StopGame();
 }
 
@@ -61,24 +63,23 @@ void SettingsWindow::CloseButton_OnClick() {
 
 void SettingsWindow::HomeButton_OnClick() {
   const WaveSavedInfo lastWave = SaveManager::LastWaveSavedInfo();
-  const WaveSavedInfo now = WaveSavedInfo::Now();
-  const bool hasGains = now.lastWaveStartMoney != lastWave.lastWaveStartMoney || now.lastWaveStartGold != lastWave.lastWaveStartGold;
-  if (!hasGains || lastWave.wave >= AbTestController::ShowLeaveLevelWarningUntilWave()) {
+  if (!lastWave.IsCanBeUsed() || lastWave.wave >= AbTestController::ShowLeaveLevelWarningUntilWave()) {
     LevelManager::Instance().GoHome();
     return;
   }
   const auto warning = std::make_shared<DoYouWantLeaveWindowInfo>();
   warning->onLeavePress = {this, [] {
-    CurrencyManager::RemoveLastWaveCurrency();
-    LevelManager::Instance().GoHome();
-  }};
+                             CurrencyManager::RemoveLastWaveCurrency();
+                             LevelManager::Instance().GoHome();
+                           }};
   warning->onStayPress = {this, [] { WindowManager::Instance().Hide(WindowType::UWantLeaveAndLoseWindow); }};
   warning->onClosePress = warning->onStayPress;
   WindowManager::Instance().ShowWindow(WindowType::UWantLeaveAndLoseWindow, warning);
 }
 
 void SoundSettingsButton::Validate(Validator& validator) const {
-  validator.Require(GetComponent<Button>() && GetComponent<ChangeImageButtonComponent>(), "it needs a Button and a ChangeImageButtonComponent");
+  validator.Require(GetComponent<Button>() && GetComponent<ChangeImageButtonComponent>(),
+                    "it needs a Button and a ChangeImageButtonComponent");
 }
 
 void SoundSettingsButton::WhenCreated() {
