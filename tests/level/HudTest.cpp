@@ -12,6 +12,7 @@
 #include "level/rush/StartRushModeButton.h"
 #include "level/windows/GameWindow.h"
 #include "meta/rank/RankPointsUiController.h"
+#include "meta/tutorial/LevelTutorialController.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/windows/WindowManager.h"
 #include "support/Labels.h"
@@ -63,6 +64,22 @@ TEST_F(HudTest, TheStartButtonComesBackAfterEveryWaveButTheLast) {
 
   Part<Button>("Settings").OnClick.Raise();
   EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::Settings)) << "the level has ended";
+}
+
+TEST_F(HudTest, TheTutorialHoldsTheStartButtonBackAndThenHandsItToTheWaves) {
+  StartLevel();
+  SaveManager::SetLevelTutorialCompleted(false);
+  WindowManager::Instance().Hide(WindowType::Game);
+  RunSeconds(1);
+  WindowManager::Instance().ShowWindow(WindowType::Game);
+  BeatWave();
+  EXPECT_FALSE(RunUntil([] { return StartWave().IsShow(); }, 4));
+
+  LevelTutorialController::OnAllStatesCompleted.Raise();
+  EXPECT_TRUE(StartWave().IsShow());
+  BeatWave();
+  EXPECT_FALSE(StartWave().IsShow());
+  EXPECT_TRUE(RunUntil([] { return StartWave().IsShow(); }, 4));
 }
 
 TEST_F(HudTest, TheWaveBarFollowsTheKillsAndResumesWithTheBeatenWavesFull) {
@@ -122,6 +139,23 @@ TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {
   EXPECT_THAT(TextsOf(*FindFirst<UiTimer>(), "Text"), ElementsAre("00:01"));
   RunSeconds(2);
   EXPECT_TRUE(rush.IsShow());
+}
+
+TEST_F(HudTest, ARushThatAsksFirstFreezesTheGameUntilItIsConfirmed) {
+  StartLevel();
+  RushModeController& rush = RushModeController::Instance();
+  rush.TryStartRushMode(Squad().AllCharacters());
+  RunSeconds(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(rush.IsRushModeStarted());
+
+  const Ref<BaseWindow> window = WindowManager::Instance().FindWindow(WindowType::RushMode);
+  window->GetComponentInChildren<Button>()->OnClick.Raise();
+  RunSeconds(1.5f);
+  EXPECT_TRUE(rush.IsRushModeStarted());
+  EXPECT_NEAR(window->Object().FindDescendant("Fill")->GetComponent<Image>()->FillAmount(), 0.5f, 0.02f);
+  RunSeconds(2);
+  EXPECT_FALSE(window);
 }
 
 TEST_F(HudTest, AFallenMemberIsListedUntilItIsBack) {
