@@ -122,7 +122,10 @@ std::vector<const UiElement*> CanvasTree::AllElements() {
     std::ranges::stable_sort(all, {}, [&](const UiElement* element) { return std::pair(element->order, -depthOf(element)); });
   }
   ListElements(CanvasMode::Screen, onScreen);
-  all.insert(all.end(), onScreen.begin(), onScreen.end());
+  // A backdrop that takes every touch, such as a joystick, must not cover the buttons in the world.
+  const auto inFront = std::ranges::lower_bound(onScreen, 0, {}, &UiElement::order);
+  all.insert(all.begin(), onScreen.begin(), inFront);
+  all.insert(all.end(), inFront, onScreen.end());
   return all;
 }
 

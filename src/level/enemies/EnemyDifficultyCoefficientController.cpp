@@ -58,10 +58,10 @@ struct Difficulty : Tracked {
   void FollowStreak(bool isVictory) {
     const auto [byFail, byVictory] = AbTestController::DynamicCoefficientsByLevelEnd();
     if (byFail.empty() || byVictory.empty()) return;
-    const int streak = Clamp(StreakAfter(isVictory), 1 - static_cast<int>(byFail.size()),
-                             static_cast<int>(byVictory.size()));
-    const int index = streak < 1 ? -streak : std::min(streak, static_cast<int>(byVictory.size()) - 1);
-    byStreak = streak < 1 ? byFail[index] : byVictory[index];
+    const int streak = StreakAfter(isVictory);
+    const std::vector<DynamicCoefficient>& steps = streak < 1 ? byFail : byVictory;
+    const int index = std::min(std::abs(streak), static_cast<int>(steps.size()) - 1);
+    byStreak = steps[index];
     SaveManager::SetSavedLevelFinishRange(streak < 1 ? -index : index);
   }
 

@@ -13,6 +13,7 @@ constexpr float REAR_DEPTH = 8;
 constexpr float FENCE_THICKNESS = 4, FENCE_HEIGHT = 12;
 /// The floor reaches this far beyond the field, for what is thrown or spawned outside it.
 constexpr float FLOOR_MARGIN = 30;
+constexpr float FLOOR_FRICTION = 0.6f;
 /// A road runs on this far beyond the place where its enemies appear.
 constexpr float ROAD_RUN_OUT = 24;
 /// Metres between the points of a lane.
@@ -35,9 +36,9 @@ std::vector<Vec2> ReadLine(const DataNode& key) {
 
 // ---- field
 
-DataNode Slab(const DataNode& key, const char* layer, Vec3 centre, Vec3 size) {
+DataNode Slab(const DataNode& key, const char* layer, Vec3 centre, Vec3 size, float friction = 0) {
   const DataNode box = key.MakeMap(
-      {{"size", Numbers(key, size)}, {"friction", key.MakeNumber(size.y < FENCE_HEIGHT ? 0.6f : 0)}});
+      {{"size", Numbers(key, size)}, {"friction", key.MakeNumber(friction)}});
   return WithComponents(key, {{"BoxCollider", box}})
       .With("layer", key.MakeText(layer))
       .With("at", Numbers(key, centre));
@@ -47,7 +48,7 @@ DataNode FloorAndFences(const DataNode& key, Vec2 size) {
   const Vec2 reach = (size + FENCE_THICKNESS) / 2.0f;
   const Vec3 alongX{size.x + 2 * FENCE_THICKNESS, FENCE_HEIGHT, FENCE_THICKNESS};
   const Vec3 alongZ{FENCE_THICKNESS, FENCE_HEIGHT, size.y};
-  return key.MakeMap({{"Floor", Slab(key, "Ground", -UP, OnGround(size + 2 * FLOOR_MARGIN) + UP * 2.0f)},
+  return key.MakeMap({{"Floor", Slab(key, "Ground", -UP, OnGround(size + 2 * FLOOR_MARGIN) + UP * 2.0f, FLOOR_FRICTION)},
                       {"NorthFence", Slab(key, "Barrier", FORWARD * reach.y, alongX)},
                       {"SouthFence", Slab(key, "Barrier", -FORWARD * reach.y, alongX)},
                       {"EastFence", Slab(key, "Barrier", RIGHT * reach.x, alongZ)},
