@@ -17,6 +17,8 @@ using game::Flat;
 constexpr float CELL_SIZE = 0.8f;
 constexpr float PROBE_RADIUS = 0.85f;
 constexpr float PROBE_HEIGHT = 1;
+/// Cells from its middle to its edge.
+constexpr int LARGEST_BUILDING = 6;
 /// Bounds a search for something that cannot be reached.
 constexpr std::size_t MOST_CELLS = 6000;
 
@@ -46,6 +48,18 @@ bool FieldMap::IsClear(Vec3 from, Vec3 to) {
     if (IsBlocked(CellAt(from))) return false;
   }
   return true;
+}
+
+float FieldMap::DistanceToOpenGround(Vec3 position) {
+  const auto [x, z] = CellAt(position);
+  float least = engine::Physics::NO_LIMIT;
+  for (int dx = -LARGEST_BUILDING; dx <= LARGEST_BUILDING; dx++) {
+    for (int dz = -LARGEST_BUILDING; dz <= LARGEST_BUILDING; dz++) {
+      const Cell cell{x + dx, z + dz};
+      if (!IsBlocked(cell)) least = std::min(least, engine::Distance(CentreOf(cell), position));
+    }
+  }
+  return least;
 }
 
 FieldMap::Cell FieldMap::Search(Cell start, const std::function<float(Vec3)>& remaining, float enough,
@@ -78,15 +92,10 @@ Vec3 FieldMap::Heading(Vec3 from, Vec3 to) {
   to = Flat(to);
   if (IsClear(from, to)) return to - from;
 
-  // A goal inside a building is reached at its wall.
-  Vec3 outside = to;
-  while (outside != from && IsBlocked(CellAt(outside)))
-    outside = engine::MoveTowards(outside, from, CELL_SIZE / 2);
-
   const Cell start = CellAt(from);
-  const auto distanceLeft = [outside](Vec3 place) { return engine::Distance(place, outside); };
+  const auto distanceLeft = [to](Vec3 place) { return engine::Distance(place, to); };
   Trail trail;
-  Cell cell = Search(start, distanceLeft, CELL_SIZE, trail);
+  Cell cell = Search(start, distanceLeft, DistanceToOpenGround(to) + CELL_SIZE / 2, trail);
   if (cell == start) return to - from;
   while (trail[cell] != start && !IsClear(from, CentreOf(cell))) cell = trail[cell];
   return CentreOf(cell) - from;

@@ -28,6 +28,8 @@ class FieldMap {
 
   bool IsBlocked(Cell cell);
   bool IsClear(engine::Vec3 from, engine::Vec3 to);
+  /// How near a goal inside a building can be approached.
+  float DistanceToOpenGround(engine::Vec3 position);
   /// Spreads out from `start`, drawn by `remaining`, and gives the cell where that is least.
   Cell Search(Cell start, const std::function<float(engine::Vec3)>& remaining, float enough, Trail& trail);
 

@@ -51,6 +51,18 @@ void AddPoses(StateHash& hash, const std::vector<SceneObject*>& objects) {
 
 const StateHash::Source POSES("poses", "", [](StateHash& hash) { AddPoses(hash, SceneObject::Roots()); });
 
+/// How many components of exactly that class are on active objects.
+const Condition COUNT("count", "CLASS NUMBER", [](Driver& driver, Words& words) {
+  const std::string name = words.Next();
+  const engine::ClassInfo* type = engine::ClassInfo::Find(name);
+  if (!type) throw Failure("there is no class \"{}\"", name);
+  driver.Game();
+  const auto count =
+      std::ranges::count_if(engine::FindAll<engine::Component>(),
+                            [type](const auto& component) { return &component->Class() == type; });
+  return Finding{count == engine::ToInt(words.Number()), fmt::format("there are {} of {}", count, name)};
+});
+
 const Command SHOT("shot", "NAME", [](Driver& driver, Words& words) {
   const std::filesystem::path file = driver.Options().pictureFolder / (words.Next() + ".png");
   std::filesystem::create_directories(file.parent_path());
