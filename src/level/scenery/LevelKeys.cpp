@@ -10,6 +10,10 @@ namespace {
 
 /// Metres of field behind the main base, which stands at the origin.
 constexpr float REAR_DEPTH = 8;
+/// Metres of scenery around the field: as far as the camera sees from its edge.
+constexpr float BORDER_DEPTH = 20;
+/// The fence stands this far inside the field, so that the trees never hide the squad.
+constexpr float FENCE_INSET = 0.8f;
 constexpr float FENCE_THICKNESS = 4, FENCE_HEIGHT = 12;
 /// The floor reaches this far beyond the field, for what is thrown or spawned outside it.
 constexpr float FLOOR_MARGIN = 30;
@@ -45,7 +49,7 @@ DataNode Slab(const DataNode& key, const char* layer, Vec3 centre, Vec3 size, fl
 }
 
 DataNode FloorAndFences(const DataNode& key, Vec2 size) {
-  const Vec2 reach = (size + FENCE_THICKNESS) / 2.0f;
+  const Vec2 reach = (size + FENCE_THICKNESS) / 2.0f - FENCE_INSET;
   const Vec3 alongX{size.x + 2 * FENCE_THICKNESS, FENCE_HEIGHT, FENCE_THICKNESS};
   const Vec3 alongZ{FENCE_THICKNESS, FENCE_HEIGHT, size.y};
   return key.MakeMap({{"Floor", Slab(key, "Ground", -UP, OnGround(size + 2 * FLOOR_MARGIN) + UP * 2.0f, FLOOR_FRICTION)},
@@ -63,7 +67,7 @@ DataNode ExpandField(const DataNode& object) {
   const bool isThemed = weather != WeatherType::Default;
   const std::string theme = isThemed ? ToLower(NameOf(weather)) : "forest";
 
-  DataNode ground = key.MakeMap({{"size", key}, {"scenery", key.MakeText("scenery/" + theme)}});
+  DataNode ground = key.MakeMap({{"size", key}, {"border", key.MakeNumber(BORDER_DEPTH)}, {"scenery", key.MakeText("scenery/" + theme)}});
   if (object["seed"]) ground = ground.With("seed", object["seed"]);
   const DataNode environment = isThemed ? key.MakeMap({{"theme", key.MakeText(theme)}}) : key.MakeMap();
   const DataNode land = WithComponents(key, {{"Environment", environment}, {"Ground", ground}})
