@@ -13,6 +13,7 @@
 #include "foundation/math/Flat.h"
 #include "foundation/text/StringExtensions.h"
 #include "level/enemies/Enemy.h"
+#include "level/run/LevelManager.h"
 #include "shell/analytics/AnalyticKeys.h"
 #include "shell/services/ZorbelController.h"
 
@@ -39,7 +40,10 @@ void VehicleUnit::Validate(Validator& validator) const {
 
 void VehicleUnit::WhenCreated() {
   FollowerPlayer::WhenCreated();
-  if (fuelController) fuelController->OnFuelEnd.Subscribe(this, &VehicleUnit::KillInstant);
+  if (!fuelController) return;
+  fuelController->OnFuelEnd.Subscribe(this, &VehicleUnit::KillInstant);
+  // It must not blow up in the middle of the victory.
+  LevelManager::OnLevelPrepareEnd.Subscribe(this, &VehicleUnit::StopUsingFuel);
 }
 
 void VehicleUnit::WhenDestroyed() {
@@ -109,7 +113,10 @@ void VehicleUnit::StopEngine() {
   RestoreLeaderSpeed();
   SetTrailsEmitting(false);
   if (runningEffects) runningEffects->SetActive(false);
-  if (!fuelController) return;
+  if (fuelController) StopUsingFuel();
+}
+
+void VehicleUnit::StopUsingFuel() {
   fuelController->SetCanWaste(false);
   fuelController->HideView();
 }

@@ -49,6 +49,7 @@ class VehicleUnit : public FollowerPlayer {
  private:
   void StartEngine();
   void StopEngine();
+  void StopUsingFuel();
   void RestoreLeaderSpeed();
   void RunOver(BaseCharacter& victim);
   void SetTrailsEmitting(bool isEmitting);
