@@ -117,7 +117,7 @@ void SaveManager::SetUpgradedBarrackBalance(int value) {
 }
 
 int SaveManager::MetaTutorialStateIndex() {
-  return CheckedPrefs::GetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX);
+  return CheckedPrefs::GetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX, 0, -PLAUSIBLE_LIMIT);
 }
 void SaveManager::SetMetaTutorialStateIndex(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX, value);
