@@ -13,7 +13,8 @@ constexpr std::pair<std::string_view, std::string ServiceSettings::*> FIELDS[] =
     {"applicationSecret", &ServiceSettings::applicationSecret},
     {"storePageUrl", &ServiceSettings::storePageUrl},
     {"supportUrl", &ServiceSettings::supportUrl},
-    {"configSource", &ServiceSettings::configSource}};
+    {"configSource", &ServiceSettings::configSource},
+    {"developerTools", &ServiceSettings::developerTools}};
 
 engine::Global<std::optional<ServiceSettings>> current;
 

@@ -20,6 +20,8 @@ struct ServiceSettings {
   std::string supportUrl;
   /// Where the configuration overrides are: an http(s) address, or a file (relative to services.yaml).
   std::string configSource;
+  /// "true" lets F12 open the developer window, and switches the developer keys on.
+  std::string developerTools;
 };
 
 }  // namespace services

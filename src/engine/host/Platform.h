@@ -11,6 +11,9 @@ namespace engine {
 /// the process: no browser opens and the language is English.
 class Platform {
  public:
+  /// The same as the version of the project in CMakeLists.txt.
+  static constexpr std::string_view VERSION = "1.0";
+
   /// Raised for every address that `OpenUrl` accepts, with or without a player.
   static inline GlobalEvent<const std::string&> OnUrlOpened;
 

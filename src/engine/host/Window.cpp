@@ -54,6 +54,12 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
+    case SDLK_1:
+      return Key::Digit1;
+    case SDLK_2:
+      return Key::Digit2;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
     default:
       // The rest have the same names on both sides.
       return ParseEnum<Key>(SDL_GetKeyName(code));

@@ -10,7 +10,8 @@ namespace engine {
 
 // clang-format off
 STEELHOLD_ENUM(Key, Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
-               A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
+               A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+               Digit1, Digit2, LeftShift, F12);
 // clang-format on
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
