@@ -60,19 +60,15 @@ void ChangeSquadDebugPopup::AddRow(CharacterType type, int level) {
 
 void ChangeSquadDebugPopup::Apply() {
   if (infos.empty()) return;
-  // An empty list reads back as the one card that a new player has.
-  SaveManager::SetCardsSavedInfos({});
-  UnitCardsStorage::DropCaches();
-  for (int place = 0; place < std::ssize(infos); place++) {
-    const SquadSoldierUiInfo& row = *infos[place];
-    const CardPtr card = place == 0 ? UnitCardsStorage::UnitsCards().at(0)
-                                    : UnitCardsStorage::AddUnitCard(row.CharacterType(), row.CharacterLevel(), "");
-    card->characterType = row.CharacterType();
-    card->cardLevel = row.CharacterLevel();
-    card->isEquipped = true;
-    card->fieldPlaceIndex = place;
+  std::vector<CardSavedInfo> cards;
+  for (const auto& row : infos) {
+    CardSavedInfo card = *UnitCardsStorage::CreateCardSavedInfo(row->CharacterType(), row->CharacterLevel());
+    card.isEquipped = true;
+    card.fieldPlaceIndex = static_cast<int>(cards.size());
+    cards.push_back(std::move(card));
   }
-  UnitCardsStorage::SaveUnitsCards();
+  SaveManager::SetCardsSavedInfos(cards);
+  UnitCardsStorage::DropCaches();
   OnClosed.Raise(true);
 }
 
