@@ -1,5 +1,6 @@
 // Looking into the running level.
 
+#include "level/enemies/Enemy.h"
 #include "level/run/InGameBase.h"
 #include "level/run/LevelManager.h"
 #include "level/run/SaveBaseLevel.h"
@@ -24,7 +25,9 @@ const Command WAVE("wave", "start|skip", [](Driver& driver, Words& words) {
 
 /// How many of the wave's units are on the field.
 const Condition ENEMIES("enemies", "COUNT", [](Driver& driver, Words& words) {
-  const auto count = std::ssize(RunningLevel(driver).WaveController().SpawnedInWaveEnemies());
+  driver.Game();
+  const auto count = std::ranges::count_if(engine::FindAll<game::Enemy>(),
+                                           [](const auto& enemy) { return enemy->IsAlive(); });
   return Finding{count == engine::ToInt(words.Number()), fmt::format("{} enemies are on the field", count)};
 });
 
