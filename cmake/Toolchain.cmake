@@ -43,8 +43,7 @@ endfunction()
 # A layer is an object library: types register themselves, so the linker must drop nothing.
 function(steelhold_layer name optimisation)
   steelhold_sources(sources ${ARGN})
-  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
-  add_library(${name} OBJECT ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  add_library(${name} OBJECT ${sources})
   target_compile_options(${name} PRIVATE ${optimisation})
   # A program gets the objects of every layer below the one that it links.
   set_target_properties(${name} PROPERTIES INTERFACE_LINK_LIBRARIES_DIRECT ${name})
