@@ -88,11 +88,14 @@ SceneObject* MainMenuUniversalWindow::GetMenuPartButtonTransform(MenuPartType ty
 }
 
 void MainMenuUniversalWindow::ShowRank() {
+  // Or it would pop in anew at every change of tab.
+  if (std::exchange(isRankShown, true)) return;
   rankView->Show();
   moveUpSettingsButton->Hide();
 }
 
 void MainMenuUniversalWindow::HideRank() {
+  isRankShown = false;
   rankView->Hide();
   moveUpSettingsButton->Show();
 }

@@ -65,6 +65,7 @@ class MainMenuUniversalWindow : public BaseWindow {
   Ref<BaseAnimation> moveUpSettingsButton;
 
   Ref<MainMenuButton> currentSelectedButton;
+  bool isRankShown = false;
 
   STEELHOLD_FIELDS(MainMenuUniversalWindow, BaseWindow, buttons, lockedSprite, buttonInfos, rankView,
                    settingsButton, moveUpSettingsButton)
