@@ -168,7 +168,9 @@ void SquadMenuController::SetPlacing(bool isStarted) {
 }
 
 void SquadMenuController::PlaceCard(UnitCard& card, CardVisualUnitPlace& place) {
-  if (TryCreateVisualUnitAtPlace(card, place, /*isByInitialize=*/false)) OnCardPlaced.Raise();
+  if (!TryCreateVisualUnitAtPlace(card, place, /*isByInitialize=*/false)) return;
+  Panel().ScrollToCard(card);
+  OnCardPlaced.Raise();
 }
 
 bool SquadMenuController::TryCreateVisualUnitAtPlace(UnitCard& attachedCard, CardVisualUnitPlace& place,
