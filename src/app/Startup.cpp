@@ -3,6 +3,7 @@
 #include "foundation/debug/QUORConsole.h"
 #include "foundation/language/ChangeLanguageComponent.h"
 #include "foundation/language/FontManager.h"
+#include "menu/shop/WaitingWindow.h"
 #include "shell/flow/SplashScreen.h"
 #include "shell/services/NativeAndroidReviewManager.h"
 #include "shell/services/ZorbelApp.h"
@@ -13,6 +14,7 @@ namespace {
 void BeforeFirstScene() {
   ZorbelApp::Init();
   FontManager::Initialize();
+  PurchaseListener::Initialize();
 }
 
 void AfterFirstScene() {

@@ -35,7 +35,7 @@ void DailyRewardInfoList::Validate(Validator& validator) const {
 }
 
 void DailyRewardPanelInfo::Validate(Validator& validator) const {
-  RequireAtLeast(validator, 0, timeToRefresh, "timeToRefresh");
+  RequireAtLeast(validator, giveFreeRewardInfos.empty() ? 0 : 1, timeToRefresh, "timeToRefresh");
 }
 
 void StarterPackRewardInfo::Validate(Validator& validator) const {

@@ -2,10 +2,9 @@
 
 #include "engine/ui/Label.h"
 #include "foundation/buttons/CustomButton.h"
-#include "menu/data/MenuConfig.h"
 #include "menu/main/MainMenuManager.h"
 #include "menu/preview/LevelPreviewScrollModeService.h"
-#include "services/purchases/Purchases.h"
+#include "menu/shop/StarterPack.h"
 #include "shell/config/AbTestController.h"
 #include "shell/flow/ProgressManager.h"
 #include "shell/save/SaveManager.h"
@@ -13,14 +12,6 @@
 #include "shell/windows/WindowManager.h"
 
 namespace game {
-namespace {
-
-bool IsStarterPackOffered() {
-  return !services::Purchases::IsBought(*Content::LoadAsset<services::Product>("starter_pack")) &&
-         ProgressManager::CurrentLevelNumber() >= AbTestController::StarterPackRewardInfo().levelForOpen;
-}
-
-}  // namespace
 
 STEELHOLD_REGISTER(GameMenuWindow)
 
@@ -53,7 +44,7 @@ void GameMenuWindow::WhenStarted() {
 }
 
 void GameMenuWindow::TryShowStarterPack() {
-  const bool isOnOffer = !isPopUpShown && IsStarterPackOffered();
+  const bool isOnOffer = !isPopUpShown && StarterPack::IsOffered();
   starterPackButton->Object().SetActive(isOnOffer);
   if (!isOnOffer) return;
 
@@ -67,7 +58,7 @@ void GameMenuWindow::TryShowStarterPack() {
 void GameMenuWindow::OpenStarterPack() {
   auto info = std::make_shared<BaseWindowInfo>();
   info->onHided.Subscribe(this, [this] {
-    if (!IsStarterPackOffered()) HideStarterPackButton();
+    if (!StarterPack::IsOffered()) HideStarterPackButton();
   });
   WindowManager::Instance().ShowWindow(game::WindowType::StarterPack, info);
 }

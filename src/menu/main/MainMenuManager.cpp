@@ -5,6 +5,7 @@
 #include "menu/game/GameMenuController.h"
 #include "menu/main/DoUWantContinueWindow.h"
 #include "menu/main/MainMenuUniversalWindow.h"
+#include "meta/menututorial/MetaTutorialController.h"
 #include "shell/config/AbTestController.h"
 #include "shell/currency/CurrencyItemsController.h"
 #include "shell/currency/CurrencyManager.h"
@@ -37,6 +38,7 @@ void MainMenuManager::WhenStarted() {
   ShowTabBar();
   CurrencyItemsController::Instance().CreateCurrencies({CurrencyType::Gold, CurrencyType::Money});
   for (const Ref<MenuPartController>& controller : menuPartControllers) controller->Initialize();
+  if (tutorialController) tutorialController->Initialize(*this);
   GoToMenuPart(selectedButtonType);
   TryShowContinueGameWindow();
 }

@@ -5,6 +5,7 @@
 namespace game {
 
 class MainMenuUniversalWindow;
+class MetaTutorialController;
 
 /// The root of the menu scene. It shows the tab bar, enters one of the parts below its object at a time, and
 /// on arrival offers to continue a level that was left in progress. A tab without a part stays locked.
@@ -53,13 +54,15 @@ class MainMenuManager : public Component {
   void DropStoredLevel();
 
   std::vector<Ref<MenuPartController>> menuPartControllers;
+  /// Optional.
+  Ref<MetaTutorialController> tutorialController;
   /// The part that the menu opens on.
   MenuPartType selectedButtonType = MenuPartType::Game;
 
   Ref<MenuPartController> currentPartController;
   Ref<MainMenuUniversalWindow> showedWindow;
 
-  STEELHOLD_FIELDS(MainMenuManager, Component, menuPartControllers, selectedButtonType)
+  STEELHOLD_FIELDS(MainMenuManager, Component, menuPartControllers, tutorialController, selectedButtonType)
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ class ShopMenuController : public MenuPartController {
 
   void ShopMenuWindow_OnBuyPackageClicked(PackageType type, int count, bool isByLimitedAds);
   void OpenForAdvert(const std::shared_ptr<PackageObject>& package, int count, bool isByLimitedAds);
-  void RefreshContainsPanel(const std::shared_ptr<PackageObject>& package);
+  void RefreshContainsPanel(PackageType type);
   void OpenPackageWindow_OnBoostGained(PackageRewardUiItem& item, int multiplier);
   void OnPackageWindow_OnClosed();
 
@@ -57,7 +57,7 @@ class ShopMenuController : public MenuPartController {
   std::optional<Packages> shopPackageObjects;
   Ref<game::ShopMenuWindow> shopMenuWindow;
 
-  STEELHOLD_FIELDS(ShopMenuController, MenuPartController, availableRewardTypesForBoost)
+  STEELHOLD_FIELDS(ShopMenuController, MenuPartController, packageStage, availableRewardTypesForBoost)
 };
 
 }  // namespace game
