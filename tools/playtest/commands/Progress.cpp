@@ -3,8 +3,12 @@
 #include "engine/core/Text.h"
 #include "engine/storage/ProgressFile.h"
 #include "engine/storage/Store.h"
+#include "foundation/storage/QuorJson.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Failure.h"
 #include "playtest/driver/Vocabulary.h"
+#include "shell/cards/CardSavedInfo.h"
+#include "shell/save/PrefsKeys.h"
 
 namespace playtest {
 namespace {
@@ -37,7 +41,8 @@ std::string TextOf(const StoredValue& value) {
 bool Compare(const std::string& stored, std::string_view relation, const std::string& wanted) {
   if (relation == "contains") {
     // Quotes group a scenario's words, so those of stored JSON cannot be told from them.
-    return engine::ReplaceAll(stored, "\"", "").find(engine::ReplaceAll(wanted, "\"", "")) != std::string::npos;
+    return engine::ReplaceAll(stored, "\"", "").find(engine::ReplaceAll(wanted, "\"", "")) !=
+           std::string::npos;
   }
   // What was never stored reads as 0, as it does to the game.
   const auto left = stored.empty() ? 0 : engine::ParseDouble(stored);
@@ -47,14 +52,37 @@ bool Compare(const std::string& stored, std::string_view relation, const std::st
   return relation == "<" ? *left < *right : *left > *right;
 }
 
-const Command SET("set", "KEY int|float|string VALUE", [](Driver& driver, Words& words) {
-  const std::string key = words.Next();
-  const StoredValue value = ReadValue(words);
+void Write(Driver& driver, const std::string& key, const StoredValue& value) {
   if (driver.IsRunning()) {
     Store::Set(key, value);
   } else {
     ProgressFile(driver.Options().dataFolder).Commit({{key, value}});
   }
+}
+
+const Command SET("set", "KEY int|float|string VALUE", [](Driver& driver, Words& words) {
+  const std::string key = words.Next();
+  Write(driver, key, ReadValue(words));
+});
+
+game::CardSavedInfo ReadEquippedCard(Words& words, int place) {
+  const std::string name = words.Next();
+  const auto kind = engine::ParseEnum<game::CharacterType>(name);
+  if (!kind) throw Failure("'{}' is no kind of unit", name);
+  game::CardSavedInfo card;
+  card.characterType = *kind;
+  card.cardLevel = engine::ToInt(words.Number());
+  card.key = name + std::to_string(place);
+  card.isEquipped = true;
+  card.fieldPlaceIndex = place;
+  return card;
+}
+
+const Command SQUAD("squad", "KIND LEVEL [KIND LEVEL]...", [](Driver& driver, Words& words) {
+  if (driver.IsRunning()) throw Failure("the squad is read when the game starts");
+  std::vector<game::CardSavedInfo> cards{ReadEquippedCard(words, 0)};
+  while (!words.IsAtEnd()) cards.push_back(ReadEquippedCard(words, static_cast<int>(cards.size())));
+  Write(driver, std::string(game::PrefsKeys::CARDS_SAVED_INFOS), game::QuorJson::ToJson(cards));
 });
 
 const Condition STORE("store", "KEY ==|<|>|contains VALUE", [](Driver& driver, Words& words) {
