@@ -56,11 +56,12 @@ void GameMenuWindow::TryShowStarterPack() {
 }
 
 void GameMenuWindow::OpenStarterPack() {
-  auto info = std::make_shared<BaseWindowInfo>();
-  info->onHided.Subscribe(this, [this] {
-    if (!StarterPack::IsOffered()) HideStarterPackButton();
+  auto* window =
+      dynamic_cast<StarterPackWindow*>(WindowManager::Instance().ShowWindow(game::WindowType::StarterPack));
+  if (!window) return;
+  window->OnClosed.Subscribe(this, [this](bool isBought) {
+    if (isBought) HideStarterPackButton();
   });
-  WindowManager::Instance().ShowWindow(game::WindowType::StarterPack, info);
 }
 
 void GameMenuWindow::HideStarterPackButton() {
