@@ -16,6 +16,15 @@ using ::testing::ElementsAre;
 
 class LevelPreviewTest : public MenuTest {
  protected:
+  /// A row of four, however many levels the game has.
+  void SetUp() override {
+    MenuTest::SetUp();
+    const char* levels = R"({"levels":[{"path":"levels/Level1"},{"path":"levels/Level2"},)"
+                         R"({"path":"levels/Level3"},{"path":"levels/Level4"}]})";
+    player.Run(
+        fmt::format("config pregenerated_levels {0} \n config pregenerated_random_levels {0}", levels));
+  }
+
   static float CameraX() { return The<CameraScroller>().VirtualCamera().Object().Position().x; }
   static float PlaceX(std::size_t index) {
     return FindAll<LevelPreviewContainer>().at(index)->Place().Position().x;
