@@ -1,0 +1,143 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "menu/MenuTest.h"
+#include "menu/main/MainMenuManager.h"
+#include "menu/packages/PackageRewardUiItem.h"
+#include "menu/shop/DailyRewardPanel.h"
+#include "menu/shop/PackageUiPanel.h"
+#include "menu/shop/ShopMenuWindow.h"
+#include "shell/currency/CurrencyManager.h"
+#include "shell/currency/RewardTicketChanger.h"
+#include "shell/save/SaveManager.h"
+#include "support/Labels.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view UNIT = R"({"chance":1,"rewardInfo":{"packageRewardType":1}})";
+
+std::string Currency(CurrencyType type, int least, int most) {
+  return fmt::format(R"({{"chance":1,"rewardInfo":{{"packageRewardType":3,"currencyType":{},)"
+                     R"("minMaxCount":{{"minValue":{},"maxValue":{}}}}}}})",
+                     static_cast<int>(type), least, most);
+}
+
+class ShopTest : public MenuTest {
+ protected:
+  /// Leaves one package in the shop, for 100 Money.
+  void Sell(std::string_view entries, std::string_view moreFields = "", int firstOpening = 1) {
+    player.Run(fmt::format(
+        R"(config shop_packages_infos {{"Regular":{{"priceValue":{{"currencyType":1,"currencyValue":100}},{})"
+        R"("packageRewardInfoByOpensCount":[{{"opensCount":{},"rewardInfoList":{{"rewardInfos":[{}]}}}}]}}}})",
+        moreFields, firstOpening, entries));
+  }
+  void OpenShop(int money) {
+    player.Run(fmt::format("set MoneyCurrencyCount int {}", money));
+    OpenMenu(1);
+    Tap("ShopButton");
+  }
+  void BuyAndSkipToResult() {
+    Tap("Regular/Buttons/Buy");
+    player.Run("tap Backdrop \n until 3 touchable Skip \n wait 0.5 \n tap Skip");
+  }
+  static void SetMoney(int amount) {
+    CurrencyManager::SetCurrency(CurrencyType::Money, amount, AddingType::PrefsAndUi);
+  }
+};
+
+TEST_F(ShopTest, TheButtonsFollowTheBalanceAndAnOpeningThatTurnsFree) {
+  Sell(UNIT, R"("isFreeAfterTime":true,"delayForFreePackage":60,)");
+  OpenShop(999);
+  player.Run("expect not visible BuyTen");
+  SetMoney(1000);
+  player.Run("until 1 visible BuyTen \n clock 61 \n until 1 not visible BuyTen \n clock -61");
+
+  SetMoney(99);
+  Tap("Regular/Buttons/Buy");
+  player.Run("expect not window OpenPackage");
+  OpenShop(0);
+  player.Run("clock 70 \n wait 0.1 \n tap Regular/Buttons/Buy \n expect window OpenPackage");
+}
+
+TEST_F(ShopTest, APackageWithNoTableIsRefusedBeforeItIsPaidFor) {
+  Sell(UNIT, "", /*firstOpening=*/5);
+  player.Tolerate("Didn't find package reward info for Regular package. Numbers of openings: 0");
+  OpenShop(500);
+  Tap("Regular/Buttons/Buy");
+  player.Run("expect not window OpenPackage \n expect store MoneyCurrencyCount == 500 \n expect not stored Regular");
+}
+
+TEST_F(ShopTest, TheContentsPutLargeAmountsFirstAndTheShownChanceRisesTowardsTheGuarantee) {
+  Sell(fmt::format(R"({},{},{},{{"chance":0.1,"rewardInfo":{{"packageRewardType":1}}}})",
+                   Currency(CurrencyType::Gold, 5, 10), Currency(CurrencyType::Money, 50, 50),
+                   Currency(CurrencyType::Money, 100, 200)),
+       R"("hasGuaranteedReward":true,"openingsCountForReward":10,)");
+  player.Run(R"(set Regular string {"openingsCount":7,"openingsCountForGuaranteedReward":10})");
+  OpenShop(100);
+  EXPECT_THAT(TextsOf(The<PackageUiPanel>(), "Amount"), ElementsAre("5-10", "100-200", "50", "41%"));
+
+  Tap("Regular/Buttons/Buy");
+  EXPECT_THAT(TextsOf(The<PackageUiPanel>(), "Amount"), ElementsAre("5-10", "100-200", "50", "46%"));
+}
+
+TEST_F(ShopTest, ASingleRewardRevealedByATapIsBoostedForFreeAndStaysInView) {
+  Sell(Currency(CurrencyType::Gold, 50, 50));
+  OpenShop(100);
+  BuyAndSkipToResult();
+  Tap("Backdrop");
+  player.Run("tap Boost \n wait 2 \n expect not touchable Claim \n until 5 visible Claim \n wait 1");
+
+  EXPECT_THAT(TextsOf(The<PackageRewardUiItem>(), "Count"), ElementsAre("+150"));
+  EXPECT_GT(The<PackageRewardUiItem>().Object().LocalScale().x, 1);
+  player.Run("expect store GoldCurrencyCount == 150 \n expect not event showRewarded \n expect not visible Boost");
+}
+
+TEST_F(ShopTest, WithNothingToBoostTheResultOffersOnlyTheClaim) {
+  Sell(UNIT);
+  OpenShop(100);
+  BuyAndSkipToResult();
+  player.Run("wait 2 \n expect not visible Boost \n tap Claim \n until 1 not window OpenPackage \n expect unlocked");
+}
+
+TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOne) {
+  OpenShop(0);
+  const auto iconWith = [this](int tickets) {
+    CurrencyManager::SetCurrency(CurrencyType::RewardTicket, tickets, AddingType::Prefs);
+    player.Wait(0.5f);
+    const RewardTicketChanger& icon = *The<ShopMenuWindow>().GetComponentInChildren<RewardTicketChanger>();
+    EXPECT_GE(icon.Object().LocalScale().x, 1);
+    return icon.GetComponent<Image>()->GetSprite()->Name();
+  };
+  EXPECT_EQ(iconWith(2), "icon_ticket");
+  EXPECT_EQ(iconWith(0), "icon_advert");
+}
+
+TEST_F(ShopTest, AStoredDailyDrawThatNoLongerFitsIsMadeAgainAndKeepsTheLocks) {
+  OpenShop(0);
+  for (const std::string_view stale : {"[0]", "[0,99,0]", "[0,-1,0]"}) {
+    SCOPED_TRACE(stale);
+    player.Run(fmt::format("set last_free_reward_lock_0 int 1 \n set LastOffers string {}", stale));
+    OpenShop(0);
+    const auto& views = The<DailyRewardPanel>().DailyRewardViews();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_TRUE(views[0]->RewardButton().IsLocked());
+    EXPECT_FALSE(views[1]->RewardButton().IsLocked());
+    EXPECT_EQ(SaveManager::RewardOfferIndexes().size(), 3u);
+  }
+}
+
+TEST_F(ShopTest, APackIsGrantedOnceEvenWhenTheShopHasGoneAndOneWithNoSettingIsHidden) {
+  player.Run(R"(config shop_packages_infos {}
+                config buy_reward_tickets_settings [{"amount":15,"firstBuyTicketsMultiply":1.5}])");
+  OpenShop(0);
+  player.Run("expect visible text:22.5 \n expect not visible TicketMedium");
+  Tap("TicketSmall");
+  The<MainMenuManager>().GoToMenuPart(MenuPartType::Game);
+  player.Run("wait 1 \n expect not window ShopMenu \n purchase succeed \n wait 3");
+  player.Run("expect store RewardTicketCurrencyCount == 22 \n expect store buy_cyrrency_tickets_small0 == 1");
+}
+
+}  // namespace
+}  // namespace game
