@@ -5,6 +5,7 @@
 #include "menu/packages/RewardDroppingCalculator.h"
 #include "shell/ShellTest.h"
 #include "shell/cards/UnitCardsStorage.h"
+#include "shell/cards/UpgradeTables.h"
 #include "shell/config/AbTestController.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/flow/ProgressManager.h"
@@ -25,7 +26,9 @@ class PackageTest : public ShellTest {
     WriteContent("Package.yaml", yaml);
     return {PackageType::Gold, Content::Read<PackageObjectInfo>(Content::Data("Package.yaml"))};
   }
-  static PackageObject Shipped(PackageType type) { return {type, AbTestController::ShopPackagesInfos().At(type)}; }
+  static PackageObject Shipped(PackageType type) {
+    return {type, AbTestController::ShopPackagesInfos().At(type)};
+  }
   static void Pass(double seconds) { WallClock::Advance(TimeSpan::FromSeconds(seconds)); }
 };
 
@@ -34,7 +37,9 @@ int CountOf(Kind kind, const PackageObject::Opening& opening) {
 }
 
 TEST_F(PackageTest, AnOpeningUsesTheGuaranteedTableThenItsOwnThenTheLastOneReached) {
-  const auto table = [](int mark) { return fmt::format("[{{chance: 1, rewardInfo: {{minMaxCount: {}}}}}]", mark); };
+  const auto table = [](int mark) {
+    return fmt::format("[{{chance: 1, rewardInfo: {{minMaxCount: {}}}}}]", mark);
+  };
   PackageObject package = Define(fmt::format(
       R"({{isVisibleInShop: false, hasGuaranteedReward: true, openingsCountForReward: 4, guaranteedRewardList: {0},
       packageRewardInfoOnConcreteOpening: [{{opensCount: 2, rewardInfoList: {1}}}, {{opensCount: 4, rewardInfoList: {1}}}],
@@ -53,7 +58,8 @@ TEST_F(PackageTest, ManyOpeningsKeepToTheTablesChancesAndToTheGuarantee) {
   PackageObject package = Shipped(PackageType::Gold);
   const auto& ordinaryTable = package.Info().packageRewardInfoByOpensCount.at(0).rewardInfoList.rewardInfos;
   const auto chanceOf = [&](Kind kind) {
-    return std::ranges::find(ordinaryTable, kind, [](auto& entry) { return entry.rewardInfo.packageRewardType; })
+    return std::ranges::find(ordinaryTable, kind,
+                             [](auto& entry) { return entry.rewardInfo.packageRewardType; })
         ->chance;
   };
 
@@ -151,6 +157,48 @@ TEST_F(PackageTest, RewardsAreGrantedReportedAndSummedAndOneWithNoCandidateIsDro
   EXPECT_THAT(events, Contains(HasSubstr("package_openedgold")));
 }
 
+TEST_F(PackageTest, APlayerWhoNeverPaysWaitsOrWatchesCanUpgradeASoldierAfterMostLevels) {
+  // What the bot brings home from each of the early levels.
+  constexpr int MONEY_FOR_A_LEVEL = 700;
+  constexpr int LEVELS = 12;
+  PackageObject crate = Shipped(PackageType::Regular);
+  const auto costs = AbTestController::CardsUpgradesByType();
+  const auto trySpend = [](CurrencyValue price) {
+    const bool canPay = CurrencyManager::HasCurrencyValue(price);
+    if (canPay) CurrencyManager::RemoveCurrency(price, AddingType::Prefs);
+    return canPay;
+  };
+  const auto nextLevelOf = [&](const CardPtr& card) {
+    return costs.At(card->characterType).cardUpgradesByLevel.At(card->cardLevel + 1);
+  };
+  const auto hasItsCards = [&](const CardPtr& card) {
+    return UnitCardsStorage::GetUpgradesCardByType(card->characterType) >=
+           nextLevelOf(card).upgradeCardsNeeded;
+  };
+  // Only the first three cards count: a spare one is not worth upgrading.
+  const auto readyCard = [&]() -> CardPtr {
+    std::vector<CardPtr> squad = UnitCardsStorage::UnitsCards();
+    squad.resize(std::min<std::size_t>(squad.size(), 3));
+    std::ranges::stable_sort(squad, {}, &CardSavedInfo::cardLevel);
+    const auto ready = std::ranges::find_if(squad, hasItsCards);
+    return ready == squad.end() ? nullptr : *ready;
+  };
+
+  int levelsWithUpgrade = 0;
+  for (int level = 1; level <= LEVELS; level++) {
+    SaveManager::SetRankLevel(1 + level / 2);
+    CurrencyManager::AddCurrency(CurrencyType::Money, MONEY_FOR_A_LEVEL, AddingType::Prefs);
+    while (!readyCard() && trySpend(crate.Info().priceValue)) PackageRewards().Open(crate, false);
+    const CardPtr card = readyCard();
+    if (!card || !trySpend({CurrencyType::Money, nextLevelOf(card).price})) continue;
+    UnitCardsStorage::AddUpgradeCards(card->characterType, -nextLevelOf(card).upgradeCardsNeeded, "");
+    card->cardLevel++;
+    levelsWithUpgrade++;
+  }
+
+  EXPECT_GE(levelsWithUpgrade, LEVELS * 3 / 4);
+}
+
 TEST_F(PackageTest, EachDropTypePicksItsCandidate) {
   const std::pair<RewardDropType, char> cases[] = {{RewardDropType::LessCount, 'b'},
                                                    {RewardDropType::MoreCount, 'b'},
@@ -164,8 +212,12 @@ TEST_F(PackageTest, EachDropTypePicksItsCandidate) {
 }
 
 TEST_F(PackageTest, UnitsAndSkillsWaitForTheirRanksAndSkillsForAnOpenTower) {
-  const auto unit = [] { return Calculator::GetUnitCardType(RewardDropType::Random, {CharacterType::MiniGun}); };
-  const auto skill = [] { return Calculator::GetSkillKey(RewardDropType::Random, TowersSkills::TowersSkillsInfos()); };
+  const auto unit = [] {
+    return Calculator::GetUnitCardType(RewardDropType::Random, {CharacterType::MiniGun});
+  };
+  const auto skill = [] {
+    return Calculator::GetSkillKey(RewardDropType::Random, TowersSkills::TowersSkillsInfos());
+  };
   const int unitRank = AbTestController::LockedCharactersByRank().At(CharacterType::MiniGun);
   SaveManager::SetRankLevel(unitRank - 1);
   EXPECT_EQ(unit(), CharacterType::None);

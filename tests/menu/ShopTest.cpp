@@ -66,7 +66,8 @@ TEST_F(ShopTest, APackageWithNoTableIsRefusedBeforeItIsPaidFor) {
   player.Tolerate("Didn't find package reward info for Regular package. Numbers of openings: 0");
   OpenShop(500);
   Tap("Regular/Buttons/Buy");
-  player.Run("expect not window OpenPackage \n expect store MoneyCurrencyCount == 500 \n expect not stored Regular");
+  player.Run(
+      "expect not window OpenPackage \n expect store MoneyCurrencyCount == 500 \n expect not stored Regular");
 }
 
 TEST_F(ShopTest, TheContentsPutLargeAmountsFirstAndTheShownChanceRisesTowardsTheGuarantee) {
@@ -91,20 +92,22 @@ TEST_F(ShopTest, ASingleRewardRevealedByATapIsBoostedForFreeAndStaysInView) {
 
   EXPECT_THAT(TextsOf(The<PackageRewardUiItem>(), "Count"), ElementsAre("+150"));
   EXPECT_GT(The<PackageRewardUiItem>().Object().LocalScale().x, 1);
-  player.Run("expect store GoldCurrencyCount == 150 \n expect not event showRewarded \n expect not visible Boost");
+  player.Run(
+      "expect store GoldCurrencyCount == 150 \n expect not event showRewarded \n expect not visible Boost");
 }
 
 TEST_F(ShopTest, WithNothingToBoostTheResultOffersOnlyTheClaim) {
   Sell(UNIT);
   OpenShop(100);
   BuyAndSkipToResult();
-  player.Run("wait 2 \n expect not visible Boost \n tap Claim \n until 1 not window OpenPackage \n expect unlocked");
+  player.Run(
+      "wait 2 \n expect not visible Boost \n tap Claim \n until 1 not window OpenPackage \n expect unlocked");
 }
 
-TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOne) {
+TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOneAndTheCounterStays) {
   OpenShop(0);
   const auto iconWith = [this](int tickets) {
-    CurrencyManager::SetCurrency(CurrencyType::RewardTicket, tickets, AddingType::Prefs);
+    CurrencyManager::SetCurrency(CurrencyType::RewardTicket, tickets, AddingType::PrefsAndUi);
     player.Wait(0.5f);
     const RewardTicketChanger& icon = *The<ShopMenuWindow>().GetComponentInChildren<RewardTicketChanger>();
     EXPECT_GE(icon.Object().LocalScale().x, 1);
@@ -112,6 +115,8 @@ TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOne) {
   };
   EXPECT_EQ(iconWith(2), "icon_ticket");
   EXPECT_EQ(iconWith(0), "icon_advert");
+  player.Wait(5);
+  EXPECT_TRUE(CurrencyItemsController::Instance().IsValueShowed(CurrencyType::RewardTicket));
 }
 
 TEST_F(ShopTest, AStoredDailyDrawThatNoLongerFitsIsMadeAgainAndKeepsTheLocks) {

@@ -33,6 +33,7 @@ void BarCurrencyItem::SetupPosition() {
 
 void BarCurrencyItem::Show(bool isCanHideOverTime) {
   tryHideTween.Kill();
+  isHeld = !isCanHideOverTime;
   if (isCanHideOverTime && shouldHideOverTime) {
     RestartHideDelay();
     if (auto* bar = GetComponentInParents<CurrencyItemsController>())
@@ -45,6 +46,7 @@ void BarCurrencyItem::Show(bool isCanHideOverTime) {
 
 void BarCurrencyItem::Hide(Callback<> callback) {
   isShowed = false;
+  isHeld = false;
   moveAnimation->Hide(false, {this, [this, callback = std::move(callback)] {
                                 if (!isShowed) Object().SetAsLastSibling();
                                 callback();
@@ -66,7 +68,7 @@ void BarCurrencyItem::HideOverTime() {
 }
 
 void BarCurrencyItem::SetValue(int amount, bool isInstant) {
-  if (shouldHideOverTime) {
+  if (shouldHideOverTime && !isHeld) {
     if (!isShowed) Show();
     RestartHideDelay();
   }

@@ -57,6 +57,8 @@ class BarCurrencyItem : public Component {
   int currentValue = 0;
   bool shouldHideOverTime = false;
   bool isShowed = false;
+  /// Shown to stay: a change does not start the wait for hiding.
+  bool isHeld = false;
   Tween tryHideTween;
   Tween pulses;
   Tween bounce;
