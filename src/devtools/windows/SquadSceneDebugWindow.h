@@ -9,10 +9,12 @@ namespace game {
 class GameMenuController;
 class MetaTutorialController;
 
-/// The developer window's way into the menu. It finds the menu's parts while they are still active.
+/// The developer window's way into the menu.
 class SquadSceneDebugController : public Singleton<SquadSceneDebugController> {
  public:
-  void SetUnitCardsCharacterTypes(std::vector<CharacterType> types) { unitCardsCharacterTypes = std::move(types); }
+  void SetUnitCardsCharacterTypes(std::vector<CharacterType> types) {
+    unitCardsCharacterTypes = std::move(types);
+  }
   CharacterType GetCharacterTypeByIndex(int index) const { return unitCardsCharacterTypes.at(index); }
   void AddCardToPanel(int index, int level) const;
   void LoadGameScene();
@@ -50,14 +52,17 @@ class SquadSceneDebugWindow : public BaseDebugWindow {
   void WireTowers();
 
   Ref<Dropdown> cardsTypesDropdown, towersTypesDropDown, towersAbilityTypesDropDown;
-  Ref<TextInput> addCardLevelField, addUpgradeCardsField, addRankPointsField, towersCardsCountField, towersAbilityCountField;
-  Ref<Button> addUnitCardButton, addUpgradeCardsButton, addRankPointsButton, addTowerCardButton, addTowerAbilityButton;
+  Ref<TextInput> addCardLevelField, addUpgradeCardsField, addRankPointsField, towersCardsCountField,
+      towersAbilityCountField;
+  Ref<Button> addUnitCardButton, addUpgradeCardsButton, addRankPointsButton, addTowerCardButton,
+      addTowerAbilityButton;
   Ref<Button> loadGameSceneButton, completeMetaTutorial;
 
-  STEELHOLD_FIELDS(SquadSceneDebugWindow, BaseDebugWindow, cardsTypesDropdown, addUnitCardButton, addCardLevelField,
-                   addUpgradeCardsButton, addUpgradeCardsField, loadGameSceneButton, addRankPointsField,
-                   addRankPointsButton, completeMetaTutorial, towersTypesDropDown, towersCardsCountField,
-                   addTowerCardButton, towersAbilityTypesDropDown, towersAbilityCountField, addTowerAbilityButton)
+  STEELHOLD_FIELDS(SquadSceneDebugWindow, BaseDebugWindow, cardsTypesDropdown, addUnitCardButton,
+                   addCardLevelField, addUpgradeCardsButton, addUpgradeCardsField, loadGameSceneButton,
+                   addRankPointsField, addRankPointsButton, completeMetaTutorial, towersTypesDropDown,
+                   towersCardsCountField, addTowerCardButton, towersAbilityTypesDropDown,
+                   towersAbilityCountField, addTowerAbilityButton)
 };
 
 }  // namespace game
