@@ -40,7 +40,9 @@ constexpr float ARRIVED = 0.7f;
 constexpr float FIRING_DISTANCE = 7.5f;
 constexpr float RETREAT_DISTANCE = 14;
 /// How far beyond the foremost tower an enemy is met.
-constexpr float DEFENDED_MARGIN = 7;
+constexpr float DEFENDED_MARGIN = 5;
+/// How far within that it waits for one.
+constexpr float POST_DEPTH = 8;
 constexpr float ERRAND_RANGE_IN_WAVE = 14;
 constexpr float STEP_BACK = 6;
 
@@ -161,7 +163,7 @@ void Bot::PlayWave() {
       Fight(*threat);
     } else if (!RunErrand(ERRAND_RANGE_IN_WAVE, findThreat)) {
       const BaseUnit* coming = Threat(ANYWHERE);
-      const float post = DefendedRadius() - DEFENDED_MARGIN;
+      const float post = std::max(DefendedRadius() - POST_DEPTH, FIRING_DISTANCE);
       StepTowards(coming ? MoveTowards(Home(), Flat(coming->Position()), post) : Leader(), ARRIVED * 3);
     }
   }
