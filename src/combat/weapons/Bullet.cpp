@@ -2,6 +2,7 @@
 
 #include "combat/camera/CameraController.h"
 #include "combat/units/BaseUnit.h"
+#include "combat/weapons/Blast.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Physics.h"
 #include "foundation/audio/SoundManager.h"
@@ -120,16 +121,8 @@ void Bullet::Explode(Vec3 contactPoint) {
 
 void Bullet::ExplosionDamage(Vec3 contactPoint) {
   if (isNeedHaptic) HapticsManager::Haptic(HapticKind::LightImpact);
-  std::array<Collider*, EXPLODE_HIT_COLLIDERS_COUNT> hitAfterExplodeColliders;
-  for (Collider* hit :
-       Physics::OverlapSphere(contactPoint, explosionRadius, explosionLayerMask, hitAfterExplodeColliders)) {
-    auto* target = hit->GetComponent<IAffectedByBullet>();
-    if (!target) continue;
-    const float share =
-        damageCurve.Evaluate(Distance(contactPoint, hit->Object().Position()) / explosionRadius);
-    target->BulletCollided(owner.Get(), share * hitDamage, isCritical);
-    target->Explode(explosionForce, contactPoint, explosionRadius);
-  }
+  const Blast blast{contactPoint, explosionRadius, explosionForce, explosionLayerMask};
+  blast.Deal(hitDamage, damageCurve, owner.Get(), isCritical);
   explodeEffectGenerateInfo.CreateAndPlayEffect(EffectPosition(Object().Position()));
   if (shouldShakeCamera && CameraController::IsInstanceExist()) {
     CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);

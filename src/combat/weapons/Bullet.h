@@ -20,7 +20,6 @@ class IAffectedByBullet;
 /// change it until the next frame pushes it. A flight ends once, whatever ends it.
 class Bullet : public BaseBullet, public IDamagable {
  public:
-  static constexpr int EXPLODE_HIT_COLLIDERS_COUNT = 20;
   static constexpr float DOT_PRODUCT_TO_DESTROY = 0.9f;
 
   /// When it is back in the pool. Subscriptions to both events outlast the flight.
