@@ -17,4 +17,10 @@ inline std::vector<Vec3> SampleArc(const std::array<Vec3, 4>& controls, int coun
   return points;
 }
 
+/// The waypoints of a `CubicBezier` path whose control points both lie `height` above its middle.
+inline std::vector<Vec3> HopPath(Vec3 from, Vec3 to, float height) {
+  const Vec3 control = (from + to) / 2.0f + UP * height;
+  return {to, control, control};
+}
+
 }  // namespace game

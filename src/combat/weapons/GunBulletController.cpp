@@ -39,12 +39,7 @@ void MultipleGunsBulletsController::Validate(Validator& validator) const {
   validator.Require(!allControllers.empty(), "it needs at least one gun");
 }
 
-void MultipleGunsBulletsController::WhenCreated() {
-  for (const auto& gun : allControllers) {
-    controllersLocalPosition.push_back(gun->Object().LocalPosition());
-    controllersLocalRotation.push_back(gun->Object().LocalRotation());
-  }
-}
+void MultipleGunsBulletsController::WhenCreated() { mounts.NoteRestPoses(allControllers); }
 
 bool MultipleGunsBulletsController::Fire(BaseUnit* targetUnit, Vec3 direction, float bulletDamage,
                                          BaseCharacter& character, float bulletRange, bool isCritical) {
@@ -64,29 +59,38 @@ void MultipleGunsBulletsController::SetBullet(Ref<BaseBullet> newBulletPrefab) {
 }
 
 void MultipleGunsBulletsController::AfterFrame() {
-  if (!connectedCharacter) return;
-  const BaseUnit* target = connectedCharacter->TargetUnit();
-  if (target && connectedCharacter->IsInFight()) {
-    AimGunsAt(connectedCharacter->GetCenterPositionForUnit(*target));
-  } else {
-    RestGuns();
-  }
-  if (!target && allControllers.front()->IsInAttack()) {
-    for (const auto& gun : allControllers) gun->StopAttack();
+  if (connectedCharacter) mounts.Follow(allControllers, *connectedCharacter);
+}
+
+void GunMounts::NoteRestPoses(const Guns& guns) {
+  for (const auto& gun : guns) {
+    controllersLocalPosition.push_back(gun->Object().LocalPosition());
+    controllersLocalRotation.push_back(gun->Object().LocalRotation());
   }
 }
 
-void MultipleGunsBulletsController::AimGunsAt(Vec3 point) {
-  for (const auto& gun : allControllers) {
+void GunMounts::Follow(const Guns& guns, const BaseCharacter& character) const {
+  const BaseUnit* target = character.TargetUnit();
+  if (target && character.IsInFight()) {
+    AimAt(guns, character.GetCenterPositionForUnit(*target));
+  } else {
+    Rest(guns, character.BodyRotationSpeed() * Time::Delta());
+  }
+  if (!target && guns.front()->IsInAttack()) {
+    for (const auto& gun : guns) gun->StopAttack();
+  }
+}
+
+void GunMounts::AimAt(const Guns& guns, Vec3 point) {
+  for (const auto& gun : guns) {
     const Vec3 direction = Normalized(point - gun->Object().Position());
     if (direction != ZERO) gun->Object().SetRotation(Quat(UP, direction));
   }
 }
 
-void MultipleGunsBulletsController::RestGuns() {
-  const float share = connectedCharacter->BodyRotationSpeed() * Time::Delta();
-  for (std::size_t i = 0; i < allControllers.size(); i++) {
-    SceneObject& gun = allControllers[i]->Object();
+void GunMounts::Rest(const Guns& guns, float share) const {
+  for (std::size_t i = 0; i < guns.size(); i++) {
+    SceneObject& gun = guns[i]->Object();
     gun.SetLocalRotation(Slerp(gun.LocalRotation(), controllersLocalRotation[i], share));
     gun.SetLocalPosition(Lerp(gun.LocalPosition(), controllersLocalPosition[i], share));
   }

@@ -28,7 +28,24 @@ class GunBulletController : public BulletController {
   STEELHOLD_FIELDS(GunBulletController, BulletController, bulletPoints, delayBetweenBullets)
 };
 
-/// Fires several barrel guns at once, and keeps the up axis of each on the target.
+/// Swivels a character's barrel guns, and is given the same ones, at least one, in each call.
+class GunMounts {
+ public:
+  using Guns = std::vector<Ref<GunBulletController>>;
+
+  void NoteRestPoses(const Guns& guns);
+  /// Keeps the up axis of each gun on the character's target. With none, they cease fire and swing back.
+  void Follow(const Guns& guns, const BaseCharacter& character) const;
+
+ private:
+  static void AimAt(const Guns& guns, Vec3 point);
+  void Rest(const Guns& guns, float share) const;
+
+  std::vector<Vec3> controllersLocalPosition;
+  std::vector<Quat> controllersLocalRotation;
+};
+
+/// Fires several barrel guns at once, and keeps each on the target.
 class MultipleGunsBulletsController : public BaseBulletController {
  public:
   bool Fire(BaseUnit* targetUnit, Vec3 direction, float bulletDamage, BaseCharacter& character,
@@ -43,13 +60,9 @@ class MultipleGunsBulletsController : public BaseBulletController {
   BaseBullet* AuthoredBullet() const override { return allControllers.front()->BulletPrefab(); }
 
  private:
-  void AimGunsAt(Vec3 point);
-  void RestGuns();
-
   std::vector<Ref<GunBulletController>> allControllers;
 
-  std::vector<Vec3> controllersLocalPosition;
-  std::vector<Quat> controllersLocalRotation;
+  GunMounts mounts;
 
   STEELHOLD_FIELDS(MultipleGunsBulletsController, BaseBulletController, allControllers)
 };

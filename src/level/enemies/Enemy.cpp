@@ -25,8 +25,6 @@ constexpr float AMBUSH_DEPTH = 2;
 /// A target whose centre is lower than this is shot at level.
 constexpr float MIN_PITCH_HEIGHT = 0.2f;
 
-bool IsMainBase(const BaseUnit& unit) { return dynamic_cast<const InGameBase*>(&unit) != nullptr; }
-
 }  // namespace
 
 STEELHOLD_REGISTER(Enemy)
@@ -183,6 +181,13 @@ void Enemy::Parachute_OnCameraBounds(bool isEnter) { isEnter ? Enter() : Exit();
 
 std::span<const Ref<BaseUnit>> Enemy::VisibleEnemies() const { return enemyActivator->VisibleEnemies(); }
 
+bool Enemy::IsMainBase(const BaseUnit& unit) { return dynamic_cast<const InGameBase*>(&unit) != nullptr; }
+
+bool Enemy::IsHeldUpByBase() const {
+  const auto isBase = [](const auto& unit) { return unit && IsMainBase(*unit); };
+  return isNeedStopWhenAttackBase && std::ranges::any_of(charactersToAttack, isBase);
+}
+
 void Enemy::Activate(BaseUnit& characterToAttack) {
   BaseCharacter::Activate(characterToAttack);
   if (std::ranges::count(charactersToAttack, Ref(characterToAttack)) == 0) {
@@ -277,10 +282,9 @@ void Enemy::EndFight() {
 
 void Enemy::Freeze(bool shouldFreeze) {
   BaseCharacter::Freeze(shouldFreeze);
-  shouldShoot = canRotateBody = !shouldFreeze;
-  const auto holdsItUp = [](const auto& unit) { return unit && IsMainBase(*unit); };
-  canMove =
-      !shouldFreeze && !(isNeedStopWhenAttackBase && std::ranges::any_of(charactersToAttack, holdsItUp));
+  isFrozen = shouldFreeze;
+  canRotateBody = !shouldFreeze;
+  canMove = !shouldFreeze && !IsHeldUpByBase();
 }
 
 // ---- Moving

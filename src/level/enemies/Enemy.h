@@ -66,7 +66,8 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
   void SetClosestUnit(BaseUnit* unit) { closestUnit = unit; }
   /// The origin when there is no target.
   Vec3 ClosestUnitPosition();
-  bool IsShooting() const { return shouldShoot && canShoot; }
+  bool IsShooting() const { return shouldShoot && canShoot && !isFrozen; }
+  static bool IsMainBase(const BaseUnit& unit);
 
   // ---- Moving
   /// An empty path changes nothing.
@@ -129,6 +130,7 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
   /// Turns the upper body to the target and fires when the timer has run out.
   virtual void Engage(BaseUnit& target);
   void SetFight(bool isOn);
+  bool IsHeldUpByBase() const;
 
   /// Metres for each physics step.
   float speedCoefficient = 0;
@@ -195,6 +197,7 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
   float patrolPauseTime = 0;
   Ref<BaseUnit> closestUnit;
   bool isEntered = false;
+  bool isFrozen = false;
 
   STEELHOLD_FIELDS(Enemy, BaseCharacter, speedCoefficient, minDistanceToStop, delayBeforeReturn, spawnOffset,
                    followPointHeightOffset, notificationEffect, patrolDelay, enemyActivator,

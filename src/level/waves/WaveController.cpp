@@ -1,6 +1,7 @@
 #include "level/waves/WaveController.h"
 
 #include "level/enemies/Enemy.h"
+#include "level/enemies/EnemyCarriers.h"
 #include "level/run/LevelManager.h"
 #include "shell/data/ZombieReplacer.h"
 #include "shell/services/ZorbelController.h"
@@ -141,9 +142,11 @@ void WaveController::CreateUnit(const SpawnInfo& entry, const MiniWave& miniWave
   unit.Initialize();
   unit.Respawn(false);
   Track(unit);
+  const auto path = miniWave.pointsForEnemyMove.empty() ? std::vector{baseTransform} : miniWave.pointsForEnemyMove;
   if (auto* enemy = dynamic_cast<Enemy*>(&unit)) {
-    const auto& path = miniWave.pointsForEnemyMove;
-    enemy->SetMovementByPoints(path.empty() ? std::vector{baseTransform} : path, pathOffset);
+    enemy->SetMovementByPoints(path, pathOffset);
+  } else if (auto* plane = dynamic_cast<LandingPlaneUnit*>(&unit)) {
+    plane->Setup(path);
   }
   OnBaseUnitCreated.Raise(unit);
 }
@@ -153,14 +156,18 @@ void WaveController::AddUnitToWave(BaseUnit& unit) {
   Track(unit);
 }
 
-void WaveController::Track(BaseUnit& unit) {
+void WaveController::AddPassenger(BaseUnit& unit) {
   spawnedInWaveEnemies.emplace_back(unit);
-  unit.OnKill.Subscribe(this, [this, tracked = Ref(unit)] {
+  unit.OnKill.Subscribe(this, [this, listed = Ref(unit)] { std::erase(spawnedInWaveEnemies, listed); });
+}
+
+void WaveController::Track(BaseUnit& unit) {
+  unit.OnKill.Subscribe(this, [this] {
     currentCharactersInWaveCount--;
     OnWaveProgressChanged.Raise(1 - static_cast<float>(currentCharactersInWaveCount) /
                                         static_cast<float>(std::max(allCharactersInWaveCount, 1)));
-    std::erase(spawnedInWaveEnemies, tracked);
   });
+  AddPassenger(unit);
 }
 
 }  // namespace game

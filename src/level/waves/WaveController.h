@@ -29,6 +29,8 @@ class WaveController : public Component {
   void ForceSkipCurrentWave();
   /// For a unit that another one releases: the wave is not over until it is dead too.
   void AddUnitToWave(BaseUnit& unit);
+  /// Lists a unit among those on the field without counting it, because its carrier is counted for it.
+  void AddPassenger(BaseUnit& unit);
 
   const std::vector<WaveInfo>& WaveInfos() const { return waveInfos; }
   int WavesCount() const { return static_cast<int>(waveInfos.size()); }
