@@ -379,7 +379,7 @@ void Enemy::CheckMovement() {
 
 void Enemy::Move(Vec3 target) {
   if (!isNeedMove) return;
-  const Vec3 direction = Normalized(target - Position());
+  const Vec3 direction = Normalized(target + UP * followPointHeightOffset - Position());
   Vec3 position = Position() + direction * SpeedCoefficient();
   position.y = Lerp(position.y, target.y + followPointHeightOffset, Time::Delta());
   SetPosition(position);
