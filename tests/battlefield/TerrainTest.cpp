@@ -5,8 +5,6 @@
 #include "combat/squad/PointToFollow.h"
 #include "combat/weapons/Blast.h"
 #include "engine/render/MeshRenderer.h"
-#include "level/enemies/DefendEquipmentUnit.h"
-#include "level/enemies/EnemyWithDefendEquipmentComponent.h"
 #include "level/rush/RushModeController.h"
 
 namespace game {
