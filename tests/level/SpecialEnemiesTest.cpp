@@ -1,3 +1,4 @@
+#include "battlefield/traps/Mine.h"
 #include "combat/squad/FollowerPlayer.h"
 #include "combat/units/Gun.h"
 #include "combat/units/ObjectRagdoll.h"
@@ -62,9 +63,9 @@ TEST_P(EnemyKindTest, HurtsTheBaseAndCanBeKilledThereInEachOfTwoLives) {
 
 INSTANTIATE_TEST_SUITE_P(Each, EnemyKindTest,
                          ::testing::Values("MiniGun", "FlameThrower", "BoomerangThrower", "RobotSoldier",
-                                           "Bandit", "Drone", "Kamikaze", "ShieldCarrier", "Glider", "Medic",
-                                           "Miner", "Car", "Motorcycle", "Robot", "Tank", "TrojanHorse",
-                                           "Plane", "Zombie"),
+                                           "Bandit", "Drone", "Kamikaze", "ShieldCarrier", "Glider", "Sapper",
+                                           "Medic", "Miner", "Car", "Motorcycle", "Robot", "Tank",
+                                           "TrojanHorse", "Plane", "Zombie"),
                          [](const auto& kind) { return std::string(kind.param); });
 
 // ---- Equipment
@@ -139,6 +140,28 @@ TEST_F(SpecialEnemiesTest, KamikazesWhoseBlastsReachEachOtherDieOnceEach) {
   RunFrames(3);
   pair[0]->BulletCollided(nullptr, 1000, false);
   EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(SpecialEnemiesTest, ASappersMinesArmWhereTheyLandAndHurtOnlyTheSquad) {
+  StartWaves({"Sapper, wait 3, Shotgun side 1", "Soldier"});
+  Enemy& sapper = LandFirstEnemy();
+  ASSERT_TRUE(RunUntil([] { return FindFirst<Mine>() != nullptr; }, 4));
+  const Mine& first = *FindFirst<Mine>();
+  EXPECT_FALSE(first.CanExplode());
+  RunSeconds(1);
+  EXPECT_TRUE(first.CanExplode());
+  const Vec3 mined = first.Object().Position();
+  EXPECT_GT(mined.z, sapper.Position().z + 1);
+
+  sapper.KillInstant();
+  BaseUnit& follower = *Field().at(0);
+  ASSERT_TRUE(RunUntil([&] { return follower.Position().z < mined.z - 1; }));
+  EXPECT_EQ(FindAll<Mine>().size(), 4);
+  EXPECT_EQ(follower.CurrentHealthFactor(), 1);
+  follower.KillInstant();
+
+  MoveLeader(mined);
+  EXPECT_TRUE(RunUntil([] { return FindFirst<FollowerPlayer>()->CurrentHealthFactor() < 1; }, 1));
 }
 
 TEST_F(SpecialEnemiesTest, ABanditIsUntouchableUntilHeHasHadHisSay) {

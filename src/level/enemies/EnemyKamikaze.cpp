@@ -4,24 +4,22 @@
 #include "combat/effects/EffectHandler.h"
 #include "combat/units/ObjectRagdoll.h"
 #include "combat/units/UnitDataBehaviour.h"
-#include "engine/physics/Physics.h"
+#include "combat/weapons/Blast.h"
 #include "foundation/haptics/HapticsManager.h"
 
 namespace game {
-namespace {
-
-constexpr std::size_t MAX_BLAST_TARGETS = 20;
-
-}  // namespace
 
 STEELHOLD_REGISTER(EnemyKamikaze)
 
 void EnemyKamikaze::Validate(Validator& validator) const {
   Enemy::Validate(validator);
-  validator.Require(explosionRadius > minDistanceToStop, "the blast must reach further than minDistanceToStop");
+  validator.Require(explosionRadius > minDistanceToStop,
+                    "the blast must reach further than minDistanceToStop");
 }
 
-BaseUnit* EnemyKamikaze::Victim() { return isEnemyEnabled && isAlive && IsInFight() ? ClosestUnit() : nullptr; }
+BaseUnit* EnemyKamikaze::Victim() {
+  return isEnemyEnabled && isAlive && IsInFight() ? ClosestUnit() : nullptr;
+}
 
 void EnemyKamikaze::CheckFinishPoint() { Victim() ? CheckMovement() : Enemy::CheckFinishPoint(); }
 
@@ -36,20 +34,15 @@ void EnemyKamikaze::EachPhysicsStep() {
 void EnemyKamikaze::Kill() {
   // Its own blast, or one that this sets off, must not kill it a second time.
   DisableShoot();
-  Blast();
+  Detonate();
   Enemy::Kill();
   if (ragdoll) ragdoll->AddForce(UP * bodyForce);
 }
 
-void EnemyKamikaze::Blast() {
+void EnemyKamikaze::Detonate() {
   HapticsManager::Haptic(HapticKind::LightImpact);
-  std::array<engine::Collider*, MAX_BLAST_TARGETS> hitColliders;
-  for (auto* hit : Physics::OverlapSphere(Position(), explosionRadius, explosionLayerMask, hitColliders)) {
-    if (auto* target = hit->GetComponent<IAffectedByBullet>()) {
-      target->BulletCollided(this, Damage(), IsCritical());
-      target->Explode(explosionForce, Position(), explosionRadius);
-    }
-  }
+  const Blast blast{Position(), explosionRadius, explosionForce, explosionLayerMask};
+  blast.Deal(Damage(), Curve({{0, 1}}), this, IsCritical());
   EffectHandler::PlayFromPool(blastEffect, {Position(), Object().Rotation()});
   if (shouldShakeCamera && CameraController::IsInstanceExist()) {
     CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);

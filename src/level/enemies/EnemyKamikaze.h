@@ -22,7 +22,7 @@ class EnemyKamikaze : public Enemy, public IDamagable {
  private:
   /// Null outside a fight.
   BaseUnit* Victim();
-  void Blast();
+  void Detonate();
 
   Ref<EffectHandler> blastEffect;
   float explosionRadius = 0;
