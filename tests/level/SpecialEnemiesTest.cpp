@@ -263,6 +263,20 @@ TEST_F(SpecialEnemiesTest, EveryVehicleAndTheDroneHitASoldierBesideTheRoad) {
   }
 }
 
+TEST_F(SpecialEnemiesTest, ACarSmashesAFenceAcrossItsRoad) {
+  StartWaves({"Car"});
+  Spawn("{extends: breakables/Fence, at: [1, 0, 22]}");
+  const Enemy& car = LandFirstEnemy();
+  float widest = 0;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        widest = std::max(widest, std::abs(car.Position().x));
+        return car.Position().z < 18;
+      },
+      6));
+  EXPECT_LT(widest, 1.5f);
+}
+
 // ---- Carriers
 
 TEST_F(SpecialEnemiesTest, TheWaveOutlastsAHorseUntilAllThatCameOutOfItAreDead) {

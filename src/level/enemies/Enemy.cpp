@@ -290,7 +290,10 @@ void Enemy::Freeze(bool shouldFreeze) {
 // ---- Moving
 
 void Enemy::SetMovementByPoints(const std::vector<Ref<SceneObject>>& points, float customXOffset) {
-  if (!points.empty()) moveByPointsInfo = MoveByPointsInfo{.points = points, .customXOffset = customXOffset};
+  if (points.empty()) return;
+  moveByPointsInfo = MoveByPointsInfo{.points = points, .customXOffset = customXOffset};
+  // It comes down facing the way that it will go.
+  if (!isLanded && points.size() > 1) SetRotation(Flat(points[1]->Position() - points[0]->Position()), true);
 }
 
 bool Enemy::IsMoving() const {

@@ -42,7 +42,8 @@ void EnemyKamikaze::Kill() {
 void EnemyKamikaze::Detonate() {
   HapticsManager::Haptic(HapticKind::LightImpact);
   const Blast blast{Position(), explosionRadius, explosionForce, explosionLayerMask};
-  blast.Deal(Damage(), Curve({{0, 1}}), this, IsCritical());
+  const Curve atAnyDistance(std::vector<Curve::Key>{{.value = 1}});
+  blast.Deal(Damage(), atAnyDistance, this, IsCritical());
   EffectHandler::PlayFromPool(blastEffect, {Position(), Object().Rotation()});
   if (shouldShakeCamera && CameraController::IsInstanceExist()) {
     CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);
