@@ -5,6 +5,8 @@
 #include "combat/squad/PointToFollow.h"
 #include "combat/weapons/Blast.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/enemies/DefendEquipmentUnit.h"
+#include "level/enemies/EnemyWithDefendEquipmentComponent.h"
 #include "level/rush/RushModeController.h"
 
 namespace game {
@@ -70,6 +72,22 @@ TEST_F(TerrainTest, AVehicleSinksAndItsCrewGetsOutInARush) {
   EXPECT_NEAR(car->Position().y, -0.7f, 0.3f);
   EXPECT_TRUE(Member().IsAlive());
   EXPECT_TRUE(RushModeController::Instance().IsRushModeStarted());
+}
+
+TEST_F(TerrainTest, FlyersCrossTheWaterButAGliderWhoIsShotDownOverItDrowns) {
+  StartLevel("children: {Lake: {extends: terrain/Lake, at: [1, 0, 11]}}\nwaves: [{North: [Glider, Drone, Motorcycle]}]");
+  StandAt(HOME - FORWARD * 2.0f, 0.1f);
+  Waves().ForceStartWave();
+  ASSERT_TRUE(RunUntil([] { return Waves().SpawnedInWaveEnemies().size() == 3; }));
+  const std::vector units(Waves().SpawnedInWaveEnemies());
+  Enemy& glider = *units[0].As<Enemy>();
+  ASSERT_TRUE(RunUntil([&] { return glider.Position().z < 12; }));
+  EXPECT_TRUE(glider.IsAlive());
+  glider.GetEnemyComponent<EnemyWithHangGliderComponent>()->DefendEquipment().KillInstant();
+  EXPECT_TRUE(RunUntil([&] { return !glider.IsAlive(); }, 1.5f));
+  ASSERT_TRUE(RunUntil([&] { return units[1]->Position().z < 10; }));
+  EXPECT_TRUE(units[1]->IsAlive());
+  EXPECT_FALSE(units[2]->IsAlive());
 }
 
 TEST_F(TerrainTest, APickupThatFallsInIsCreditedAtOnce) {

@@ -10,7 +10,9 @@
 #include "foundation/core/Extensions.h"
 #include "foundation/math/Flat.h"
 #include "foundation/scene/Relays.h"
+#include "level/enemies/DefendEquipmentUnit.h"
 #include "level/enemies/Enemy.h"
+#include "level/enemies/EnemyWithDefendEquipmentComponent.h"
 #include "level/rush/RushModeController.h"
 
 namespace game {
@@ -72,9 +74,7 @@ void Lake::WhenCreated() {
   currentWaveYOffset = waveByY.minValue;
   const Tween wave = TweenBetween(this, waveByY.minValue, waveByY.maxValue, changeForceAnimationInfo.duration,
                                   [this](float offset) { MoveWave(offset); });
-  changeForceAnimationInfo.Setup(wave)
-      .SetLoops(Tween::FOREVER, LoopType::Yoyo)
-      .SetClock(TweenClock::PhysicsStep);
+  changeForceAnimationInfo.Setup(wave).SetLoops(Tween::FOREVER, LoopType::Yoyo).SetClock(TweenClock::PhysicsStep);
 }
 
 // ---- Who drowns
@@ -92,21 +92,19 @@ void Lake::WhenTriggerEntered(Collider& other) {
 
 void Lake::WhenTriggerLeft(Collider& other) {
   std::erase(charactersAboveLake, Ref(other.GetComponent<BaseCharacter>()));
-  StopFloating(
-      [&](const WaterUnitInfo& info) { return !info.character && info.rigidbody.Get() == other.Body(); });
+  StopFloating([&](const WaterUnitInfo& info) { return !info.character && info.rigidbody.Get() == other.Body(); });
 }
 
 void Lake::Meet(BaseCharacter& character) {
   if (!character.IsAlive() || Holds(charactersInside, character)) return;
   const auto* traits = character.GetUnitComponent<LakeUnitComponent>();
   if (traits && traits->isCanFlyAboveLake) return;
-  if (!SpareForRush(character)) Drown(character);
+  if (!SpareForRush(character) && !SpareForGlider(character)) Drown(character);
 }
 
 bool Lake::SpareForRush(BaseCharacter& character) {
   PlayerController* squad = PlayerController::Current();
-  const bool isRushing =
-      RushModeController::IsInstanceExist() && RushModeController::Instance().IsRushModeStarted();
+  const bool isRushing = RushModeController::IsInstanceExist() && RushModeController::Instance().IsRushModeStarted();
   if (!isRushing || !squad || !Holds<BaseUnit>(squad->AliveFriendlyCharacters(), character)) return false;
   if (!std::exchange(isPlayerInRushModeOnLake, true))
     RushModeController::OnRushModeStop.Subscribe(this, &Lake::RushModeController_OnRushModeStop);
@@ -126,6 +124,25 @@ void Lake::RushModeController_OnRushModeStop() {
   }
 }
 
+bool Lake::SpareForGlider(BaseCharacter& character) {
+  const auto* enemy = character.GetComponent<Enemy>();
+  auto* carrier = enemy ? enemy->GetEnemyComponent<EnemyWithDefendEquipmentComponent>() : nullptr;
+  if (!carrier) return false;
+  auto* glider = dynamic_cast<EnemyWithHangGliderComponent*>(carrier);
+  if (!glider || !glider->DefendEquipment().IsAlive()) {
+    carrier->DefendEquipment().Collider()->SetEnabled(false);
+    return false;
+  }
+  if (!Holds(charactersAboveLake, character)) charactersAboveLake.emplace_back(character);
+  // One who is shot down leaves without an exit, and must not drown on dry land in a later life.
+  character.OnKill.Subscribe(this, [this, &character] { std::erase(charactersAboveLake, Ref(character)); });
+  glider->OnLand.Unsubscribe(this);
+  glider->OnLand.Subscribe(this, [this, &character](EnemyWithHangGliderComponent&) {
+    if (std::erase(charactersAboveLake, Ref(character)) > 0) Drown(character);
+  });
+  return true;
+}
+
 // ---- Drowning
 
 void Lake::Drown(BaseCharacter& character) {
@@ -137,18 +154,16 @@ void Lake::Drown(BaseCharacter& character) {
   const auto* traits = character.GetUnitComponent<LakeUnitComponent>();
   const std::vector<Ref<RigidBody>> bodies = character.LakeRigidbodies();
   const bool hasOwnSplash = traits && traits->isRewriteEffect;
-  spawnEffectFor.push_back(
-      {hasOwnSplash ? traits->characterInWaterEffectPrefab : characterInWaterEffectPrefab,
-       Extensions::RandomValue(bodies)});
+  spawnEffectFor.push_back({hasOwnSplash ? traits->characterInWaterEffectPrefab : characterInWaterEffectPrefab,
+                            Extensions::RandomValue(bodies)});
   const float offset = waveByY.RandomValue();
   for (const auto& body : bodies) StartFloating({body, character, traits ? traits->heavyFactor : 0, offset});
   Kill(character, traits);
 }
 
 void Lake::Kill(BaseCharacter& character, const LakeUnitComponent* traits) {
-  const BodyToWaterContactInfo& contact = traits && traits->isRewriteBodyWaterContact
-                                              ? traits->bodyToWaterContactInfo
-                                              : defaultBodyToWaterContactInfo;
+  const BodyToWaterContactInfo& contact =
+      traits && traits->isRewriteBodyWaterContact ? traits->bodyToWaterContactInfo : defaultBodyToWaterContactInfo;
   const DeathSettings onLand(character);
   DeathSettings inWater = onLand;
   inWater.forceDirection = -character.Object().Forward();
@@ -192,8 +207,7 @@ void Lake::Forget(BaseCharacter& character) {
 // ---- Floating
 
 void Lake::StartFloating(WaterUnitInfo info) {
-  if (std::ranges::find(waterUnitInfos, info.rigidbody, &WaterUnitInfo::rigidbody) != waterUnitInfos.end())
-    return;
+  if (std::ranges::find(waterUnitInfos, info.rigidbody, &WaterUnitInfo::rigidbody) != waterUnitInfos.end()) return;
   if (!bed) {
     const auto floor = Physics::Raycast(lakePlanePoint->Position() + UP, -UP, Physics::NO_LIMIT, bedMask);
     if (floor) bed = floor->collider;
@@ -259,8 +273,7 @@ void Lake::WaterUnitInfo::Shake(float distance, MinMaxValue range) {
 void Lake::EffectTrigger_OnEnterTrigger(Collider& /*surface*/, Collider& other) {
   const auto splash = std::ranges::find(spawnEffectFor, Ref(other.Body()), &WaterBodyEffectInfo::rigidbody);
   if (splash == spawnEffectFor.end()) return;
-  EffectHandler::PlayFromPool(splash->effectPrefabHandlerPrefab,
-                              {other.Object().Position(), NO_ROTATION, &Object()});
+  EffectHandler::PlayFromPool(splash->effectPrefabHandlerPrefab, {other.Object().Position(), NO_ROTATION, &Object()});
   spawnEffectFor.erase(splash);
 }
 

@@ -218,10 +218,10 @@ SceneObject* Bot::NearestLoot(float range) const {
 }
 
 Bot::Place* Bot::BestPurchase(float range) const {
-  // A new tower before an upgrade, and otherwise the cheapest.
+  // A new tower before an upgrade, that before a trap, and otherwise the cheapest.
   const auto rank = [](const Place& place) {
     const auto* tower = dynamic_cast<const UpgradedTowerController*>(&place);
-    return std::pair(!tower || tower->SpawnedUnit(), place.MissingAmount(CurrencyType::Steel));
+    return std::tuple(!tower, tower && tower->SpawnedUnit(), place.MissingAmount(CurrencyType::Steel));
   };
   Place* best = nullptr;
   for (const auto& place : Field().GetComponentsInChildren<Place>()) {

@@ -21,6 +21,22 @@ constexpr float PROBE_HEIGHT = 1;
 constexpr int LARGEST_BUILDING = 6;
 /// Bounds a search for something that cannot be reached.
 constexpr std::size_t MOST_CELLS = 6000;
+/// Half the width of a full squad, at the height of its knees.
+constexpr Vec3 WADING_PROBE{1.7f, 0.1f, 1.7f};
+constexpr float KNEE_HEIGHT = 0.4f;
+
+bool IsSolid(Vec3 place) {
+  std::array<engine::Collider*, 1> buffer{};
+  const engine::LayerMask solids = engine::Physics::LayersMeeting(engine::Layers::IndexOf("Leader"));
+  return !engine::Physics::OverlapSphere(place + engine::UP * PROBE_HEIGHT, PROBE_RADIUS, solids, buffer, engine::Triggers::Skip).empty();
+}
+
+bool IsNearWater(Vec3 place) {
+  return std::ranges::any_of(std::array{"Water", "Ice"}, [place](const char* layer) {
+    const auto mask = engine::LayerMask::Only(engine::Layers::IndexOf(layer));
+    return !engine::Physics::OverlapBox(place + engine::UP * KNEE_HEIGHT, WADING_PROBE, engine::NO_ROTATION, mask).empty();
+  });
+}
 
 }  // namespace
 
@@ -32,13 +48,7 @@ Vec3 FieldMap::CentreOf(Cell cell) { return Vec3(cell.first, 0, cell.second) * C
 
 bool FieldMap::IsBlocked(Cell cell) {
   const auto [known, isNew] = blocked.try_emplace(cell);
-  if (isNew) {
-    std::array<engine::Collider*, 1> buffer{};
-    const engine::LayerMask solids = engine::Physics::LayersMeeting(engine::Layers::IndexOf("Leader"));
-    known->second = !engine::Physics::OverlapSphere(CentreOf(cell) + engine::UP * PROBE_HEIGHT, PROBE_RADIUS,
-                                                    solids, buffer, engine::Triggers::Skip)
-                         .empty();
-  }
+  if (isNew) known->second = IsSolid(CentreOf(cell)) || IsNearWater(CentreOf(cell));
   return known->second;
 }
 
