@@ -61,6 +61,14 @@ TEST_F(TerrainTest, ARushCarriesTheSquadOverWaterOnlyWhileItLasts) {
   }
 }
 
+TEST_F(TerrainTest, NobodyDrownsOnceTheLevelIsWon) {
+  StartWith("Lake");
+  for (int wave = 0; wave < 3; wave++) BeatWave();
+  ASSERT_TRUE(RunUntil([] { return Level().IsLevelEnded(); }));
+  StandAt(MIDDLE, 0.5f);
+  EXPECT_TRUE(Member().IsAlive());
+}
+
 TEST_F(TerrainTest, AVehicleSinksAndItsCrewGetsOutInARush) {
   StartWith("Lake", "Car: {extends: vehicles/Car, at: [6, 0, 7]}");
   MoveLeader({6, 0, 7});

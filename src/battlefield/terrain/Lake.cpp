@@ -13,6 +13,8 @@
 #include "level/enemies/DefendEquipmentUnit.h"
 #include "level/enemies/Enemy.h"
 #include "level/enemies/EnemyWithDefendEquipmentComponent.h"
+#include "level/run/LevelManager.h"
+#include "level/run/SaveBaseLevel.h"
 #include "level/rush/RushModeController.h"
 
 namespace game {
@@ -97,6 +99,8 @@ void Lake::WhenTriggerLeft(Collider& other) {
 
 void Lake::Meet(BaseCharacter& character) {
   if (!character.IsAlive() || Holds(charactersInside, character)) return;
+  // A rush that runs out during the victory dance must not wipe out the winners.
+  if (const SaveBaseLevel* level = LevelManager::RunningLevel(); level && level->IsLevelEnded()) return;
   const auto* traits = character.GetUnitComponent<LakeUnitComponent>();
   if (traits && traits->isCanFlyAboveLake) return;
   if (!SpareForRush(character) && !SpareForGlider(character)) Drown(character);

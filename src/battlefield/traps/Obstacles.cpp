@@ -18,20 +18,10 @@ BaseUnit* LivingUnitOf(const Collider& collider) {
   return unit && unit->IsAlive() ? unit : nullptr;
 }
 
-/// Adds the collider's unit to the list. Null if it has none that lives, or if that is there already.
-BaseUnit* Admit(std::vector<Ref<BaseUnit>>& units, const Collider& collider) {
-  BaseUnit* unit = LivingUnitOf(collider);
-  if (!unit || std::ranges::find(units, Ref(unit)) != units.end()) return nullptr;
-  units.emplace_back(unit);
-  return unit;
-}
-
-/// A unit that dies or is taken off the field leaves a zone without an exit.
-bool IsStanding(const Ref<BaseUnit>& unit) { return unit && unit->IsAlive() && unit->Object().IsActive(); }
-
 }  // namespace
 
 STEELHOLD_REGISTER(BaseObstacle)
+STEELHOLD_REGISTER(WearingObstacle)
 STEELHOLD_REGISTER(SwampObstacle)
 STEELHOLD_REGISTER(WireObstacle)
 STEELHOLD_REGISTER(BombTriggerObstacle)
@@ -40,6 +30,28 @@ STEELHOLD_REGISTER(GrenadeStretchingObstacle)
 void BaseObstacle::Vanish() {
   Pool::Return(*this);
   Killed();
+}
+
+BaseUnit* WearingObstacle::Admit(const Collider& collider) {
+  BaseUnit* unit = LivingUnitOf(collider);
+  if (!unit || std::ranges::find(enteredUnits, Ref(unit)) != enteredUnits.end()) return nullptr;
+  enteredUnits.emplace_back(unit);
+  return unit;
+}
+
+void WearingObstacle::Release(Ref<BaseUnit> unit) {
+  if (std::erase(enteredUnits, unit) > 0) LetGo(unit.Get());
+}
+
+void WearingObstacle::ReleaseFallen() {
+  for (std::size_t i = enteredUnits.size(); i-- > 0;) {
+    const Ref<BaseUnit> unit = enteredUnits[i];
+    if (!unit || !unit->IsAlive() || !unit->Object().IsActive()) Release(unit);
+  }
+}
+
+void WearingObstacle::ReleaseAll() {
+  while (!enteredUnits.empty()) Release(enteredUnits.back());
 }
 
 // ---- Swamp
@@ -61,12 +73,12 @@ void SwampObstacle::StartWork() {
 }
 
 void SwampObstacle::StopWork() {
-  while (!enteredUnits.empty()) Release(enteredUnits.back());
+  ReleaseAll();
   enterZone->Object().SetActive(false);
 }
 
 void SwampObstacle::EnterZone_OnEnter(Collider& other) {
-  auto* enemy = dynamic_cast<Enemy*>(Admit(enteredUnits, other));
+  auto* enemy = dynamic_cast<Enemy*>(Admit(other));
   if (!enemy) return;
   const CharacterDecreasedValues added{enemy->FireRate() * (fireRateCoefficient - 1),
                                        enemy->SpeedCoefficient() * (speedValueCoefficient - 1)};
@@ -76,9 +88,9 @@ void SwampObstacle::EnterZone_OnEnter(Collider& other) {
   enemy->SetRunAnimatorMultiplier(speedValueCoefficient);
 }
 
-void SwampObstacle::Release(Ref<BaseUnit> unit) {
-  auto* enemy = unit.As<Enemy>();
-  if (std::erase(enteredUnits, unit) == 0 || !enemy) return;
+void SwampObstacle::LetGo(BaseUnit* unit) {
+  auto* enemy = dynamic_cast<Enemy*>(unit);
+  if (!enemy) return;
   const CharacterDecreasedValues added = previousValuesByCharacter[enemy];
   previousValuesByCharacter.Remove(enemy);
   enemy->SetFireRate(enemy->FireRate() - added.fireRate);
@@ -88,13 +100,8 @@ void SwampObstacle::Release(Ref<BaseUnit> unit) {
 
 void SwampObstacle::EachFrame() {
   if (!IsAlive()) return;
-  for (std::size_t i = enteredUnits.size(); i-- > 0;) {
-    if (IsStanding(enteredUnits[i])) {
-      currentHealthPoint -= damageBySecond * Time::Delta();
-    } else {
-      Release(enteredUnits[i]);
-    }
-  }
+  ReleaseFallen();
+  currentHealthPoint -= damageBySecond * Time::Delta() * static_cast<float>(enteredUnits.size());
   if (!IsAlive()) Vanish();
 }
 
@@ -120,31 +127,28 @@ void WireObstacle::StartWork() {
 }
 
 void WireObstacle::StopWork() {
-  while (!enteredUnits.empty()) Release(enteredUnits.back());
+  ReleaseAll();
   enterCollider->Object().SetActive(false);
 }
 
 void WireObstacle::EnterCollider_OnEnter(Collider& other) {
-  if (Admit(enteredUnits, other) && !stingersAnimation->IsShow()) stingersAnimation->Show();
+  if (Admit(other) && !stingersAnimation->IsShow()) stingersAnimation->Show();
 }
 
-void WireObstacle::Release(Ref<BaseUnit> unit) {
-  if (std::erase(enteredUnits, unit) > 0 && enteredUnits.empty()) stingersAnimation->Hide();
+void WireObstacle::LetGo(BaseUnit* /*unit*/) {
+  if (enteredUnits.empty()) stingersAnimation->Hide();
 }
 
 void WireObstacle::EachFrame() {
   if (!IsAlive()) return;
+  ReleaseFallen();
   currentDelay += Time::Delta();
-  const bool isVolleyDue = currentDelay > damageDelay;
-  for (std::size_t i = enteredUnits.size(); i-- > 0;) {
-    if (!IsStanding(enteredUnits[i])) {
-      Release(enteredUnits[i]);
-    } else if (isVolleyDue) {
-      enteredUnits[i]->Hit(nullptr, damage, false);
-      currentHealthPoint -= selfDamage;
-    }
+  if (currentDelay <= damageDelay) return;
+  currentDelay = 0;
+  for (const auto& unit : enteredUnits) {
+    unit->Hit(nullptr, damage, false);
+    currentHealthPoint -= selfDamage;
   }
-  if (isVolleyDue) currentDelay = 0;
   if (!IsAlive()) Vanish();
 }
 

@@ -39,15 +39,35 @@ class BaseObstacle : public Component {
   STEELHOLD_FIELDS(BaseObstacle, Component)
 };
 
+/// A trap that acts on those who stand in it, and has a health that they wear down.
+class WearingObstacle : public BaseObstacle, public IHealthable {
+ public:
+  float CurrentHealthFactor() const final { return currentHealthPoint / MaxHealthPoints(); }
+  bool IsAlive() const final { return currentHealthPoint > 0; }
+
+ protected:
+  /// Lists the collider's unit. Null if it has none that lives, or if that is listed already.
+  BaseUnit* Admit(const Collider& collider);
+  /// Does nothing for one that is not listed.
+  void Release(Ref<BaseUnit> unit);
+  /// A unit that dies or is taken off the field leaves a zone without an exit.
+  void ReleaseFallen();
+  void ReleaseAll();
+  /// It has just been taken off the list, and is null if it no longer exists.
+  virtual void LetGo(BaseUnit* unit) = 0;
+
+  float currentHealthPoint = 0;
+  std::vector<Ref<BaseUnit>> enteredUnits;
+
+  STEELHOLD_FIELDS(WearingObstacle, BaseObstacle)
+};
+
 /// Slows the walk and the fire of the enemies in it. Each unit in it wears it out.
-class SwampObstacle : public BaseObstacle, public IHealthable {
+class SwampObstacle : public WearingObstacle {
  public:
   void StartWork() override;
   void StopWork() override;
-
-  float CurrentHealthFactor() const override { return currentHealthPoint / health; }
   float MaxHealthPoints() const override { return health; }
-  bool IsAlive() const override { return currentHealthPoint > 0; }
 
  protected:
   void Validate(Validator& validator) const override;
@@ -63,7 +83,7 @@ class SwampObstacle : public BaseObstacle, public IHealthable {
   };
 
   void EnterZone_OnEnter(Collider& other);
-  void Release(Ref<BaseUnit> unit);
+  void LetGo(BaseUnit* unit) override;
 
   Ref<BaseUiHealthBar> unitHealthBar;
   float health = 0;
@@ -73,23 +93,18 @@ class SwampObstacle : public BaseObstacle, public IHealthable {
   float speedValueCoefficient = 1;
   Ref<TriggerCollisionChecker> enterZone;
 
-  float currentHealthPoint = 0;
-  std::vector<Ref<BaseUnit>> enteredUnits;
   OrderedMap<Ref<Enemy>, CharacterDecreasedValues> previousValuesByCharacter;
 
-  STEELHOLD_FIELDS(SwampObstacle, BaseObstacle, unitHealthBar, health, damageBySecond, fireRateCoefficient,
+  STEELHOLD_FIELDS(SwampObstacle, WearingObstacle, unitHealthBar, health, damageBySecond, fireRateCoefficient,
                    speedValueCoefficient, enterZone)
 };
 
 /// Hurts all who are in it, in volleys on its own clock. Each unit that it hits wears it out.
-class WireObstacle : public BaseObstacle, public IHealthable {
+class WireObstacle : public WearingObstacle {
  public:
   void StartWork() override;
   void StopWork() override;
-
-  float CurrentHealthFactor() const override { return currentHealthPoint / maxHealthPointsCount; }
   float MaxHealthPoints() const override { return maxHealthPointsCount; }
-  bool IsAlive() const override { return currentHealthPoint > 0; }
 
  protected:
   void Validate(Validator& validator) const override;
@@ -99,7 +114,7 @@ class WireObstacle : public BaseObstacle, public IHealthable {
 
  private:
   void EnterCollider_OnEnter(Collider& other);
-  void Release(Ref<BaseUnit> unit);
+  void LetGo(BaseUnit* unit) override;
 
   Ref<BaseUiHealthBar> wireHealthBar;
   Ref<TriggerCollisionChecker> enterCollider;
@@ -110,11 +125,9 @@ class WireObstacle : public BaseObstacle, public IHealthable {
   float maxHealthPointsCount = 0;
   float selfDamage = 0;
 
-  float currentHealthPoint = 0;
   float currentDelay = 0;
-  std::vector<Ref<BaseUnit>> enteredUnits;
 
-  STEELHOLD_FIELDS(WireObstacle, BaseObstacle, wireHealthBar, enterCollider, stingersAnimation, damage,
+  STEELHOLD_FIELDS(WireObstacle, WearingObstacle, wireHealthBar, enterCollider, stingersAnimation, damage,
                    damageDelay, maxHealthPointsCount, selfDamage)
 };
 
