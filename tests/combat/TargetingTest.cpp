@@ -21,7 +21,8 @@ TEST_F(TargetingTest, EveryKindHitsInEveryDirectionAndWeather) {
       BuildSquad(weather);
       BasePlayer& target = SpawnTarget(position);
       bool hasHit = false;
-      Member(0).OnCausedDamage.Subscribe(target, [&] { hasHit = true; });
+      const Tracked listener;
+      Member(0).OnCausedDamage.Subscribe(listener, [&] { hasHit = true; });
       EXPECT_TRUE(RunUntil([&] { return hasHit; }, 3)) << NameOf(kind->CharacterType()) << " " << NameOf(weather);
       target.Object().Destroy();
     }
