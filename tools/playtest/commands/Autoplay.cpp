@@ -54,7 +54,8 @@ void Play(Driver& driver, Words& words, Bot::Style style) {
     return wasOver && (Holds(driver, "window CardsWinWindow") || Holds(driver, "window Revive"));
   };
   if (!Bot(driver, style).Play(seconds, isDone)) throw Failure("the time ran out at {}", standing);
-  if (goal.empty()) std::puts(standing.c_str());
+  // The standard output is kept for what `ui` and `stats` are asked for.
+  if (goal.empty()) fmt::print(stderr, "{}\n", standing);
 }
 
 // With a condition, both stop when that holds instead of at the level's end.

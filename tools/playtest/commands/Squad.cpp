@@ -17,7 +17,7 @@ using game::CharacterType;
 using game::Joystick;
 using game::PlayerController;
 
-/// What each kind of member has dealt since `squad land`.
+/// What each kind of member has dealt since `members land`.
 engine::Global<engine::OrderedMap<CharacterType, float>> damageDealt;
 
 PlayerController& Squad(Driver& driver) {
@@ -50,7 +50,7 @@ const Command STICK("stick", "X Y SECONDS", [](Driver& driver, Words& words) {
 });
 
 /// Does for a test scene what a level does for its squad, at the origin.
-const Command SQUAD("squad", "land|respawn|win", [](Driver& driver, Words& words) {
+const Command MEMBERS("members", "land|respawn|win", [](Driver& driver, Words& words) {
   const std::string step = words.OneOf({"land", "respawn", "win"});
   PlayerController& squad = Squad(driver);
   if (step == "land") LandSquad(squad);

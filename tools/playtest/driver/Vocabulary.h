@@ -22,7 +22,7 @@ class Word {
  public:
   Word(std::string_view name, std::string_view arguments, Function* function)
       : arguments(arguments), function(function) {
-    Table().emplace(name, this);
+    if (!Table().emplace(name, this).second) throw Failure("the word \"{}\" is declared twice", name);
   }
 
   /// In name order.
