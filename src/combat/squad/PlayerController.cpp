@@ -195,6 +195,7 @@ FollowerPlayer& PlayerController::SpawnMember(const FollowerPlayer& source, Vec3
   playerFollowers.emplace_back(member);
   aliveFriendlyCharacters.clear();
   member.Initialize(offset, mainPointToFollow->Object());
+  OnMemberJoined.Raise(member);
   return member;
 }
 
@@ -310,6 +311,7 @@ void PlayerController::GetIntoVehicle(FollowerPlayer& vehicle) {
   DismissFootSoldiers();
   playerFollowers = {vehicle};
   vehicle.Initialize(ZERO, mainPointToFollow->Object());
+  OnMemberJoined.Raise(vehicle);
   isInVehicle = true;
   UpdateAliveCharacters();
   cameraController->SetMainVirtualCamera(FindCamera(membersOnFoot, &CrowdInfo::overridenMainVirtualCamera));

@@ -50,6 +50,8 @@ class PlayerController : public Singleton<PlayerController> {
   };
 
   static inline GlobalEvent<> OnCharactersLanded;
+  /// For each member that is made, and for a vehicle that takes the squad's place.
+  static inline GlobalEvent<BasePlayer&> OnMemberJoined;
   static inline GlobalEvent<BasePlayer&> OnCharacterRespawned;
   /// After `OnPlayerKilled` for the last one. Nobody comes back until `RespawnAllPlayers`.
   Event<> OnAllDied;

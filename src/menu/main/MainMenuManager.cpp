@@ -5,6 +5,7 @@
 #include "menu/game/GameMenuController.h"
 #include "menu/main/DoUWantContinueWindow.h"
 #include "menu/main/MainMenuUniversalWindow.h"
+#include "meta/badges/MenuNotificationsController.h"
 #include "meta/menututorial/MetaTutorialController.h"
 #include "shell/config/AbTestController.h"
 #include "shell/currency/CurrencyItemsController.h"
@@ -39,6 +40,7 @@ void MainMenuManager::WhenStarted() {
   CurrencyItemsController::Instance().CreateCurrencies({CurrencyType::Gold, CurrencyType::Money});
   for (const Ref<MenuPartController>& controller : menuPartControllers) controller->Initialize();
   if (tutorialController) tutorialController->Initialize(*this);
+  if (MenuNotificationsController::IsInstanceExist()) MenuNotificationsController::Instance().Initialize();
   GoToMenuPart(selectedButtonType);
   TryShowContinueGameWindow();
 }

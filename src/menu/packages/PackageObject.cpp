@@ -195,6 +195,12 @@ DateTime PackageObject::NextFreeOpeningTime() const {
   return LastFreeOpeningTime() + TimeSpan::FromSeconds(packageInfo.delayForFreePackage + 1);
 }
 
+DateTime PackageObject::SpecialRestEnd() const {
+  const Vec3 rest = packageInfo.delayTimeBetweenOffer;
+  const int seconds = RoundToInt(rest.x * 3600 + rest.y * 60 + rest.z);
+  return SaveManager::SpecialPackDateTimerStart() + TimeSpan::FromSeconds(seconds);
+}
+
 int PackageObject::LimitedAdsOpensCount() {
   if (const DateTime now = WallClock::Now(); now >= DateTimeForUpdateLimitedAdsCount()) {
     SaveManager::SetLimitedAdsDateTime(packageType, now);

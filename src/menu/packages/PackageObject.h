@@ -45,6 +45,8 @@ class PackageObject {
   int PassSecondsCountForFreeOpening() const;
   /// When waiting makes an opening free.
   DateTime NextFreeOpeningTime() const;
+  /// When a special package can be opened again.
+  DateTime SpecialRestEnd() const;
 
   /// The openings for an advert that are left. Once their period is over, asking starts the next.
   int LimitedAdsOpensCount();

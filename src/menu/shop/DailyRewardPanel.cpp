@@ -145,11 +145,11 @@ void DailyRewardPanel::WhenCreated() {
 
 void DailyRewardPanel::Show() { BaseAnimationExtensions::Show(animations); }
 
-DateTime DailyRewardPanel::NextDrawTime() const {
+DateTime DailyRewardPanel::NextDrawTime() {
   const TimeCountdownData stored = LastFreeRewardTimeCountdown();
   if (stored.lastTimeDelay < 0) return {};
   return stored.lastTime +
-         TimeSpan::FromSeconds(std::min(stored.lastTimeDelay, dailyRewardPanelInfo.timeToRefresh));
+         TimeSpan::FromSeconds(std::min(stored.lastTimeDelay, AbTestController::DailyRewardTicketInfo().timeToRefresh));
 }
 
 void DailyRewardPanel::DrawAnew() {

@@ -95,6 +95,8 @@ class DailyRewardPanel : public Component {
   /// The drawn candidate of each slot. A stored draw that no longer fits the configuration is made again.
   static std::vector<int> GetOffersIndexes(bool isNewIndexes);
   static TimeCountdownData LastFreeRewardTimeCountdown();
+  /// In the past while a draw is due.
+  static DateTime NextDrawTime();
 
   void Show();
   const std::vector<Ref<DailyRewardView>>& DailyRewardViews() const { return dailyRewardViews; }
@@ -105,7 +107,6 @@ class DailyRewardPanel : public Component {
   void WhenDestroyed() override { OnClosed.Raise(); }
 
  private:
-  DateTime NextDrawTime() const;
   void DrawAnew();
   void RunCountdown();
   void ReplaceOffers();

@@ -92,7 +92,7 @@ void PackageUiPanel::InitializePackageBuyButton() {
   SellOnClick(*buyButton, 1, /*isByLimitedAds=*/false);
   if (auto* priced = buyButton.As<CurrencyBuyButton>()) priced->SetCurrency(PriceOf(*connectedPackageObject, 1));
   if (!IsSpecial()) return;
-  if (WallClock::Now() >= SpecialRestEnd()) {
+  if (WallClock::Now() >= connectedPackageObject->SpecialRestEnd()) {
     UnlockAdsSpecialButton();
   } else {
     LockAdsSpecialButton();
@@ -181,12 +181,6 @@ bool PackageUiPanel::IsSpecial() const {
   return connectedPackageObject->Info().isSpecial && buyButton.As<AdsButton>() != nullptr;
 }
 
-DateTime PackageUiPanel::SpecialRestEnd() const {
-  const Vec3 rest = connectedPackageObject->Info().delayTimeBetweenOffer;
-  const int seconds = RoundToInt(rest.x * 3600 + rest.y * 60 + rest.z);
-  return SaveManager::SpecialPackDateTimerStart() + TimeSpan::FromSeconds(seconds);
-}
-
 void PackageUiPanel::ResetButtonTimer() {
   if (!IsSpecial()) return;
   SaveManager::SetSpecialPackDateTimerStart(WallClock::Now());
@@ -199,7 +193,7 @@ void PackageUiPanel::LockAdsSpecialButton() {
   button->Lock();
   button->EnableLockedText(true);
   specialPackTimer.Start(
-      SpecialRestEnd(), {this, &PackageUiPanel::UnlockAdsSpecialButton},
+      connectedPackageObject->SpecialRestEnd(), {this, &PackageUiPanel::UnlockAdsSpecialButton},
       {button, [button](int seconds) { button->SetSecondTimerText(TimeSpan::FromSeconds(seconds)); }});
   OnAdsSpecialButtonLocked.Raise(*this);
 }

@@ -88,7 +88,6 @@ class PackageUiPanel : public Component, public IRewardOfferSender {
   void TryCreateBuyNPackageButton();
   void TryUpdateOrCreateLimitedAdsButton();
 
-  DateTime SpecialRestEnd() const;
   void LockAdsSpecialButton();
   void UnlockAdsSpecialButton();
 

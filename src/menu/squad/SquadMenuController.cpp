@@ -275,6 +275,7 @@ void SquadMenuController::UpgradeCard(UnitCard& card) {
   card.Upgrade();
   SoundManager::Instance().Play("rewards/upgrade");
   if (squadMenuWindow) Panel().SortCardsByDescending();
+  OnCardUpgraded.Raise(card);
 }
 
 Routine SquadMenuController::UpgradeUnitVisual(Ref<CardVisualUnit> figure, int startLevel,

@@ -21,6 +21,8 @@ class SquadMenuController : public MenuPartController {
 
   /// The player has put a card on the field by tapping a place.
   Event<> OnCardPlaced;
+  /// Once the new level has been paid for and stored.
+  Event<const UnitCard&> OnCardUpgraded;
 
   void Initialize() override;
   void Enter() override;

@@ -21,6 +21,8 @@ class TowersMenuController : public MenuPartController {
   void Exit() override;
 
   void TrySelectUnit(TowerUnitType type);
+  /// `None` unless the part is entered.
+  TowerUnitType SelectedTower() const { return currentSelectedUnitType; }
   /// Null unless the part is entered.
   game::TowersMenuWindow* TowersMenuWindow() const { return towersMenuWindow.Get(); }
 

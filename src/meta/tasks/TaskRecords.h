@@ -43,10 +43,12 @@ struct TaskInfo {
 };
 
 struct TaskGroupInfo {
+  static constexpr int MAX_SIZE = 100;
+
   TimeConvert TimerFormat() const { return static_cast<TimeConvert>(timerFormat); }
-  void Validate(Validator& validator) const {
-    validator.Require(groupSize > 0 && rewardInterval > 0, "a task group needs a size and a reward interval");
-  }
+  /// Null when it has none of that type.
+  const TaskInfo* FindTask(TaskType type) const;
+  void Validate(Validator& validator) const;
 
   TaskGroupType groupType = TaskGroupType::None;
   // Shares of a drawn group, 0..1.
@@ -58,7 +60,7 @@ struct TaskGroupInfo {
   int tasksReloadHour = 0;
   int tasksReloadMinute = 0;
   int groupSize = 10;
-  /// Claimed tasks for each reward slot.
+  /// A draw has one reward for this many tasks, or with 0 none. Each claim opens the next.
   int rewardInterval = 3;
   /// At most one of each type: a saved task finds its entry by type alone.
   std::vector<TaskInfo> taskInfos;
