@@ -55,8 +55,8 @@ TEST_F(MainMenuTest, TheTowersTabIsLockedUntilItsLevelAndSaysWhich) {
 TEST_F(MainMenuTest, TheRankAndSettingsStillWorkAfterThePreview) {
   OpenMenu(1);
   for (const char* target : {"Preview", "Back", "Preview", "Back"}) Tap(target);
-  RankManager::AddRankPoints(2);
-  player.Run(fmt::format("expect visible text:2/{}", RankManager::GetRankInfo().pointsNeeded));
+  RankManager::AddRankPoints(1);
+  player.Run(fmt::format("expect visible text:1/{}", RankManager::GetRankInfo().pointsNeeded));
   Tap("Settings");
   player.Run("expect window Settings \n expect not touchable GameButton");
 }

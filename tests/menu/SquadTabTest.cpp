@@ -173,13 +173,13 @@ TEST_F(SquadTabTest, APlaceOpensAtItsRankAndIsRememberedAsShown) {
 }
 
 TEST_F(SquadTabTest, APlaceIsSoldOnceAndOnlyToWhoeverCanPay) {
-  OpenSquad({{"hero", 0}}, 1499);
+  OpenSquad({{"hero", 0}}, 999);
   Place(3).OnUnlockButtonClicked.Raise(Place(3));
   EXPECT_TRUE(Place(3).IsLocked());
 
-  CurrencyManager::AddCurrency(CurrencyType::Money, 1501, AddingType::PrefsAndUi);
+  CurrencyManager::AddCurrency(CurrencyType::Money, 1001, AddingType::PrefsAndUi);
   DoubleTap("Place 4/Signs/Buy");
-  EXPECT_EQ(Money(), 1500);
+  EXPECT_EQ(Money(), 1000);
   EXPECT_THAT(SaveManager::UnlockedByPricePlacesIndices(), ElementsAre(3));
 
   OpenMenu(1);

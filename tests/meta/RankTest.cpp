@@ -55,20 +55,20 @@ TEST_F(RankTest, WithNothingEarnedTheWindowClosesByItselfAndOffersNoAdvert) {
 }
 
 TEST_F(RankTest, TheStarsFillTheBarFromWhereItStood) {
-  RankManager::AddRankPoints(1);
+  RankManager::AddRankPoints(Needed(1) + 1);
   EndLevel(1, 2);
-  game.Run("wait 0.3 \n" + Bar(1, 1) + "\n wait 3 \n" + Bar(3, 1));
+  game.Run("wait 0.3 \n" + Bar(1, 2) + "\n wait 3 \n" + Bar(3, 2));
   game.Run("expect not visible AddPoints \n tap Continue \n until 0.5 not window Rank");
 }
 
 TEST_F(RankTest, AnAdvertThatBringsThePromotionLeadsToWhatThatUnlocks) {
-  EndLevel(9, Needed(1) - 2);
+  EndLevel(9, Needed(1) - 1);
   game.Run("advert skip \n wait 3 \n tap AddPoints \n wait 6");
   EXPECT_EQ(RankManager::RankLevel(), 1);
 
   game.Run("advert complete \n tap AddPoints \n until 10 visible text:promoted \n wait 2");
   EXPECT_EQ(RankManager::RankLevel(), 2);
-  EXPECT_EQ(RankManager::RankPoints(), 1);
+  EXPECT_EQ(RankManager::RankPoints(), 2);
   game.Run("expect visible text:Shotgunner \n expect not visible text:Grenadier");
   game.Run("tap text:continue \n until 1 not window Rank");
 }

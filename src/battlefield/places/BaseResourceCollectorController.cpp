@@ -11,6 +11,7 @@
 #include "foundation/haptics/HapticsManager.h"
 #include "foundation/scene/Relays.h"
 #include "level/prices/BaseCurrencyPopup.h"
+#include "level/run/LevelManager.h"
 #include "shell/currency/CurrencyManager.h"
 
 namespace game {
@@ -44,6 +45,8 @@ void BaseResourceCollectorController::WhenCreated() {
   using Self = BaseResourceCollectorController;
   FloatingJoystick::OnJoystickFinish.Subscribe(this, &Self::FloatingJoystick_OnJoystickFinish);
   gateCurrencyPopup->OnRewardGot.Subscribe(this, &Self::InGameResourceCurrencyPopup_OnRewardGot);
+  // The close-ups that end a level would be half bubble.
+  LevelManager::OnLevelPrepareEnd.Subscribe(this, [this] { gateCurrencyPopup->Hide(); });
 }
 
 void BaseResourceCollectorController::WhenStarted() {

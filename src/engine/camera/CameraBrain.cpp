@@ -23,6 +23,18 @@ const FrameTask ADVANCE_BRAINS(Phase::Cameras, &AdvanceBrains);
 /// -1..1: two waves that do not keep step.
 float Wobble(float phase) { return 0.65f * std::sin(phase) + 0.35f * std::sin(phase * 1.73f + 1.3f); }
 
+Vec3 SubjectOf(const Shot& shot) { return shot.position + shot.rotation * FORWARD * shot.subjectDistance; }
+
+/// Swings round the subjects with a level horizon. A straight line would lose sight of them on a wide turn.
+Shot Orbit(const Shot& from, const Shot& to, float t) {
+  const Vec3 start = ToEuler(from.rotation);
+  const Vec3 end = ToEuler(to.rotation);
+  const Quat rotation = FromEuler(start + Vec3(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), 0) * t);
+  const float distance = Lerp(from.subjectDistance, to.subjectDistance, t);
+  return {Lerp(SubjectOf(from), SubjectOf(to), t) - rotation * FORWARD * distance, rotation,
+          Lerp(from.fieldOfView, to.fieldOfView, t), distance};
+}
+
 }  // namespace
 
 STEELHOLD_REGISTER(CameraBrain)
@@ -60,6 +72,7 @@ Shot CameraBrain::Blended(const Shot& target, float seconds) {
   blendTime += seconds;
   if (outgoing) blendStart = outgoing->Advance(seconds);
   const float t = blend.ease.Evaluate(Clamp01(blendTime / blend.duration));
+  if (blendStart.subjectDistance > 0 && target.subjectDistance > 0) return Orbit(blendStart, target, t);
   return {Lerp(blendStart.position, target.position, t), Slerp(blendStart.rotation, target.rotation, t),
           Lerp(blendStart.fieldOfView, target.fieldOfView, t)};
 }

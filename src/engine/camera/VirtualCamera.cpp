@@ -29,8 +29,13 @@ Shot VirtualCamera::Advance(float seconds) {
     trackedPoint = target + lag;
     Object().SetPosition(*trackedPoint + followOffset);
   }
-  if (lookAt) Object().LookAt(lookAt->DrawnPosition() + lookAtOffset + lag);
-  return {Object().DrawnPosition(), Object().DrawnRotation(), fieldOfView};
+  float subjectDistance = 0;
+  if (lookAt) {
+    const Vec3 subject = lookAt->DrawnPosition() + lookAtOffset + lag;
+    Object().LookAt(subject);
+    subjectDistance = Distance(Object().DrawnPosition(), subject);
+  }
+  return {Object().DrawnPosition(), Object().DrawnRotation(), fieldOfView, subjectDistance};
 }
 
 void VirtualCamera::WhenEnabled() { running->emplace_back(this); }

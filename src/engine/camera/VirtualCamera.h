@@ -9,6 +9,8 @@ struct Shot {
   Vec3 position;
   Quat rotation;
   float fieldOfView = 30;
+  /// Metres ahead at which its subject stands; 0 for a shot that has none.
+  float subjectDistance = 0;
 };
 
 /// How one shot gives way to the next. No duration is a cut.

@@ -32,7 +32,9 @@ float DefendUnitsDamageController::TotalTowersDamage() const {
 }
 
 void DefendUnitsDamageController::LevelManager_OnLevelCreated(bool isNewLevel) {
-  const auto& places = LevelManager::Instance().CurrentLevel().UpgradedDefenceUnits();
+  const auto& level = LevelManager::Instance().CurrentLevel();
+  auto places = level.UpgradedDefenceUnits();
+  std::ranges::copy(level.FreeUpgradeUnits(), std::back_inserter(places));
   if (isNewLevel || defendUnitDamageInfos.size() != places.size()) {
     defendUnitDamageInfos.clear();
     for (const auto& place : places) defendUnitDamageInfos.push_back({place->TowerUnitType()});

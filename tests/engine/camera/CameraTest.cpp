@@ -71,6 +71,18 @@ TEST_F(CameraTest, ABlendThatIsInterruptedGoesOnFromWhereItWas) {
   EXPECT_FALSE(brain->IsBlending());
 }
 
+TEST_F(CameraTest, ABlendToTheFarSideOfASubjectKeepsItInTheMiddleAndUpright) {
+  SceneObject& hero = SceneObject::Create("Hero");
+  for (const char* offset : {"followOffset: [0, 40, -30]", "followOffset: [1, 13, 17]"}) {
+    VirtualCamera& shot = ShotAt(0, offset);
+    shot.follow = shot.lookAt = hero;
+    RunFrames(30);
+  }
+  ASSERT_TRUE(brain->IsBlending());
+  EXPECT_THAT(camera->Object().Forward(), IsNear(Normalized(-camera->Object().Position())));
+  EXPECT_NEAR(camera->Object().Right().y, 0, 0.001f);
+}
+
 TEST_F(CameraTest, ABlendStandsStillWithGameTimeUnlessTheBrainIgnoresIt) {
   ShotAt(0);
   Time::SetScale(0);
