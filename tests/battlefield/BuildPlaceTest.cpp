@@ -6,7 +6,9 @@
 #include "battlefield/upgrades/UpgradeUnitPopup.h"
 #include "combat/input/Joystick.h"
 #include "engine/ui/Ui.h"
+#include "foundation/math/Flat.h"
 #include "level/prices/BaseCurrencyPopup.h"
+#include "level/prices/GateCurrencyPopup.h"
 #include "shell/currency/CurrencyManager.h"
 
 namespace game {
@@ -15,6 +17,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+
+/// Sells one thing for Steel and Money together.
+class Toll : public BaseResourceCollectorController {
+ public:
+  void Initialize() override {
+    BaseResourceCollectorController::Initialize();
+    neededResourceAmount = {{CurrencyType::Steel, 12}, {CurrencyType::Money, 30}};
+  }
+  int sales = 0;
+
+ protected:
+  void ResourcesSpawned() override { sales++; }
+
+  STEELHOLD_FIELDS(Toll, BaseResourceCollectorController)
+};
+STEELHOLD_REGISTER(Toll)
 
 /// A machine gun's place, and a squad of one to pay at it.
 class BuildPlaceTest : public TowerTest {
@@ -225,6 +243,45 @@ TEST_F(BuildPlaceTest, ContentThatCouldNeverBePaidIsRejected) {
         "components: {DefenceUnitDefaultUpgrades: {upgradeInfos: [{price: 9}, {}, {}]}}"}) {
     EXPECT_THROW(Template(fmt::format("{{extends: places/MachineGun, {}}}", fault)), ContentError) << fault;
   }
+}
+
+TEST_F(BuildPlaceTest, APriceInTwoCurrenciesShowsFromNearbyAndIsMetOnlyByBoth) {
+  place->Object().Destroy();
+  auto& toll = Spawn<Toll>(R"(
+    at: [0, 0, 30]
+    components:
+      Toll:
+        {transferTransform: ., transferResourcesZone: Zone, showResourcesZone: Near, gateCurrencyPopup: Price, spawnDelay: 0.05, resourceFlyDuration: 0.2,
+         resourcesToTransfer: [{resourceType: Steel, resourcePrefab: $places/FlyingSteel}, {resourceType: Money, resourcePrefab: $places/FlyingSteel}]}
+    children:
+      Zone: {layer: LeaderZone, components: {SphereCollider: {isTrigger: true, radius: 2.5}, TriggerCollisionChecker: {}}}
+      Near: {layer: LeaderZone, components: {SphereCollider: {isTrigger: true, radius: 8}, TriggerCollisionChecker: {}}}
+      Price: {extends: hud/GatePricePopup})");
+  toll.Initialize();
+  const auto& price = *toll.GetComponentInChildren<GateCurrencyPopup>(Search::All);
+  RunSeconds(1);
+  EXPECT_FALSE(price.IsShown());
+
+  CurrencyManager::SetCurrency(CurrencyType::Money, 100, AddingType::Prefs);
+  SetSteel(7);
+  Pay();
+  EXPECT_TRUE(price.IsShown());
+  EXPECT_EQ(toll.MissingAmount(CurrencyType::Steel), 5);
+  EXPECT_EQ(toll.sales, 0);
+  SetSteel(9);
+  Pay();
+  EXPECT_EQ(toll.sales, 1);
+  EXPECT_EQ(Steel(), 4);
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Money), 70);
+}
+
+TEST_F(BuildPlaceTest, TheGunnerStaysBehindHisGunAsItSwings) {
+  place->SpawnAllResourcesDebug();
+  SpawnTarget(SITE + RIGHT * 6.0f);
+  RunSeconds(2);
+  const SceneObject& gunner = *Tower().Object().FindDescendant("Gunner");
+  EXPECT_THAT(Normalized(Flat(gunner.Position() - SITE)), IsNear(-RIGHT, 0.1f));
+  EXPECT_THAT(gunner.Forward(), IsNear(RIGHT, 0.1f));
 }
 
 }  // namespace

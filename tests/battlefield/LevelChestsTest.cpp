@@ -108,5 +108,15 @@ TEST_F(LevelChestsTest, TheLevelMultipliesMoneyRoundingHalvesToEvenButNeverSteel
   }
 }
 
+TEST_F(LevelChestsTest, WithNoFreePlaceNothingIsDropped) {
+  StartLevel(R"(
+children:
+  Supplies:
+    extends: chests/Controller
+    components: {LevelChestController: {chestAfterWaveInfo: {spawnPlaces: [], spawnChance: 1}}})");
+  BeatWave();
+  EXPECT_EQ(AwaitDrop(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "combat/units/PatrolSoldier.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/particles/Trail.h"
 #include "shell/cards/UnitCardsStorage.h"
 
 namespace game {
@@ -19,7 +20,8 @@ class SquadTest : public CombatTest {
     return CameraController::Instance().CurrentActiveVirtualCamera()->Object().Parent()->Name();
   }
   static void Land(Callback<> onLastOut = {}) {
-    Squad().PreInitialize(CameraController::Instance(), WeatherType::Default, SceneObject::Create("Members"), ZERO);
+    Squad().PreInitialize(CameraController::Instance(), WeatherType::Default, SceneObject::Create("Members"),
+                          ZERO);
     Squad().Initialize(ZERO, {4, 0, 0}, true, std::move(onLastOut));
   }
   static Vec3 Place(int index) { return Squad().Object().Find("Places")->Child(index).LocalPosition(); }
@@ -150,7 +152,8 @@ TEST_F(SquadTest, WinnersFaceTheCameraAndDanceWithBreaksOnRealTime) {
   soldier.Object().SetEuler({0, 70, 0});
   Squad().Win();
   RunSeconds(2);
-  Vec3 toCamera = CameraController::Instance().CurrentVirtualCamera()->Object().Position() - soldier.Position();
+  Vec3 toCamera =
+      CameraController::Instance().CurrentVirtualCamera()->Object().Position() - soldier.Position();
   toCamera.y = 0;
   EXPECT_LT(Angle(soldier.Object().Forward(), toCamera), 2);
 
@@ -212,6 +215,32 @@ TEST_F(SquadTest, SavedParametersSurviveARestartOnlyWhenSavedAndNotCleared) {
   EXPECT_EQ(Saved::GetSavedCharacterParameters(Sniper).upgradeLevelNumber, 0);
   Saved::Clear();
   EXPECT_EQ(Saved::GetSavedCharacterParameters(Soldier).upgradeLevelNumber, 0);
+}
+
+TEST_F(SquadTest, APatrolCarSteersSpinsItsWheelsAndLeavesTracksOnlyWhileAlive) {
+  auto& car = Spawn<PatrolVehicle>(R"(
+extends: range/Target
+layer: Player
+turn: [0, 0, 0]
+components:
+  RigidBody: {locks: {position: Y}}
+  PatrolVehicle:
+    {replaces: BasePlayer, minDistanceToChangeWayPoint: 0.3, rotationSpeed: 2, wheels: [Wheel], rotateTransform: Axle, trails: [Track]}
+children:
+  Axle: {children: {Wheel: {}}}
+  Track: {components: {Trail: {}}})");
+  RunFrames(3);
+  car.SetWayPoint({Spawn("at: [9, 0, 0]")});
+  RunSeconds(0.3f);
+  const SceneObject& axle = *car.Object().Find("Axle");
+  EXPECT_GT(DeltaAngle(0, axle.LocalEuler().y), 30);
+  EXPECT_GT(Angle(axle.Child(0).LocalRotation(), NO_ROTATION), 45);
+
+  const Trail& track = *car.GetComponentInChildren<Trail>();
+  car.KillInstant();
+  EXPECT_FALSE(track.IsEmitting());
+  car.Respawn(true);
+  EXPECT_TRUE(track.IsEmitting());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "combat/CombatTest.h"
+#include "combat/components/CharacterSkillsComponent.h"
 #include "combat/components/UnitEffectsController.h"
 #include "combat/components/UpgradedSkinComponent.h"
-#include "combat/components/CharacterSkillsComponent.h"
 #include "combat/skills/BaseSkillSettings.h"
 #include "combat/units/Gun.h"
 #include "combat/units/ObjectRagdoll.h"
@@ -34,7 +34,8 @@ class BoostSettings : public BaseSkillSettings {
 class UnitTest : public CombatTest {
  protected:
   static BaseUnit& SpawnUnit(const std::string& health) {
-    auto& unit = Spawn<BaseUnit>("components: {BaseUnit: {healthSettings: {healthPoints: 100, " + health + "}}}");
+    auto& unit =
+        Spawn<BaseUnit>("components: {BaseUnit: {healthSettings: {healthPoints: 100, " + health + "}}}");
     unit.Initialize();
     return unit;
   }
@@ -229,6 +230,15 @@ TEST_F(UnitTest, ADerivedClassInContentKeepsTheFieldsOfTheOneItReplaces) {
   EXPECT_EQ(drone->Class().name, "DroneFollowUnit");
   EXPECT_EQ(drone->GetComponents<FollowerPlayer>().size(), 1);
   EXPECT_EQ(drone->RespawnTime(), Content::LoadTemplate<FollowerPlayer>("squad/Soldier")->RespawnTime());
+}
+
+TEST_F(UnitTest, DeathCancelsAShotThatWasWaitingForTheTurn) {
+  FollowerPlayer& soldier = BuildSquadOf(CharacterType::Soldier);
+  BasePlayer& target = SpawnTarget({0, 0, -12});
+  soldier.Attack(target);
+  ASSERT_EQ(soldier.CharacterToShoot(), &target);
+  soldier.KillInstant();
+  EXPECT_EQ(soldier.CharacterToShoot(), nullptr);
 }
 
 }  // namespace

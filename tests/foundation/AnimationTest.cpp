@@ -19,8 +19,10 @@ TEST_F(UiAnimationTest, EachKindGoesFromItsHiddenLookToItsShownOneAndBack) {
   };
   const Case cases[] = {
       {"motion: pop", ScaleOf, 0, 1},
-      {"{rect: fill, motion: fade}", [](const Component& c) { return c.GetComponent<CanvasGroup>()->Alpha(); }, 0, 1},
-      {"{rect: [10, 10, 0, 50], motion: slide_up}", [](const Component& c) { return RectOf(c).AnchoredPosition().y; }, -650, 50},
+      {"{rect: fill, motion: fade}",
+       [](const Component& c) { return c.GetComponent<CanvasGroup>()->Alpha(); }, 0, 1},
+      {"{rect: [10, 10, 0, 50], motion: slide_up}",
+       [](const Component& c) { return RectOf(c).AnchoredPosition().y; }, -650, 50},
       {"{image: pill, components: {ColorAnimation: {color: '#000'}}}",
        [](const Component& c) { return c.GetComponent<Image>()->Tint().r; }, 0, 1},
       {"{rect: [10, 10], components: {RectSizeAnimation: {setInBegin: true, isNeedChangeWidth: true, "
@@ -66,7 +68,8 @@ TEST_F(UiAnimationTest, AStepThatIsReplacedStoppedOrOffNeverCallsBack) {
 }
 
 TEST_F(UiAnimationTest, AStepStartedByACallbackCanStillBeStopped) {
-  auto& animation = Add<BaseAnimation>("components: {ScaleAnimation: {setInBegin: true, hideUiAnimationInfo: 1}}");
+  auto& animation =
+      Add<BaseAnimation>("components: {ScaleAnimation: {setInBegin: true, hideUiAnimationInfo: 1}}");
   animation.Play();
   RunSeconds(0.7f);
   animation.Stop();
@@ -81,7 +84,8 @@ TEST_F(UiAnimationTest, AFadeCallsBackForEachGraphicAndSwitchesThemOff) {
   fade.Hide(false, Counting(calls));
   RunSeconds(0.3f);
   EXPECT_EQ(calls, 2);
-  for (const Ref<Graphic>& graphic : fade.Graphics()) EXPECT_TRUE(graphic->Alpha() == 0 && !graphic->IsEnabled());
+  for (const Ref<Graphic>& graphic : fade.Graphics())
+    EXPECT_TRUE(graphic->Alpha() == 0 && !graphic->IsEnabled());
 }
 
 TEST_F(UiAnimationTest, AListCallsBackOnceAfterItsLongestMember) {
@@ -148,7 +152,9 @@ TEST_F(UiAnimationTest, AFlareSweepsAgainAndAgainAndRestsAtItsEndWhenStopped) {
   EXPECT_EQ(streak.AnchoredPosition().x, 700);
 }
 
-TEST_F(UiAnimationTest, AnUnknownMotionIsAContentError) { EXPECT_THROW(Template("motion: [pop, wobble]"), ContentError); }
+TEST_F(UiAnimationTest, AnUnknownMotionIsAContentError) {
+  EXPECT_THROW(Template("motion: [pop, wobble]"), ContentError);
+}
 
 using InputLockTest = InterfaceTest;
 
@@ -165,7 +171,8 @@ TEST_F(InputLockTest, InputReturnsWhenEveryOwnerHasReleasedOnce) {
 }
 
 TEST_F(InputLockTest, ATransitionHoldsTheLockUntilItHasHiddenOrIsDestroyed) {
-  auto& transition = Add<Transition>("{motion: pop, components: {Transition: {animations: [.], isNeedDisableTouches: true}}}");
+  auto& transition = Add<Transition>(
+      "{motion: pop, components: {Transition: {animations: [.], isNeedDisableTouches: true}}}");
   int shown = 0;
   transition.Play(Counting(shown));
   ASSERT_TRUE(RunUntil([&] { return shown == 1; }));
@@ -176,6 +183,36 @@ TEST_F(InputLockTest, ATransitionHoldsTheLockUntilItHasHiddenOrIsDestroyed) {
   transition.Object().Destroy();
   RunFrames();
   EXPECT_TRUE(EventSystem::IsInputOn());
+}
+
+TEST_F(UiAnimationTest, AFadeAFlashAndASwingKeepToTheirRangesCycleAfterCycle) {
+  struct Case {
+    const char* yaml;
+    float (*read)(const Component&);
+    float least, most;
+  };
+  const auto alpha = [](const Component& c) { return c.GetComponent<Image>()->Tint().a; };
+  const Case cases[] = {
+      {"{image: pill, motion: blink}", alpha, 0.35f, 1},
+      {"{image: pill, components: {WhiteningUiAnimation: {whiteningImage: ., beginAlpha: 0.2, "
+       "animationInfo: {duration: 0.5, delay: 0.5, curve: 0.8}}}}",
+       alpha, 0.2f, 0.8f},
+      {"{image: pill, motion: swing}", [](const Component& c) { return DeltaAngle(0, c.Object().Euler().z); },
+       -9, 9},
+  };
+  for (const Case& each : cases) {
+    const auto& loop = Add<BaseLoopAnimation>(each.yaml);
+    RunSeconds(6);
+    std::vector<float> values;
+    RunUntil(
+        [&] {
+          values.push_back(each.read(loop));
+          return false;
+        },
+        2);
+    EXPECT_NEAR(std::ranges::min(values), each.least, (each.most - each.least) / 20) << each.yaml;
+    EXPECT_NEAR(std::ranges::max(values), each.most, (each.most - each.least) / 20) << each.yaml;
+  }
 }
 
 }  // namespace

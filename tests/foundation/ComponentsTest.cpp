@@ -20,7 +20,8 @@
 namespace game {
 namespace {
 
-using ::testing::_, ::testing::Contains, ::testing::ElementsAre, ::testing::FieldsAre, ::testing::FloatNear, ::testing::IsEmpty, ::testing::Pointwise, ::testing::SizeIs;
+using ::testing::_, ::testing::Contains, ::testing::ElementsAre, ::testing::FieldsAre, ::testing::FloatNear,
+    ::testing::IsEmpty, ::testing::Pointwise, ::testing::SizeIs;
 using UtilityComponentsTest = InterfaceTest;
 
 TEST_F(UtilityComponentsTest, TheInterfaceAndTheViewFitALongPhoneAndATablet) {
@@ -30,7 +31,8 @@ TEST_F(UtilityComponentsTest, TheInterfaceAndTheViewFitALongPhoneAndATablet) {
   EXPECT_EQ(safe.AnchorMin(), Vec2(0));
   EXPECT_EQ(safe.AnchorMax(), Vec2(1, 2240.f / 2340));
 
-  auto& scaler = Spawn<CameraScaler>("components: {Camera: {fieldOfView: 60}, CameraScaler: {mainCameras: [{camera: .}]}}");
+  auto& scaler = Spawn<CameraScaler>(
+      "components: {Camera: {fieldOfView: 60}, CameraScaler: {mainCameras: [{camera: .}]}}");
   scaler.SetScaleMultiplier(2);
   scaler.SetScaleMultiplier(1.1f);
   EXPECT_NEAR(scaler.GetComponent<Camera>()->FieldOfView(), 73.125f * 1.1f, 1e-3f);
@@ -57,7 +59,8 @@ TEST_F(UtilityComponentsTest, TheTypewriterInsertsTagsWholeAndKeepsTheFittedSize
     if (label.Text() != shown.back()) shown.push_back(label.Text());
     return ends == 1;
   }));
-  EXPECT_THAT(shown, ElementsAre("", "é", "é<color=red>b", "é<color=red>b</color><", "é<color=red>b</color><s"));
+  EXPECT_THAT(shown,
+              ElementsAre("", "é", "é<color=red>b", "é<color=red>b</color><", "é<color=red>b</color><s"));
   typewriter.StartTyping("i");
   typewriter.ForceEndTyping();
   EXPECT_EQ(label.FontSize(), fullSize);
@@ -66,8 +69,8 @@ TEST_F(UtilityComponentsTest, TheTypewriterInsertsTagsWholeAndKeepsTheFittedSize
 TEST_F(UtilityComponentsTest, TheConsoleMergesRepeatsAndKeepsTheNewestThousand) {
   QUORConsole::Initialize();
   for (const char* text : {"a", "a", "b\nwhy", "a"}) LogWarning("{}", text);
-  EXPECT_THAT(QUORConsole::Logs(), ElementsAre(FieldsAre("a", "", LogType::Warning, 2), FieldsAre("b", "why", _, 1),
-                                               FieldsAre("a", "", _, 1)));
+  EXPECT_THAT(QUORConsole::Logs(), ElementsAre(FieldsAre("a", "", LogType::Warning, 2),
+                                               FieldsAre("b", "why", _, 1), FieldsAre("a", "", _, 1)));
 
   const Ref<ConsoleWindow> window = Add<ConsoleWindow>("extends: debug/ConsoleWindow");
   RunFrames();
@@ -93,7 +96,8 @@ components:
       - {systemLanguage: Thai, fontPath: Missing.ttf})");
   Restart();
   using enum QuorLanguage;
-  for (const QuorLanguage language : {Japanese, Korean, Thai, Japanese}) ChangeLanguageComponent::ChangeLanguage(language);
+  for (const QuorLanguage language : {Japanese, Korean, Thai, Japanese})
+    ChangeLanguageComponent::ChangeLanguage(language);
   EXPECT_THAT(Fonts::FirstFallbacks(), ElementsAre("Mplus1-Black.otf", "Mplus1-ExtraBold.otf"));
 
   Restart();
@@ -103,10 +107,12 @@ components:
 }
 
 TEST_F(UtilityComponentsTest, ATriggerRelayReportsWhoEntersAndLeaves) {
-  auto& trigger = Spawn<LocalTrigger>("{layer: LeaderZone, components: {BoxCollider: {isTrigger: true}, LocalTrigger: {}}}");
+  auto& trigger = Spawn<LocalTrigger>(
+      "{layer: LeaderZone, components: {BoxCollider: {isTrigger: true}, LocalTrigger: {}}}");
   SceneObject& visitor = Spawn("{layer: Leader, components: {SphereCollider: {}}}");
   int inside = 0;
-  trigger.OnEnterTrigger.Subscribe(trigger, [&](Collider&, Collider& other) { inside += &other.Object() == &visitor; });
+  trigger.OnEnterTrigger.Subscribe(
+      trigger, [&](Collider&, Collider& other) { inside += &other.Object() == &visitor; });
   trigger.OnExitTrigger.Subscribe(trigger, [&] { inside--; });
   RunSeconds(0.1f);
   EXPECT_EQ(inside, 1);
@@ -125,7 +131,8 @@ TEST_F(UtilityComponentsTest, ObjectsTurnAndScaleByTheirOwnRules) {
   EXPECT_THAT(tilted.Up(), IsNear(FORWARD));
   EXPECT_THAT(tilted.Forward(), IsNear(RIGHT, 0.03f));
 
-  auto& pop = Spawn<ScaleAnimation>("{scale: 2, children: {Sign: {motion: pop, components: {AnimationWorldScaleController: {}}}}}");
+  auto& pop = Spawn<ScaleAnimation>(
+      "{scale: 2, children: {Sign: {motion: pop, components: {AnimationWorldScaleController: {}}}}}");
   pop.Show(true);
   EXPECT_THAT(pop.Object().WorldScale(), IsNear(ONE));
 }
@@ -147,13 +154,65 @@ children: {A: {components: {MeshRenderer: {mesh: plane}}}, B: {at: [5, 0, 0], co
 
 TEST_F(UtilityComponentsTest, SolidTextIsLaidOutInARowAndReplacesTheLast) {
   WriteContent("templates/Digit.yaml", "components: {MeshRenderer: {mesh: quad}}");
-  auto& text = Spawn<String3D>("components: {String3D: {allChars: [{number: '1', meshFilterPrefab: $Digit}]}}");
+  auto& text =
+      Spawn<String3D>("components: {String3D: {allChars: [{number: '1', meshFilterPrefab: $Digit}]}}");
   text.SetString("1");
   text.SetString("11?1");
   RunFrames();
   std::vector<float> places;
   for (const SceneObject* character : text.Object().Children()) places.push_back(character->Position().x);
   EXPECT_THAT(places, Pointwise(FloatNear(1e-4f), {-0.7f, 0.5f, 1.7f}));
+}
+
+TEST_F(UtilityComponentsTest, ContactAndTouchRelaysReportUntilTheyAreSwitchedOff) {
+  auto& floor = Spawn<LocalCollider>("{layer: Wall, components: {BoxCollider: {}, LocalCollider: {}}}");
+  int contacts = 0;
+  floor.OnEnterCollision.Subscribe(floor, [&] { contacts++; });
+  for (int drop = 0; drop < 2; drop++) {
+    SceneObject& ball =
+        Spawn("{layer: Player, at: [0, 2, 0], components: {RigidBody: {}, SphereCollider: {}}}");
+    RunSeconds(1);
+    ball.Destroy();
+    floor.Disable();
+  }
+  EXPECT_EQ(contacts, 1);
+
+  auto& pad =
+      Add<LocalTouchController>("{rect: [200, 200], image: pill, components: {LocalTouchController: {}}}");
+  int held = 0;
+  pad.OnTouchDown.Subscribe(pad, [&] { held++; });
+  pad.OnTouchUp.Subscribe(pad, [&] { held--; });
+  Press(pad);
+  EXPECT_EQ(held, 1);
+  Release();
+  EXPECT_EQ(held, 0);
+}
+
+TEST_F(UtilityComponentsTest, AClipEventRunsItsListOfActionsWhichCanSwapAClip) {
+  const SceneObject& stage = Spawn(R"(
+    components:
+      EventsInvoker: {events: [[Actor.UnReplace], [Actor.Replace]]}
+    animator:
+      layers:
+        - states:
+            Cues:
+              clip:
+                length: 3
+                events:
+                  - {time: 0.5, call: InvokeEventByIndex, argument: 7}
+                  - {time: 1, call: InvokeEventByIndex, argument: 1}
+                  - {time: 2, call: InvokeEventByIndex, argument: 0}
+    children:
+      Actor:
+        model: units/soldier
+        animator: soldier
+        components: {AnimationClipReplacer: {replacedAnimations: {soldier/idle: soldier/run}}})");
+  const SceneObject& leg = *stage.FindDescendant("LegL");
+  const auto isRunning = [&] { return Angle(leg.LocalRotation(), NO_ROTATION) > 20; };
+  EXPECT_FALSE(RunUntil(isRunning, 0.9f));
+  EXPECT_TRUE(RunUntil(isRunning, 0.6f));
+  RunSeconds(1.3f);
+  EXPECT_FALSE(RunUntil(isRunning, 1));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "battlefield/pickups/Resource.h"
 #include "combat/squad/FollowerPlayer.h"
 #include "combat/units/UnitDataBehaviour.h"
+#include "combat/weapons/Bullet.h"
+#include "engine/animation/Animator.h"
 #include "level/LevelTest.h"
 #include "level/enemies/BossTank.h"
 #include "level/enemies/EnemyDifficultyCoefficientController.h"
@@ -26,7 +28,8 @@ class EnemyTest : public LevelTest {
 };
 
 TEST_F(EnemyTest, EveryKindWalksItsLaneAndStopsToDamageTheBase) {
-  const std::vector<std::string> kinds{"Soldier", "Sniper", "Shotgun", "RocketBomber", "GrenadeThrower", "BossTank"};
+  const std::vector<std::string> kinds{"Soldier",        "Sniper",   "Shotgun",   "RocketBomber",
+                                       "GrenadeThrower", "BossTank", "Firebomber"};
   std::string waves = "waves:\n";
   for (const std::string& kind : kinds) waves += "  - North: [" + kind + "]\n";
   StartLevel(waves);
@@ -72,7 +75,8 @@ TEST_F(EnemyTest, IgnoresWhatIsBehindItAndReturnsToItsPatrolAfterAFight) {
 }
 
 TEST_F(EnemyTest, DropsItsPickupsAndComesBackFromThePoolNoStronger) {
-  Configure("level_additional_enemy_stats_coefficient", R"({1:{"healthCoefficient":2,"damageCoefficient":3}})");
+  Configure("level_additional_enemy_stats_coefficient",
+            R"({1:{"healthCoefficient":2,"damageCoefficient":3}})");
   StartQuietLevel();
   Enemy& first = LandFirstEnemy();
   const float health = first.HealthSettings().healthPoints * 2, damage = first.BaseBulletDamage() * 3;
@@ -99,6 +103,7 @@ TEST_F(EnemyTest, OnlyTheLastBossDiesInSlowMotion) {
   first.KillInstant();
   RunSeconds(1);
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(first.Animator()->IsEnabled() && first.Animator()->IsInState(AnimatorKey("Wrecked")));
   RunSeconds(1);
 
   BaseUnit& last = *Waves().SpawnedInWaveEnemies().at(0);
@@ -129,7 +134,8 @@ TEST_F(EnemyTest, TheTankShellsARowAcrossItsTargetUntilThatLeaves) {
   const auto markedSides = [] {
     std::vector<int> sides;
     for (const SceneObject* root : SceneObject::Roots()) {
-      if (root->IsActive() && root->Name().starts_with("ShellMarker")) sides.push_back(RoundToInt(root->Position().x));
+      if (root->IsActive() && root->Name().starts_with("ShellMarker"))
+        sides.push_back(RoundToInt(root->Position().x));
     }
     return sides;
   };
@@ -159,12 +165,12 @@ TEST_F(EnemyTest, DifficultyMultipliesTheLevelTheProgressAndTheChestsWhichCompou
 
 TEST_F(EnemyTest, DifficultyFollowsTheStreakWithinItsLists) {
   const auto steps = [](int first) {
-    return fmt::format(R"([{0}{1}}}}},{0}{2}}}}},{0}{3}}}}}])", R"({"enemyStatsCoefficient":{"healthCoefficient":)",
-                       first, first + 1, first + 2);
+    return fmt::format(R"([{0}{1}}}}},{0}{2}}}}},{0}{3}}}}}])",
+                       R"({"enemyStatsCoefficient":{"healthCoefficient":)", first, first + 1, first + 2);
   };
   Configure("level_additional_enemy_stats_coefficient", "{}");
-  Configure("dynamic_enemy_stats_coefficients",
-            R"({"coefficientsByLevelFail":)" + steps(10) + R"(,"coefficientsByLevelVictory":)" + steps(20) + "}");
+  Configure("dynamic_enemy_stats_coefficients", R"({"coefficientsByLevelFail":)" + steps(10) +
+                                                    R"(,"coefficientsByLevelVictory":)" + steps(20) + "}");
   EnemyDifficultyCoefficientController::SetupCoefficients({});
   std::vector<float> healths;
   for (const char result : std::string_view("LLLWWWWWW")) {
@@ -175,6 +181,68 @@ TEST_F(EnemyTest, DifficultyFollowsTheStreakWithinItsLists) {
   }
   // Winning the level that was lost does not count.
   EXPECT_THAT(healths, ElementsAre(11, 12, 12, 12, 11, 10, 21, 22, 22));
+}
+
+TEST_F(EnemyTest, ABossFromThePoolDiesInSlowMotionAgain) {
+  WriteContent("templates/enemies/Captain.yaml", R"(
+    extends: enemies/Soldier
+    components: {BossEnemyComponent: {dieCamera: CloseUp}}
+    children: {CloseUp: {components: {VirtualCamera: {enabled: false}}}})");
+  StartLevel("waves: [North: [Captain], North: [Captain], North: [Soldier]]");
+  MoveLeader(OUT_OF_THE_WAY);
+  int resumed = 0;
+  SaveBaseLevel::OnBossFinallyKilled.Subscribe(listener, [&] { resumed++; });
+  std::vector<Enemy*> bosses;
+  for (const int deaths : {1, 2}) {
+    bosses.push_back(&LandFirstEnemy());
+    bosses.back()->KillInstant();
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() < 0.5f; }, 1));
+    RunSeconds(BaseUnit::DESTROY_DELAY + 1);
+    EXPECT_EQ(resumed, deaths);
+  }
+  EXPECT_EQ(bosses[0], bosses[1]);
+}
+
+TEST_F(EnemyTest, OneThatThawsWalksOnUnlessItStandsAtTheBase) {
+  StartLevel();
+  MoveLeader(OUT_OF_THE_WAY);
+  Enemy& enemy = LandFirstEnemy();
+  const auto walkAfterThaw = [&] {
+    enemy.Freeze(true);
+    RunSeconds(0.5f);
+    const Vec3 frozenAt = enemy.Position();
+    enemy.Freeze(false);
+    RunSeconds(1);
+    return Distance(enemy.Position(), frozenAt);
+  };
+  EXPECT_GT(walkAfterThaw(), 1);
+  ASSERT_TRUE(RunUntil([] { return Base().CurrentHealthFactor() < 1; }, 30));
+  EXPECT_LT(walkAfterThaw(), 0.1f);
+}
+
+TEST_F(EnemyTest, ATankMayFireStraightAheadAndHoldsItsFireOnceItsTargetIsDead) {
+  StartLevel();
+  Squad().SetCanShot(false);
+  MoveLeader({0, 0, 12});
+  Spawn(R"(
+    extends: enemies/BossTank
+    at: [0, 0, 20]
+    components:
+      BossTank:
+        attackWeights: [{bossAttackType: SpecialAttack, weight: 1}]
+        canUseForwardAttack: true
+        canUseBombAttack: false
+        specialTurret: Turret
+        bulletRange: 12
+    children:
+      Bow: {at: [0, 1, -2.6], components: {BulletController: {bulletPrefab: $projectiles/EnemyBullet}}})");
+  FollowerPlayer& soldier = *Squad().AllCharacters().at(0);
+  ASSERT_TRUE(RunUntil([&] { return soldier.CurrentHealthFactor() < 1; }, 3));
+
+  // In the middle of the next wind-up.
+  RunSeconds(3);
+  soldier.KillInstant();
+  EXPECT_FALSE(RunUntil([] { return FindFirst<Bullet>() != nullptr; }, 2));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "battlefield/places/UpgradedTowerController.h"
 #include "combat/CombatTest.h"
 #include "combat/squad/FollowerPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceProbe.h"
+#include "engine/ui/Label.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "level/LevelTest.h"
 #include "level/hud/AlertAnnouncers.h"
@@ -176,6 +179,44 @@ TEST_F(HudTest, RankPointsAreStoredAtOnceAndCountedAsTheirStarsLand) {
   EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RankPoint, AddingType::Ui), 0);
   RunSeconds(2);
   EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RankPoint, AddingType::Ui), 2);
+}
+
+TEST_F(HudTest, APlainLevelPointsAtAFallenTowerWhileAnEnemyIsNearTheBase) {
+  StartLevel(R"(
+components: {SaveBaseLevel: {levelType: Default}}
+children: {Gun: {extends: places/MachineGun, at: [7, 0, 17]}})");
+  Squad().SetCanShot(false);
+  UpgradedTowerController& place = *Level().UpgradedDefenceUnits().at(0);
+  const auto isPointing = [] { return InterfaceProbe::Find("Tower(Clone)/Icon").has_value(); };
+  place.SpawnAllResourcesDebug();
+  RunSeconds(1);
+  place.SpawnedUnit()->KillInstant();
+  LandFirstEnemy();
+  EXPECT_FALSE(isPointing());
+  EXPECT_TRUE(RunUntil(isPointing));
+  place.SpawnAllResourcesDebug();
+  EXPECT_TRUE(RunUntil([&] { return !isPointing(); }, 1));
+}
+
+TEST_F(HudTest, TheSettingsDoNotOpenOnceTheLevelHasEnded) {
+  StartLevel("waves: [North: [Soldier]]");
+  RunSeconds(1);
+  BeatWave();
+  Part<Button>("Settings").OnClick.Raise();
+  EXPECT_FALSE(WindowManager::Instance().IsWindowActive(WindowType::Settings));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudTest, AWaveTimerShowsTheSecondsThatItIsToldUntilAWaveStarts) {
+  StartLevel();
+  SceneObject& timer = Instantiate(Template("extends: hud/waves/Timer"), Window().Object());
+  WaveController::OnTimeToSpawnWaveChanged.Raise(2.5f, 0);
+  RunSeconds(1);
+  EXPECT_THAT(timer.LocalScale(), IsNear(ONE));
+  EXPECT_THAT(timer.GetComponentInChildren<Label>()->Text(), ::testing::HasSubstr("2"));
+  WaveController::OnWaveStartSpawn.Raise(false, 0);
+  RunSeconds(1);
+  EXPECT_FALSE(timer.IsActive());
 }
 
 }  // namespace

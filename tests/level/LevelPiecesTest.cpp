@@ -1,5 +1,6 @@
 #include "battlefield/occlusion/DisabledByCameraObject.h"
 #include "combat/squad/FollowerPlayer.h"
+#include "combat/squad/PointToFollow.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "level/LevelTest.h"
@@ -27,10 +28,12 @@ TEST_F(LevelPiecesTest, AnAmbushSpringsOnceAndItsEnemyJoinsNoWave) {
 }
 
 TEST_F(LevelPiecesTest, ACloseUpHidesAgainOnlyTheWallsThatItRevealed) {
-  StartLevel("field: [20, 90]\nchildren: {Cover: {wall: [[-5, 8], [-2, 8]]}, Far: {wall: [[-5, 70], [-2, 70]]}}");
+  StartLevel(
+      "field: [20, 90]\nchildren: {Cover: {wall: [[-5, 8], [-2, 8]]}, Far: {wall: [[-5, 70], [-2, 70]]}}");
   const DisabledByCameraObject &near = *Level().AllWalls().at(0), &far = *Level().AllWalls().at(1);
   EXPECT_FALSE(far.IsEntered());
-  auto& closeUp = Spawn<LocalCameraBoundsComponent>("components: {LocalCameraBoundsComponent: {delayToDisableObjects: 1}}");
+  auto& closeUp = Spawn<LocalCameraBoundsComponent>(
+      "components: {LocalCameraBoundsComponent: {delayToDisableObjects: 1}}");
   closeUp.EnableObjects(ZERO);
   closeUp.DisableObjects();
   RunSeconds(0.9f);
@@ -40,15 +43,23 @@ TEST_F(LevelPiecesTest, ACloseUpHidesAgainOnlyTheWallsThatItRevealed) {
   EXPECT_TRUE(near.IsEntered());
 }
 
-TEST_F(LevelPiecesTest, AFinishHelicopterTakesTheSquadAboardOnlyAfterLanding) {
+TEST_F(LevelPiecesTest, AFinishHelicopterTakesTheSquadAboardOnceAndOnlyAfterLanding) {
   StartLevel();
   auto& helicopter = Spawn<LevelFinishHelicopter>("{extends: stronghold/FinishHelicopter, at: [5, 0, 16]}");
   bool hasLeft = false;
   helicopter.OnHelicopterFlyAway.Subscribe(listener, [&] { hasLeft = true; });
   MoveLeader({2, 0, 16});
   EXPECT_FALSE(RunUntil([&] { return hasLeft; }, 8));
+  int boardings = 0;
+  helicopter.OnHelicopterEnter.Subscribe(listener, [&] { boardings++; });
   helicopter.LandHelicopter({});
+  ASSERT_TRUE(RunUntil([&] { return boardings > 0; }));
+  for (const float x : {-4.0f, 3.0f}) {
+    Squad().MainPointToFollow().Object().SetPosition({x, 0, 16});
+    RunSeconds(0.1f);
+  }
   EXPECT_TRUE(RunUntil([&] { return hasLeft; }));
+  EXPECT_EQ(boardings, 1);
   EXPECT_FALSE(Squad().AllCharacters().at(0)->Model().IsActive());
 }
 
@@ -88,7 +99,8 @@ TEST_F(LevelPiecesTest, ARoadBlinksUntilItIsToldToStop) {
 }
 
 TEST_F(LevelPiecesTest, ChunksAreLaidEndToEndMergedAndClearedAway) {
-  const Ref chunk = Template("{components: {BaseChunk: {}}, children: {Ground: {model: plane, scale: 4}}}").GetComponent<BaseChunk>();
+  const Ref chunk = Template("{components: {BaseChunk: {}}, children: {Ground: {model: plane, scale: 4}}}")
+                        .GetComponent<BaseChunk>();
   auto& generator = Spawn<LevelByChunkGenerator>("components: {LevelByChunkGenerator: {chunksTransform: .}}");
   const auto endToEnd = [](const BaseChunk& previous, const BaseChunk& next) {
     return FORWARD * (previous.RightUpPosition().z - next.LeftDownPosition().z);
@@ -101,6 +113,18 @@ TEST_F(LevelPiecesTest, ChunksAreLaidEndToEndMergedAndClearedAway) {
   generator.ResetGenerator();
   RunFrames();
   EXPECT_EQ(generator.Object().ChildCount(), 0);
+}
+
+TEST_F(LevelPiecesTest, ADestroyedHelicopterLeavesAnothersFlightAlone) {
+  StartLevel();
+  auto& doomed = Spawn<Helicopter>("extends: stronghold/Helicopter");
+  auto& other = Spawn<Helicopter>("{extends: stronghold/Helicopter, at: [5, 0, 16]}");
+  int landings = 0;
+  for (Helicopter* each : {&doomed, &other}) each->LandHelicopter({listener, [&] { landings++; }});
+  doomed.Object().Destroy();
+  RunSeconds(6);
+  EXPECT_EQ(landings, 1);
+  EXPECT_THAT(other.Object().Position(), IsNear({5, 0, 16}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battlefield/pickups/Resource.h"
 #include "battlefield/places/UpgradedTowerController.h"
 #include "combat/squad/FollowerPlayer.h"
+#include "foundation/storage/QuorJson.h"
 #include "level/LevelTest.h"
 #include "level/run/LevelStatistics.h"
 #include "level/run/LevelsSequence.h"
@@ -149,6 +150,42 @@ TEST_F(LevelRunTest, TheFixedLevelsAreFollowedByEndlessPermutationsOfThoseThatEx
   EXPECT_THAT(play(3), isARound);
   SaveManager::SetCurrentRandomLevelPathList({{LevelPath{"levels/Siege"}, LevelPath{"levels/Withdrawn"}}});
   EXPECT_THAT(play(3), isARound);
+}
+
+TEST_F(LevelRunTest, AWaveThatIsBeatenOnTheWayHomeWinsNothing) {
+  StartLevel("waves: [North: [Soldier]]");
+  Enemy& last = LandFirstEnemy();
+  LevelManager::Instance().GoHome();
+  last.KillInstant();
+  RunSeconds(8);
+  EXPECT_EQ(Scenes::Active(), LevelManager::MENU_SCENE_NAME);
+  EXPECT_EQ(ProgressManager::LastCompletedLevel(), 0);
+  EXPECT_EQ(Stored().levelName, "");
+}
+
+TEST_F(LevelRunTest, TheFirstEndingStandsAndAPauseDoesNotBringTheRunBack) {
+  StartLevel("waves: [North: [Soldier]]");
+  std::vector<bool> endings;
+  LevelManager::OnLevelPrepareEnd.Subscribe(listener, [&](bool isWin) { endings.push_back(isWin); });
+  Enemy& last = LandFirstEnemy();
+  Base().KillInstant();
+  last.KillInstant();
+  RunSeconds(3);
+  EXPECT_THAT(endings, ElementsAre(false));
+  const std::string afterLoss = QuorJson::ToJson(Stored());
+  application->SetPaused(true);
+  application->SetPaused(false);
+  EXPECT_EQ(QuorJson::ToJson(Stored()), afterLoss);
+
+  Resume();
+  endings.clear();
+  LevelManager::OnLevelPrepareEnd.Subscribe(listener, [&](bool isWin) { endings.push_back(isWin); });
+  BeatWave();
+  Base().KillInstant();
+  RunSeconds(8);
+  EXPECT_THAT(endings, ElementsAre(true));
+  application->SetPaused(true);
+  EXPECT_EQ(Stored().levelName, "");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/ui/Label.h"
 #include "foundation/audio/SoundManager.h"
 #include "level/windows/CardsEndLevelWindow.h"
@@ -37,7 +39,13 @@ class LevelWindowsTest : public ::testing::Test {
 TEST_F(LevelWindowsTest, TheWinRanksAtMostFiveTowersAndLeavesOutGoldThatWasNotFound) {
   using enum TowerUnitType;
   game.Run("start BareShell");
-  ShowWin(1, 40, 0, {{PillBox, 0.1f}, {MachineGun, 0.299f}, {PillBox, NAN}, {TeslaGun, 0.535f}, {MachineGun, 0.05f}, {DroneGun, 0.02f}});
+  ShowWin(1, 40, 0,
+          {{PillBox, 0.1f},
+           {MachineGun, 0.299f},
+           {PillBox, NAN},
+           {TeslaGun, 0.535f},
+           {MachineGun, 0.05f},
+           {DroneGun, 0.02f}});
 
   EXPECT_THAT(TextsOf(*window, "Percent"), ElementsAre("53%", "29%", "10%", "5%", "2%"));
   EXPECT_EQ(TextsOf(*window, "Name").front(), "Tesla Coil");
@@ -53,7 +61,8 @@ TEST_F(LevelWindowsTest, TheAdvertPaysAShareOfTheEarningsOnceAndOnlyWhenWatched)
     game.Run("advert skip \n tap AddMoney \n wait 6 \n expect window CardsWinWindow");
     EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Money), 0);
 
-    game.Run("advert complete \n tap AddMoney \n until 10 not window CardsWinWindow \n expect event win_window");
+    game.Run(
+        "advert complete \n tap AddMoney \n until 10 not window CardsWinWindow \n expect event win_window");
     EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Money), offered);
   }
 }
@@ -77,7 +86,8 @@ TEST_F(LevelWindowsTest, AReviveForGoldNeedsTheWholePrice) {
 
 TEST_F(LevelWindowsTest, TheSettingsStopTheGameAndLeadHomeOnlyFromALaterLevel) {
   game.Run("start BareShell");
-  for (const auto& [isMenu, completedLevels, hasHome] : {std::tuple{false, 0, false}, {true, 3, false}, {false, 1, true}}) {
+  for (const auto& [isMenu, completedLevels, hasHome] :
+       {std::tuple{false, 0, false}, {true, 3, false}, {false, 1, true}}) {
     ProgressManager::SetLastCompletedLevel(completedLevels);
     SettingsWindow::Open(isMenu);
     game.Run(hasHome ? "wait 1 \n expect touchable Home" : "wait 1 \n expect not visible Home");
@@ -95,6 +105,17 @@ TEST_F(LevelWindowsTest, TheMusicSwitchIsRememberedAndLeavesTheSoundOn) {
   game.Run("wait 1 \n expect visible Music/Disabled \n expect visible Sound/Enabled");
   EXPECT_FALSE(SoundManager::Instance().IsMusicEnabled());
   EXPECT_TRUE(SoundManager::Instance().IsSoundEnabled());
+}
+
+TEST_F(LevelWindowsTest, TheSettingsOfferHelpOnlyWhenThereIsAnAddressForIt) {
+  game.Run("start BareShell");
+  SettingsWindow::Open(true);
+  game.Run("wait 1 \n expect not visible Support \n quit");
+  // No browser is started for an address of this kind.
+  std::ofstream(game.ConfigFolder() / "services.yaml") << "supportUrl: nowhere";
+  game.Run("start BareShell");
+  SettingsWindow::Open(true);
+  game.Run("wait 1 \n tap Support \n expect event openSupportPage");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "menu/shop/DailyRewardPanel.h"
 #include "menu/shop/PackageUiPanel.h"
 #include "menu/shop/ShopMenuWindow.h"
+#include "services/purchases/Purchases.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/currency/RewardTicketChanger.h"
 #include "shell/save/SaveManager.h"
@@ -142,6 +143,21 @@ TEST_F(ShopTest, APackIsGrantedOnceEvenWhenTheShopHasGoneAndOneWithNoSettingIsHi
   The<MainMenuManager>().GoToMenuPart(MenuPartType::Game);
   player.Run("wait 1 \n expect not window ShopMenu \n purchase succeed \n wait 3");
   player.Run("expect store RewardTicketCurrencyCount == 22 \n expect store buy_cyrrency_tickets_small0 == 1");
+}
+
+TEST_F(ShopTest, WithNoConnectionAPurchaseSaysSoAndGrantsNothing) {
+  struct Offline final : services::PurchaseProvider {
+    bool IsConnected() const override { return false; }
+    std::string PriceText(const services::Product&) const override { return ""; }
+    void Buy(const services::Product&, std::function<void(bool)> answer) override { answer(false); }
+  };
+  player.Run("config shop_packages_infos {}");
+  OpenShop(0);
+  services::Purchases::SetProvider(std::make_unique<Offline>());
+  Tap("TicketSmall");
+  player.Run("expect visible text:nothing has been charged \n expect not visible Spinner");
+  Tap("Ok");
+  player.Run("expect not window WaitingWindow \n expect store RewardTicketCurrencyCount == 0");
 }
 
 }  // namespace

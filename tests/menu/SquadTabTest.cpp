@@ -340,5 +340,11 @@ TEST_F(SquadRewardsTest, AnAdvertThatOutlivesTheTabStillPaysAndASkippedOneDoesNo
   EXPECT_TRUE(The<SquadMenuWindow>().AdButton().IsLocked());
 }
 
+TEST_F(SquadTabTest, ACardBeyondItsTableIsShownWithoutRewritingItsLevel) {
+  OpenSquad({{"hero", 0, Soldier, 77}, {"spare"}});
+  OpenInfo("hero");
+  player.Run("quit \n expect store CardsSavedInfos contains cardLevel:77");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,7 @@
+#include "engine/input/Input.h"
 #include "menu/MenuTest.h"
+#include "meta/menututorial/MetaTutorialController.h"
+#include "playtest/driver/Touches.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/save/SaveManager.h"
 
@@ -19,7 +22,8 @@ struct Interruption {
   int storedStep;
 };
 
-class InterruptedMenuTutorialTest : public MenuTutorialTest, public testing::WithParamInterface<Interruption> {};
+class InterruptedMenuTutorialTest : public MenuTutorialTest,
+                                    public testing::WithParamInterface<Interruption> {};
 
 TEST_P(InterruptedMenuTutorialTest, ResumesFromItsCheckpointAndDoesEverythingOnce) {
   OpenMenu(0);
@@ -35,10 +39,11 @@ TEST_P(InterruptedMenuTutorialTest, ResumesFromItsCheckpointAndDoesEverythingOnc
   EXPECT_TRUE(cards[0].isEquipped && cards[1].isEquipped);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterEachTap, InterruptedMenuTutorialTest,
-                         testing::ValuesIn<std::vector<Interruption>>(
-                             {{1, 0}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 4}, {7, 4}, {8, 4}, {9, 6}, {10, 6}}),
-                         [](const auto& test) { return std::to_string(test.param.taps); });
+INSTANTIATE_TEST_SUITE_P(
+    AfterEachTap, InterruptedMenuTutorialTest,
+    testing::ValuesIn<std::vector<Interruption>>(
+        {{1, 0}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 4}, {7, 4}, {8, 4}, {9, 6}, {10, 6}}),
+    [](const auto& test) { return std::to_string(test.param.taps); });
 
 TEST_F(MenuTutorialTest, OnlyWhatItPointsAtTakesATouchAndTheShopStaysStill) {
   player.Run(R"(start SquadScene
@@ -65,6 +70,18 @@ TEST_F(MenuTutorialTest, AStepThatCannotBeDoneDoesNotTrapThePlayer) {
                 tap Close
                 follow 30
                 expect event tutorialStep meta_tutorial equip_card)");
+}
+
+TEST_F(MenuTutorialTest, TappingWithoutRestNeitherSkipsAStepNorUpgradesTwice) {
+  player.Run(R"(set MoneyCurrencyCount int 5000
+                set UpgradeCardsSavedInfo string {"upgradeCardsCountByType":{1:50}})");
+  OpenMenu(0);
+  while (SaveManager::MetaTutorialStateIndex() != MetaTutorialController::FINISHED) {
+    player.Run("follow 60 1");
+    const Vec2 point = Input::PointerPosition();
+    for (int tap = 0; tap < 3; tap++) playtest::TapAt(player, point);
+  }
+  player.Run("expect event tutorialStep meta_tutorial equip_card \n expect not event squad_upgrade 2,3");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/config/ConfigRecords.h"
 #include "shell/config/ZorbelGameConfig.h"
 #include "shell/data/CharacterUpgrades.h"
+#include "shell/data/RanksCommonData.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,14 @@ TEST_F(ConfigurationTest, KindUpgradesPastTheListScaleTheLastOneOnce) {
   EXPECT_THAT(beyond.price, ElementsAre(CurrencyValue{CurrencyType::Money, 105}));
   EXPECT_EQ(upgrades.GetNextUpgradeByCharacter(CharacterType::Soldier)->price.at(0).currencyValue, 100);
   EXPECT_FALSE(upgrades.GetNextUpgradeByCharacter(CharacterType::Sniper));
+}
+
+TEST_F(ConfigurationTest, ARankThatNeedsNoPointsIsRejectedOnLoad) {
+  WriteContent("settings/FreeRanks.yaml",
+               "{type: RanksCommonData, rankInfos: {1: {pointsNeeded: 0, rankKey: rank_recruit, mainSprite: "
+               "rank_1, fieldSprite: rank_1}}}");
+  EXPECT_THAT([] { Content::LoadAsset<RanksCommonData>("FreeRanks"); },
+              ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr("pointsNeeded")));
 }
 
 }  // namespace

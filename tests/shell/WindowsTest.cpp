@@ -1,9 +1,12 @@
+#include "engine/camera/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
 #include "shell/ShellTest.h"
+#include "shell/currency/ValueBar.h"
 #include "shell/save/SaveManager.h"
 #include "shell/services/ZorbelController.h"
 #include "shell/windows/Announcer.h"
+#include "shell/windows/ValueCollectedAnimation.h"
 #include "shell/windows/WindowKit.h"
 #include "shell/windows/WindowManager.h"
 
@@ -183,6 +186,44 @@ TEST_F(WindowsTest, AnAnnouncementHidesAfterTheSumOfItsShowTimes) {
   EXPECT_THAT(announcer.Object().LocalScale(), IsNear(ONE));
   RunSeconds(0.35f);
   EXPECT_THAT(announcer.Object().LocalScale(), IsNear(ZERO));
+}
+
+TEST_F(WindowsTest, CoinsFlyThroughTheWorldToWhereTheirBarHasSlid) {
+  const Camera& camera = Spawn<Camera>("{at: [0, 0, -10], components: {Camera: {}}}");
+  Windows().ShowValueBar(0);
+  const ValueBar& bar = *FindFirst<ValueBar>();
+  const Vec3 foretold = bar.CoinViewPortPosition();
+  RunSeconds(1);
+  const Vec2 coin = Vec2(bar.CoinPosition()) / Screen::Size();
+  EXPECT_LT(coin.x, 1);
+  EXPECT_THAT(foretold, IsNear(Vec3(coin, 0)));
+
+  int delivered = 0;
+  ValueCollectedAnimation flight{.startAnimationPosition = camera.ViewportToWorldPoint({0.5f, 0.2f, 10}),
+                                 .reward = 37,
+                                 .isUiAnimation = false};
+  flight.coinAnimationCallbacks.onEndFly = {this, [&](int share) { delivered += share; }};
+  Windows().StartValueCollectedAnimation(std::move(flight));
+  RunSeconds(4);
+  EXPECT_EQ(delivered, 37);
+  EXPECT_TRUE(EventSystem::IsInputOn());
+  Windows().HideAllValueBars();
+  RunSeconds(1);
+  EXPECT_FALSE(bar.Object().IsActive());
+}
+
+TEST_F(WindowsTest, ALoseWindowWithNoCoinLabelReportsItsClaimAtOnce) {
+  WriteContent("templates/windows/Win.yaml", R"(
+    rect: fill
+    components: {BaseLoseWindow: {windowType: Win, claimButton: Claim, loseText: Title}}
+    children:
+      Title: {label: old}
+      Claim: {extends: ui/Button, components: {ClaimButton: {button: ., buttonText: Text}}})");
+  BaseEndLevelWindow::OnClaimClicked.Subscribe(this, [this] { notes.emplace_back("claimed"); });
+  const BaseWindow& window = *Windows().ShowWindow(WindowType::Win);
+  EXPECT_EQ(window.GetComponentInChildren<Label>()->Text(), "LEVEL FAILED");
+  window.GetComponentInChildren<ClaimButton>()->Button().OnClick.Raise();
+  EXPECT_THAT(notes, ElementsAre("claimed"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "level/data/LevelSavedInfo.h"
 #include "level/run/LevelManager.h"
 #include "level/windows/DoYouWantLeaveWindow.h"
+#include "services/ServiceSettings.h"
 #include "shell/config/AbTestController.h"
 #include "shell/currency/CurrencyManager.h"
 #include "shell/flow/ProgressManager.h"
@@ -22,7 +23,8 @@ STEELHOLD_REGISTER(SoundSettingsButton)
 
 void SettingsWindow::Validate(Validator& validator) const {
   validator.Require(backgroundRectTransform && versionText, "it needs its background and versionText");
-  validator.Require(homeButton && withDrawConsentButton && !closeButtons.empty(), "it needs all its buttons");
+  validator.Require(homeButton && withDrawConsentButton && supportButton && !closeButtons.empty(),
+                    "it needs all its buttons");
 }
 
 void SettingsWindow::Open(bool isMenuSettings) {
@@ -38,14 +40,16 @@ void SettingsWindow::Show(WindowInfoPtr screenInfo) {
 
   const bool hasHome = !info->isMenuSettings && ProgressManager::LastCompletedLevel() >= 1;
   const bool hasConsent = info->isMenuSettings && ZorbelController::IsNeedShowGdpr();
+  const bool hasSupport = info->isMenuSettings && !services::ServiceSettings::Current().supportUrl.empty();
   homeButton->Object().SetActive(hasHome);
-  withDrawConsentButton->Object().SetActive(hasConsent);
+  withDrawConsentButton->SetActive(hasConsent);
+  supportButton->SetActive(hasSupport);
   backgroundRectTransform->SetHeight(backgroundRectTransform->Height() + (hasHome ? homeButtonOffset : 0) +
-                                     (hasConsent ? otherButtonsOffset : 0));
+                                     (hasConsent ? otherButtonsOffset : 0) +
+                                     (hasSupport ? otherButtonsOffset : 0));
   versionText->SetText(ZorbelController::ZorbelVersion());
 
   homeButton->OnClick.Subscribe(this, &SettingsWindow::HomeButton_OnClick);
-  withDrawConsentButton->OnClick.Subscribe(this, [] { ZorbelController::RevokeGdprConsent(); });
   for (const auto& button : closeButtons)
     button->OnClick.Subscribe(this, &SettingsWindow::CloseButton_OnClick);
   TimeManager::Instance().StopGame();

@@ -33,16 +33,17 @@ class SettingsWindow : public BaseWindow {
   void CloseButton_OnClick();
 
   Ref<RectTransform> backgroundRectTransform;
-  /// The height that the home button adds, and the consent button.
+  /// The height that the home button adds, and each of the consent and support buttons.
   float homeButtonOffset = 0;
   float otherButtonsOffset = 0;
   std::vector<Ref<CustomButton>> closeButtons;
   Ref<Label> versionText;
   Ref<CustomButton> homeButton;
-  Ref<CustomButton> withDrawConsentButton;
+  Ref<SceneObject> withDrawConsentButton;
+  Ref<SceneObject> supportButton;
 
   STEELHOLD_FIELDS(SettingsWindow, BaseWindow, backgroundRectTransform, homeButtonOffset, otherButtonsOffset,
-                   closeButtons, versionText, homeButton, withDrawConsentButton)
+                   closeButtons, versionText, homeButton, withDrawConsentButton, supportButton)
 };
 
 /// Toggles the sound or the music at each click, and has a `ChangeImageButtonComponent` on the same object

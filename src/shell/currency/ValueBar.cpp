@@ -47,14 +47,10 @@ void ValueBar::ValueCollected() {
               ScaleTo(Object(), 1, bounceHideAnimationInfo.duration).SetEase(bounceHideAnimationInfo.curve));
 }
 
-Vec3 ValueBar::CoinScreenPosition() const {
-  return {Screen::Size() + Rectangle().AnchoredPosition() + coinRectTransform->AnchoredPosition(), 0};
-}
-
 Vec3 ValueBar::CoinViewPortPosition() const {
-  const Vec2 canvasSize = WindowManager::Instance().CanvasRectTransform().Size();
-  const Vec2 shown{beginPosition.x - xOffset, Rectangle().AnchoredPosition().y};
-  return {(canvasSize + shown + coinRectTransform->AnchoredPosition()) / canvasSize, 0};
+  const float slideLeft = beginPosition.x - xOffset - Rectangle().AnchoredPosition().x;
+  const float canvasWidth = WindowManager::Instance().CanvasRectTransform().Width();
+  return {Vec2(CoinScreenPosition()) / Screen::Size() + Vec2(slideLeft / canvasWidth, 0), 0};
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ class ValueBar : public Widget {
   Vec2 BeginPosition() const { return beginPosition; }
   SceneObject& CoinTransform() const { return coinRectTransform->Object(); }
   Vec3 CoinPosition() const { return CoinTransform().Position(); }
-  Vec3 CoinScreenPosition() const;
+  Vec3 CoinScreenPosition() const { return CoinPosition(); }
   /// Where the coin is once the bar has slid in.
   Vec3 CoinViewPortPosition() const;
 
