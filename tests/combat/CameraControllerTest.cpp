@@ -73,9 +73,19 @@ TEST_F(CameraControllerTest, WidensAndNarrowsForTheScreensShape) {
                         {1536, 2048, "scalingMode: None, isCustomTabletScaling: true", 0.75f}};
   for (const Case& c : cases) {
     Screen::Resize(c.width, c.height);
-    const auto& camera = Spawn<VirtualCamera>("components: {VirtualCamera: {}, VirtualCameraScale: {" + c.settings + "}}");
+    const auto& camera =
+        Spawn<VirtualCamera>("components: {VirtualCamera: {}, VirtualCameraScale: {" + c.settings + "}}");
     EXPECT_NEAR(camera.FieldOfView(), 30 * c.factor, 0.02f) << c.settings;
   }
+}
+
+TEST_F(CameraControllerTest, ASecondCameraKeepsTheFirstOnesFieldOfView) {
+  auto& first = Spawn<Camera>(R"(
+    components: {Camera: {}, CameraSettingsCopyPaste: {initCamera: ., targetCamera: Overlay}}
+    children: {Overlay: {components: {Camera: {}}}})");
+  first.SetFieldOfView(23);
+  RunFrames();
+  EXPECT_EQ(first.Object().Child(0).GetComponent<Camera>()->FieldOfView(), 23);
 }
 
 }  // namespace

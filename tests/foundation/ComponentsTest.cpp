@@ -126,6 +126,11 @@ TEST_F(UtilityComponentsTest, ObjectsTurnAndScaleByTheirOwnRules) {
   offset.RotateAround(90, UP);
   EXPECT_THAT(offset.Object().Position(), IsNear({-1, 0, 1}));
 
+  SceneObject& cart = Spawn("children: {Beacon: {components: {LoopRotation: {rotateSpeed: [0, 90, 0]}}}}");
+  cart.SetEuler({0, 130, 0});
+  RunSeconds(1);
+  EXPECT_THAT(cart.Child(0).Forward(), IsNear(RIGHT, 0.05f));
+
   SceneObject& tilted = Spawn("{turn: [90, 0, 0], components: {ObjectRotator: {rotateVector: [0, 90, 0]}}}");
   RunSeconds(1);
   EXPECT_THAT(tilted.Up(), IsNear(FORWARD));

@@ -2,8 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InterfaceProbe.h"
+#include "foundation/buttons/CustomButton.h"
 #include "playtest/driver/Driver.h"
 
 namespace playtest {
@@ -15,6 +17,13 @@ using engine::InterfaceProbe;
 using engine::Vec2;
 
 constexpr int DRAG_FRAMES = 12;
+constexpr float LONGEST_ARRIVAL_SECONDS = 1;
+
+/// Whether it is, or lies in, a button that is still popping in and so takes no click yet.
+bool IsArriving(const engine::SeenElement& element) {
+  const auto* button = element.object->GetComponentInParents<game::CustomButton>();
+  return button && button->IsShow() && !button->IsLocked() && !button->GetButton().IsEnabled();
+}
 
 void Press(Driver& driver, Vec2 point) {
   if (driver.Game().IsPaused()) throw Failure("the game is paused");
@@ -45,10 +54,17 @@ Vec2 PointOf(Driver& driver, std::string_view target) {
 bool CanTouch(std::string_view target) {
   if (!EventSystem::IsInputOn()) return false;
   const auto element = InterfaceProbe::Find(target);
-  return element && InterfaceProbe::ReachablePoint(*element);
+  return element && !IsArriving(*element) && InterfaceProbe::ReachablePoint(*element);
 }
 
-void Tap(Driver& driver, std::string_view target) { TapAt(driver, PointOf(driver, target)); }
+void Tap(Driver& driver, std::string_view target) {
+  driver.Game();
+  driver.WaitUntil(LONGEST_ARRIVAL_SECONDS, [target] {
+    const auto element = InterfaceProbe::Find(target);
+    return !element || !IsArriving(*element);
+  });
+  TapAt(driver, PointOf(driver, target));
+}
 
 void TapAt(Driver& driver, Vec2 point) {
   Press(driver, point);
