@@ -1,5 +1,5 @@
 // A sector of a ring about the mesh's middle, opening towards +z. Angles are degrees from that axis to either
-// side, and a radius of 1 reaches the edge of the mesh "plane". The ring ends at _Radius, and
+// side, and a radius of 1 reaches the edge of the mesh "sector". The ring ends at _Radius, and
 // brightens towards that edge over the width _BlurRadius, from the opacity _Fill.
 
 in vec2 vUv;
@@ -14,7 +14,7 @@ uniform float _BlurRadius;
 uniform float _Fill;
 
 void main() {
-  vec2 place = vUv * 2.0 - 1.0;
+  vec2 place = vUv;
   float radius = length(place);
   float pixel = length(fwidth(place)) * 0.7;
   if (radius > _Radius || radius < _MinRadius - pixel) discard;

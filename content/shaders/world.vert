@@ -54,20 +54,41 @@ void Light(vec4 rim, float glow) {
 }
 #endif
 
+#ifdef SECTOR
+uniform float _Angle;
+uniform float _Radius;
+uniform float _BlurRadius;
+uniform float _Fill;
+
+// Wraps the mesh "sector" round what is painted, as a clear middle would cost as much as a coloured one.
+vec2 SectorCorner() {
+  const float OVERHANG = 1.01;
+  float inner = _Fill > 0.0 ? 0.0 : max(_Radius - _BlurRadius, 0.0);
+  float radius = aUv.y > 1.5 ? _Radius * OVERHANG : inner * aUv.y;
+  float angle = aUv.x * radians(min(_Angle * OVERHANG, 180.0));
+  return vec2(sin(angle), cos(angle)) * radius;
+}
+#endif
+
 void main() {
+  vec3 position = aPosition;
   vUv = aUv;
+#ifdef SECTOR
+  vUv = SectorCorner();
+  position.xz = vUv * 0.5;
+#endif
   vColor = aColor * _Color;
   vSunlight = vec3(0.0);
   vec4 rim = vec4(0.0);
   float glow = 0.0;
 
 #ifdef LOOSE
-  vWorld = aPosition;
+  vWorld = position;
   vNormal = vec3(0.0, 1.0, 0.0);
 #else
   int row = 2 + 3 * int(aBoneAndGlow.x);
   mat3x4 bone = mat3x4(InstanceTexel(row), InstanceTexel(row + 1), InstanceTexel(row + 2));
-  vWorld = vec4(aPosition, 1.0) * bone;
+  vWorld = vec4(position, 1.0) * bone;
   vNormal = normalize(vec4(aNormal, 0.0) * bone + vec3(0.0, 1e-9, 0.0));
   vColor *= InstanceTexel(0);
   rim = InstanceTexel(1);

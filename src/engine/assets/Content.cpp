@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/assets/ContentLoader.h"
+#include "engine/assets/Preloading.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -59,6 +60,10 @@ SceneObject* LoadTree(std::string_view folder, std::string_view path) {
     throw;
   }
   return &root;
+}
+
+void LoadUnlessAbstract(const std::string& path) {
+  if (!Content::Data("templates/" + path + ".yaml").Has("abstract")) LoadTree("templates", path);
 }
 
 /// The class of an asset file that names none: the one called like the file, or the only one of its folder.
@@ -137,6 +142,14 @@ Asset* Content::LoadAsset(const AssetSource& source, std::string_view name) {
   return &asset;
 }
 
+void PreloadTemplates(std::string_view folder) {
+  for (const std::string& name : Content::List(fmt::format("templates/{}", folder))) {
+    Guarded({}, [&] { LoadUnlessAbstract(fmt::format("{}/{}", folder, name)); });
+  }
+}
+
+const std::vector<std::unique_ptr<Asset>>& AllLoadedAssets() { return library->assets; }
+
 Asset& Content::AdoptAsset(std::unique_ptr<Asset> asset, std::string name) {
   asset->path = std::move(name);
   return *library->assets.emplace_back(std::move(asset));
@@ -194,9 +207,7 @@ std::vector<std::string> Content::CheckAll() {
 
   CheckAssets(complaints);
   for (const std::string& path : List("templates")) {
-    complaints.Try("templates/" + path, [&] {
-      if (!Data("templates/" + path + ".yaml").Has("abstract")) LoadTemplateRoot(path);
-    });
+    complaints.Try("templates/" + path, [&] { LoadUnlessAbstract(path); });
   }
   for (const std::string& name : List("scenes")) complaints.Try("scenes/" + name, [&] { LoadSceneTemplate(name); });
   for (const ContentCheck* check : ContentCheck::All()) {

@@ -14,6 +14,7 @@
 #include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
 #include "engine/host/Window.h"
+#include "engine/render/Drawing.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,9 @@ void Play(const HostOptions& options) {
   LogToFile(application.Options().dataFolder / LOG_FILE);
   if (const auto icon = Content::FindFile(options.icon)) window.SetIcon(*icon);
   application.SetDrawing(true);
+  Drawing::SetPaced(true);
+  // It doubles what a frame costs a software rasteriser, and switching it off in play means compiling afresh.
+  Drawing::SetMultisampling(!gl::Device::Current().IsSoftware());
   application.Start();
   RunFrames(application, window);
   application.Quit();

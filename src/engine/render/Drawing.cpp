@@ -1,6 +1,6 @@
 #include "engine/render/Drawing.h"
 
-#include "engine/assets/Content.h"
+#include "engine/assets/Preloading.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
@@ -9,6 +9,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/WorldPainter.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -17,9 +19,14 @@ constexpr float LATE_FRAME = Time::NOMINAL_FRAME * 1.15f;
 /// By how many the late frames may outnumber the timely ones. Loading a scene stays well below this.
 constexpr int PATIENCE = 20;
 
-struct State {
+struct State : Tracked {
+  State() {
+    Scenes::OnLoaded.Subscribe(this, [this] { isWarm = false; });
+  }
+
   DrawList list;
   WorldPainter screenPainter, texturePainter;
+  bool isPaced = false;
   bool isWarm = false;
   bool isMultisampling = true;
   int lateFrames = 0;
@@ -49,12 +56,14 @@ void RehearseMaterials() {
 
   DrawList& list = state->list;
   list.Begin(View::Perspective(ZERO, NO_ROTATION, Vec2(1), 1, 2));
-  for (const std::string& name : Content::List(Material::CONTENT_FOLDER)) {
-    const Material* material = Content::LoadAsset<Material>(name);
+  for (const std::string& name : Content::List(Material::CONTENT_FOLDER)) Content::LoadAsset<Material>(name);
+  for (const Material* material : LoadedAssets<Material>()) {
     list.AddPosedMesh({&mesh, 0, material, {&nowhere, 1}, WHITE, CLEAR, {true, true}});
-    if (material->GetShader().surface != Surface::Transparent) continue;
-    for (const bool isAdditive : {false, true})
-      list.AddTriangles({&corner, 1}, POINT, {nullptr, material, isAdditive}, {});
+  }
+  for (const bool isAdditive : {false, true}) {
+    for (const bool isOnTop : {false, true}) {
+      list.AddTriangles({&corner, 1}, POINT, {.isAdditive = isAdditive, .isOnTop = isOnTop}, {});
+    }
   }
   list.Finish();
   state->screenPainter.Begin(gl::Device::Current().ScreenBuffer(), BLACK, state->isMultisampling);
@@ -68,7 +77,7 @@ void WatchFrameRate() {
 }
 
 void DrawWorld() {
-  if (Application::Current().Options().isInteractive) {
+  if (state->isPaced) {
     WatchFrameRate();
     if (!state->isWarm) Drawing::WarmUp();
   }
@@ -83,9 +92,15 @@ const FrameTask DRAW_WORLD(Phase::DrawWorld, &DrawWorld);
 
 }  // namespace
 
+void Drawing::SetPaced(bool isOn) { state->isPaced = isOn; }
+bool Drawing::IsPaced() { return state->isPaced; }
+bool Drawing::IsMultisampling() { return state->isMultisampling; }
+
 void Drawing::WarmUp() {
   state->isWarm = true;
   RehearseMaterials();
+  CanvasRenderer::WarmUpInterface();
+  for (const Mesh* mesh : LoadedAssets<Mesh>()) mesh->OnDevice();
   for (const SceneObject* root : SceneObject::Roots()) {
     for (const Ref<Renderer>& renderer : root->GetComponentsInChildren<Renderer>(Search::All))
       renderer->WarmUp();

@@ -10,11 +10,15 @@ class Camera;
 /// screen. It leaves the device's screen bound, and black if no camera drew.
 class Drawing {
  public:
-  /// Readies every material and uploads what the loaded scenes hold, so that play does not stall on them. At
-  /// a player's window the first drawn frame does this by itself. Needs a device, and clears the screen.
+  /// For when every frame is drawn and none may stall: each scene's first frame then warms up, and pictures of
+  /// the interface that are new in size come a few to a frame. Off at first, so that any one frame is exact.
+  static void SetPaced(bool isOn);
+  static bool IsPaced();
+  /// Readies every material, and puts on the device all that has been loaded. Needs one, and clears the screen.
   static void WarmUp();
-  /// On at first. It goes off by itself, for good, when a player's frames keep coming late.
+  /// On at first. While paced it goes off by itself, for good, when frames keep coming late.
   static void SetMultisampling(bool isOn);
+  static bool IsMultisampling();
   /// Draws what the camera sees into its target texture, which it must have. Needs a device.
   static void DrawToTexture(const Camera& camera);
   /// What the world would cost to draw as it stands. Needs no device.

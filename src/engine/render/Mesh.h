@@ -51,7 +51,7 @@ struct MeshData {
 };
 
 /// A shape to draw. Content names a recipe of content/models ("units/soldier"), or "quad" (1 m square, seen
-/// from -z) or "plane" (1 m square, seen from above). A recipe's name may go on with colours to rename and a
+/// from -z) or "plane" (1 m square, seen from above) or "sector" (1 m across, for the shader of that name). A recipe's name may go on with colours to rename and a
 /// theme to keep: "vehicles/car team=enemy theme=winter". It reaches the device when it is first drawn.
 class Mesh : public Asset {
  public:

@@ -34,6 +34,10 @@ class SpriteTexture final : public TextureSource {
 
 Global<std::map<Id, SpriteTexture>> spriteTextures;
 
+const SpriteTexture& TextureOf(Sprite& sprite) {
+  return spriteTextures->try_emplace(sprite.Identity(), sprite).first->second;
+}
+
 }  // namespace
 
 STEELHOLD_REGISTER(SpriteRenderer)
@@ -55,8 +59,11 @@ void SpriteRenderer::Submit(DrawList& list) const {
   };
   const WorldVertex corners[] = {cornerAt({0, 0}), cornerAt({0, 1}), cornerAt({1, 1}), cornerAt({1, 0})};
   constexpr std::uint32_t QUAD[] = {0, 1, 2, 0, 2, 3};
-  const SpriteTexture& texture = spriteTextures->try_emplace(sprite.Identity(), *sprite).first->second;
-  list.AddTriangles(corners, QUAD, {&texture, &GetMaterial(), false, isOnTop}, {centre, sortingOrder});
+  list.AddTriangles(corners, QUAD, {&TextureOf(*sprite), &GetMaterial(), false, isOnTop}, {centre, sortingOrder});
+}
+
+void SpriteRenderer::WarmUp() const {
+  if (sprite && !sprite->Source()) TextureOf(*sprite).DeviceTexture();
 }
 
 Material& SpriteRenderer::DefaultMaterial() const { return Material::ForSprites(); }

@@ -11,6 +11,7 @@ class Sprite;
 class SpriteRenderer : public Renderer {
  public:
   void Submit(DrawList& list) const override;
+  void WarmUp() const override;
 
   Ref<Sprite> sprite;
   Color color;

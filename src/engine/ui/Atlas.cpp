@@ -44,28 +44,37 @@ std::vector<std::uint8_t> WithRim(const Picture& picture) {
 
 }  // namespace
 
+template <class Rasterise>
+const Atlas::Entry& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise) {
+  const auto nearest = std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
+  if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero())) return nearest->entry;
+
+  const auto start = std::chrono::steady_clock::now();
+  // Listed first, so that a picture which cannot be made is not tried again.
+  Entry& entry = sizes.emplace_back(Sized{step}).entry;
+  entry = rasterise(SizeAt(step));
+  allowance -= std::chrono::steady_clock::now() - start;
+  return entry;
+}
+
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
-  const int step = SizeStep(pixels, LARGEST_SPRITE);
-  const auto [found, isNew] = sprites.try_emplace(std::uint64_t{sprite.Identity().serial} << 8 | step << 1 | isGrey);
-  if (isNew) {
-    Picture picture = sprite.Rasterise(RoundToInt(SizeAt(step)));
+  Sizes& sizes = sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
+  return FindOrAdd(sizes, SizeStep(pixels, LARGEST_SPRITE), [&](float size) {
+    Picture picture = sprite.Rasterise(RoundToInt(size));
     if (isGrey) MakeGrey(picture);
-    found->second = Add(picture);
-  }
-  return found->second;
+    return Add(picture);
+  });
 }
 
 const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
-  const int step = SizeStep(pixels, LARGEST_GLYPH);
   const auto outline = static_cast<std::uint8_t>(RoundToInt(Clamp01(glyph.outline) * 255));
-  const auto [found, isNew] = glyphs.try_emplace(static_cast<std::uint64_t>(glyph.face) << 48 |
-                                                 std::uint64_t{glyph.index} << 16 | outline << 8 | step);
-  if (isNew) {
-    const GlyphPicture drawn = Fonts::Rasterise(glyph, SizeAt(step));
-    found->second = Add(drawn.picture);
-    found->second.bounds = drawn.bounds;
-  }
-  return found->second;
+  Sizes& sizes = glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
+  return FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
+    const GlyphPicture drawn = Fonts::Rasterise(glyph, size);
+    Entry entry = Add(drawn.picture);
+    entry.bounds = drawn.bounds;
+    return entry;
+  });
 }
 
 Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {

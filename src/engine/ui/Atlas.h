@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <unordered_map>
 
@@ -12,9 +13,12 @@ class Sprite;
 struct GlyphKey;
 
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared textures.
-/// Sizes come in steps, so that a growing thing is not rasterised every frame. It needs a device.
+/// Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has spent its
+/// allowance, a picture of another size stands in until a later frame. It needs a device.
 class Atlas {
  public:
+  using Duration = std::chrono::steady_clock::duration;
+
   struct Entry {
     const gl::Texture* texture = nullptr;
     /// `min` is the picture's lower left corner.
@@ -23,6 +27,8 @@ class Atlas {
     Rect bounds;
   };
 
+  // What these two give holds until the next call.
+
   /// `pixels` is the length of its longer side on the screen.
   const Entry& Find(const Sprite& sprite, float pixels, bool isGrey);
   /// `pixels` is its em on the screen. A blank glyph has no texture.
@@ -30,6 +36,8 @@ class Atlas {
   /// Plain white, on the page in use so that it does not break a batch.
   Entry Solid(const gl::Texture* pageInUse);
 
+  /// How long it may spend on further sizes of pictures that it has, from now on. At first there is no limit.
+  void SetAllowance(Duration time) { allowance = time; }
   /// Starts afresh when it has grown large or its device has gone. Call it between frames.
   void Tidy();
 
@@ -45,11 +53,21 @@ class Atlas {
     int usedHeight = 0;
   };
 
+  struct Sized {
+    int step;
+    Entry entry;
+  };
+  /// The pictures of one sprite or glyph.
+  using Sizes = std::vector<Sized>;
+
+  template <class Rasterise>
+  const Entry& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
   Entry Add(const Picture& picture);
   Page& AddPage();
 
   std::deque<Page> pages;
-  std::unordered_map<std::uint64_t, Entry> sprites, glyphs;
+  std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
+  Duration allowance = Duration::max();
 };
 
 }  // namespace engine

@@ -1,16 +1,22 @@
 #include "engine/ui/CanvasRenderer.h"
 
 #include <map>
+#include <numeric>
 
+#include "engine/assets/Preloading.h"
 #include "engine/core/Global.h"
 #include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/Application.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextStyle.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -18,6 +24,9 @@ namespace {
 
 /// Metres that a world canvas is taken to reach beyond its rectangle, as its children may.
 constexpr float CULLING_MARGIN = 3;
+constexpr std::chrono::milliseconds RASTERISING_A_FRAME{2};
+/// In canvas units. Warming up takes a screen canvas to be this wide, and no sprite to be larger than this.
+constexpr float USUAL_CANVAS_WIDTH = 1080, LARGEST_WARM_SPRITE = 256;
 
 struct ReadyTexture final : TextureSource {
   const gl::Texture& DeviceTexture() const override { return *texture; }
@@ -41,13 +50,16 @@ struct ScreenProgram {
 
 class Studio {
  public:
+  const UiMesh& ListScreenCanvases();
   void DrawScreenCanvases();
   void SubmitWorldCanvas(const Canvas& canvas, DrawList& list);
+  void WarmUp();
 
   Atlas atlas;
 
  private:
-  void PrepareDevice();
+  void DrawMesh();
+  void RasteriseLetters(const TextStyle& style, float pixelsPerUnit);
 
   UiMesh mesh;
   Painter painter{atlas, mesh};
@@ -57,25 +69,58 @@ class Studio {
   gl::Geometry geometry;
 };
 
-void Studio::PrepareDevice() {
-  if (geometry) return;
-  using Type = gl::Attribute::Type;
-  geometry = gl::Geometry(sizeof(WorldVertex), {{3, Type::Float, offsetof(WorldVertex, position)},
-                                                {2, Type::Float, offsetof(WorldVertex, uv)},
-                                                {4, Type::UnitByte, offsetof(WorldVertex, color)}});
+void Studio::WarmUp() {
+  // Any one size of each will do, as it can stand in for the others.
+  atlas.SetAllowance(Atlas::Duration::zero());
+  const float pixelsPerUnit = Screen::Size().x / USUAL_CANVAS_WIDTH;
+  for (const Sprite* sprite : LoadedAssets<Sprite>()) {
+    if (sprite->Source()) continue;
+    const float size = std::min(std::max(sprite->Size().x, sprite->Size().y), LARGEST_WARM_SPRITE);
+    Guarded(sprite->Identity(), [&] { atlas.Find(*sprite, size * pixelsPerUnit, false); });
+  }
+  for (const TextStyle* style : LoadedAssets<TextStyle>()) RasteriseLetters(*style, pixelsPerUnit);
+  atlas.SetAllowance(Atlas::Duration::max());
+
+  // Drivers finish a program only when it first draws, so each draws something without area.
+  const std::array<UiMesh::Corner, 3> point{};
+  mesh.Clear();
+  for (const bool isAdditive : {false, true}) {
+    mesh.Add(point, WHITE, nullptr, isAdditive);
+    mesh.Add(point, WHITE, atlas.Solid(nullptr).texture, isAdditive);
+  }
+  DrawMesh();
 }
 
-void Studio::DrawScreenCanvases() {
+void Studio::RasteriseLetters(const TextStyle& style, float pixelsPerUnit) {
+  std::array<std::uint32_t, '~' - ' '> letters{};
+  std::iota(letters.begin(), letters.end(), '!');
+  const int face = Fonts::FaceOfWeight(style.weight);
+  for (const ShapedGlyph& glyph : Fonts::Shape(face, letters)) {
+    for (const float outline : {0.0f, style.outline / style.size}) {
+      atlas.Find({face, glyph.index, outline}, style.size * pixelsPerUnit);
+    }
+  }
+}
+
+const UiMesh& Studio::ListScreenCanvases() {
   mesh.Clear();
   CanvasTree::ListElements(CanvasMode::Screen, elements);
   for (const UiElement* element : elements) painter.Paint(*element, 1);
+  return mesh;
+}
 
+void Studio::DrawScreenCanvases() {
+  ListScreenCanvases();
+  DrawMesh();
+}
+
+void Studio::DrawMesh() {
   // Only now, as painting a portrait binds another framebuffer.
   gl::Device& device = gl::Device::Current();
   device.ScreenBuffer().Bind();
   if (mesh.Batches().empty()) return;
 
-  PrepareDevice();
+  if (!geometry) geometry = WorldVertex::MakeGeometry();
   geometry.Upload(std::as_bytes(std::span(mesh.Vertices())), mesh.Indices());
   for (const UiMesh::Batch& batch : mesh.Batches()) {
     device.SetState({.blend = batch.isAdditive ? gl::Blend::Additive : gl::Blend::Alpha});
@@ -113,13 +158,24 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
 
 Global<Studio> studio;
 
-const FrameTask TIDY_ATLAS(
-    Phase::DrawWorld, [] { studio->atlas.Tidy(); }, -100);
+void ReadyAtlas() {
+  studio->atlas.Tidy();
+  studio->atlas.SetAllowance(Drawing::IsPaced() ? RASTERISING_A_FRAME : Atlas::Duration::max());
+}
+
+const FrameTask READY_ATLAS(Phase::DrawWorld, &ReadyAtlas, -100);
 const FrameTask DRAW_INTERFACE(Phase::DrawInterface, [] { studio->DrawScreenCanvases(); });
 
 }  // namespace
 
 STEELHOLD_REGISTER(CanvasRenderer)
+
+void CanvasRenderer::WarmUpInterface() { studio->WarmUp(); }
+
+gl::DrawStats CanvasRenderer::EstimateScreen() {
+  const UiMesh& mesh = studio->ListScreenCanvases();
+  return {static_cast<int>(mesh.Batches().size()), static_cast<int>(mesh.Indices().size() / 3)};
+}
 
 void CanvasRenderer::Submit(DrawList& list) const {
   if (gl::Device::Exists() && canvas && &canvas->Root() == canvas.Get())

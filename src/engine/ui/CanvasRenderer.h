@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/Device.h"
 
 namespace engine {
 
@@ -10,6 +11,11 @@ class Canvas;
 /// in `Phase::DrawInterface`.
 class CanvasRenderer : public Renderer {
  public:
+  /// Rasterises every loaded sprite and the letters of every loaded text style, and readies the programs.
+  static void WarmUpInterface();
+  /// Lists the screen canvases' triangles without drawing them, and gives their cost. Needs a device.
+  static gl::DrawStats EstimateScreen();
+
   void Submit(DrawList& list) const override;
 
  protected:

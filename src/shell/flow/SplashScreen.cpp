@@ -1,5 +1,6 @@
 #include "shell/flow/SplashScreen.h"
 
+#include "engine/assets/Preloading.h"
 #include "engine/host/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Ui.h"
@@ -66,6 +67,7 @@ void SplashScreen::StartLoading() {
 Routine SplashScreen::Run(Tween progress) {
   const int scene = LoadFirstSceneByAbTest::FirstSceneIndex();
   if (isNeedLoadSceneAfterZorbel) co_await WaitZorbel();
+  for (const std::string& folder : preloadedFolders) engine::PreloadTemplates(folder);
   co_await Scenes::Load(scene, LoadMode::Additive);
   // At once, so that what the scene makes as it starts belongs to it.
   Scenes::SetActive(Scenes::NameAt(scene));

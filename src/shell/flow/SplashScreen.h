@@ -58,13 +58,15 @@ class SplashScreen : public Component {
   Ref<EventSystem> eventSystem;
   /// Without it, the first scene may read the configuration before the overrides have come.
   bool isNeedLoadSceneAfterZorbel = false;
+  /// Folders of templates that are named by path, and would else be parsed in the frame that first shows one.
+  std::vector<std::string> preloadedFolders;
   Ref<Image> logoImage;
   Ref<Sprite> chinaLogoSprite;
 
   bool isFirstLoading = false;
 
   STEELHOLD_FIELDS(SplashScreen, Component, delayBeforeLoad, minLoadTime, canvas, group, progressImage,
-                   eventSystem, isNeedLoadSceneAfterZorbel, logoImage, chinaLogoSprite)
+                   eventSystem, isNeedLoadSceneAfterZorbel, preloadedFolders, logoImage, chinaLogoSprite)
 };
 
 /// Makes the splash, under its own object.

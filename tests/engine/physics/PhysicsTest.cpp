@@ -155,6 +155,29 @@ TEST_F(PhysicsTest, ALandingIsOneContactWithItsPointAndNormal) {
   EXPECT_LT(ball.Position().y, -3);
 }
 
+TEST_F(PhysicsTest, ABodyThatHasLongLainStillAnswersAtOnceToWhatWouldMoveIt) {
+  using Disturbance = std::function<void(SceneObject& ball, SceneObject& ground)>;
+  const std::pair<const char*, Disturbance> cases[] = {
+      {"a force", [](auto& ball, auto&) { BodyOf(ball).AddForce(UP * 400.0f); }},
+      {"a lift", [](auto& ball, auto&) { ball.SetPosition(UP * 9.0f); }},
+      {"the ground going", [](auto&, auto& ground) { ground.SetActive(false); }},
+      {"the ground sinking", [](auto&, auto& ground) { ground.SetPosition(UP * -9.0f); }},
+      {"a blow", [this](auto&, auto&) { BodyOf(Add("Cue", "Enemy", {-1.2f, 0.5f, 0}, SOLID + FLOATING)).SetVelocity(RIGHT * 9.0f); }},
+  };
+  for (const auto& [name, disturb] : cases) {
+    NewStage();
+    auto& ground = AddGround();
+    auto& ball = Add("Ball", "Enemy", {0, 0.6f, 0}, SOLID + ", RigidBody: {}");
+    RunSteps(150);
+    EXPECT_EQ(TakeEvents(ball), ">Ground") << name;
+
+    disturb(ball, ground);
+    const Vec3 before = ball.Position();
+    RunSteps(15);
+    EXPECT_GT(Distance(ball.Position(), before), 0.25f) << name;
+  }
+}
+
 TEST_F(PhysicsTest, EachPartOfABodyKeepsItsOwnLayer) {
   const auto part = [](const char* layer, int x) {
     return fmt::format("{{layer: {}, at: [{}, 0, 0], components: {{BoxCollider: {{}}}}}}", layer, x);

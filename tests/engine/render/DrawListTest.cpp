@@ -66,8 +66,8 @@ TEST_F(DrawListTest, WhatIsOutOfSightIsCulledButItsShadowAndItsStrayLimbsAreNot)
 
 TEST_F(DrawListTest, AnOwnMaterialChangesNoOtherRendererAndOutlivesItsSourceInACopy) {
   const PropertyId angle("_Angle");
-  auto& first = Spawn<MeshRenderer>("{model: plane, material: sector}");
-  const auto& second = Spawn<MeshRenderer>("{model: plane, material: sector}");
+  auto& first = Spawn<MeshRenderer>("{model: sector, material: sector}");
+  const auto& second = Spawn<MeshRenderer>("{model: sector, material: sector}");
   first.OwnMaterial().SetFloat(angle, 10);
   first.SetMaterials(first.Materials());
   const MeshRenderer& copy = Instantiate(first);

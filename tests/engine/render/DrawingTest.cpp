@@ -83,7 +83,7 @@ TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
 
 TEST_F(DrawingTest, ASectorCoversOnlyItsAngleAndItsRadii) {
   Spawn(
-      "{model: plane, scale: 20, material: {shader: sector, floats: {_Angle: 30, _Radius: 0.8, _MinRadius: "
+      "{model: sector, scale: 20, material: {shader: sector, floats: {_Angle: 30, _Radius: 0.8, _MinRadius: "
       "0.3}}}");
 
   EXPECT_NE(ColorAt({-2, 0, 5}), BLACK);
@@ -163,6 +163,22 @@ TEST_F(DrawingTest, EveryShaderOfTheGameCompiles) {
 
   EXPECT_GE(gl::Device::Current().stats.drawCalls, std::ssize(Content::List(Material::CONTENT_FOLDER)));
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, MultisamplingGoesOffWhenFramesKeepComingLateButNotForAHiccup) {
+  const auto runLateFrames = [this](int count) {
+    for (int i = 0; i < count; i++) application->RunFrame(2 * Time::NOMINAL_FRAME);
+  };
+  Spawn("{model: pillar}");
+  Drawing::SetPaced(true);
+  runLateFrames(15);
+  RunFrames(15);
+  runLateFrames(15);
+  EXPECT_TRUE(Drawing::IsMultisampling());
+
+  runLateFrames(10);
+  EXPECT_FALSE(Drawing::IsMultisampling());
+  EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
 }
 
 TEST_F(DrawingTest, TheShowroomCostsWhatItsDrawListForetells) {

@@ -1,9 +1,6 @@
 // Pictures, and JSON lines about how the game stands.
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/Physics.h"
@@ -11,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InterfaceProbe.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/driver/Memory.h"
 #include "playtest/driver/StateHash.h"
 #include "playtest/driver/Vocabulary.h"
 
@@ -22,6 +20,8 @@ using engine::RoundToInt;
 using engine::SceneObject;
 using Json = nlohmann::ordered_json;
 
+constexpr std::ptrdiff_t WORST_FRAMES = 5;
+
 void Print(const Json& line) {
   std::puts(line.dump(-1, ' ', false, Json::error_handler_t::replace).c_str());
   std::fflush(stdout);
@@ -31,12 +31,6 @@ void Print(const Json& line) {
 Json CanvasRect(engine::Rect screenRect) {
   const engine::Vec4 rect = engine::Vec4(screenRect.min, screenRect.Size()) / InterfaceProbe::PixelsPerUnit();
   return {RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.z), RoundToInt(rect.w)};
-}
-
-double ResidentMegabytes() {
-  long totalPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-  return std::round(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
 }
 
 void AddPoses(StateHash& hash, const std::vector<SceneObject*>& objects) {
@@ -82,6 +76,19 @@ const Command UI("ui", "", [](Driver& driver, Words&) {
            {"pressable", element.isPressable},
            {"clipped", element.isClipped}});
   }
+});
+
+/// What the frames since the last report cost, leaving out the rasteriser's own threads.
+const Command FRAMES("frames", "LABEL", [](Driver& driver, Words& words) {
+  std::vector<float> costs = driver.TakeFrameCosts();
+  if (costs.empty()) throw Failure("no frame has run");
+  std::ranges::sort(costs, std::greater());
+  for (float& cost : costs) cost = std::ceil(cost);
+  const std::vector<int> worst(costs.begin(), costs.begin() + std::min(std::ssize(costs), WORST_FRAMES));
+  Print({{"label", words.Phrase()},
+         {"frames", costs.size()},
+         {"medianMs", RoundToInt(costs[costs.size() / 2])},
+         {"worstMs", worst}});
 });
 
 const Command STATS("stats", "", [](Driver& driver, Words&) {

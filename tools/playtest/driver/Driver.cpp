@@ -1,11 +1,13 @@
 #include "playtest/driver/Driver.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "app/Startup.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/host/Platform.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "playtest/driver/Vocabulary.h"
 
@@ -19,6 +21,12 @@ constexpr engine::CivilTime FIRST_LAUNCH{.year = 2025, .month = 6, .day = 2, .ho
 
 bool Holds(std::string_view text, std::string_view words) {
   return text.find(words) != std::string_view::npos;
+}
+
+double ThreadMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -77,7 +85,7 @@ void Driver::Start(std::optional<std::string> scene) {
                                  .screenWidth = options.width,
                                  .screenHeight = options.height});
   for (const auto& [name, prepare] : preparations) prepare(*this);
-  application->SetDrawing(isDrawing);
+  SetDrawing(isDrawing);
   application->Start();
   Step();
 }
@@ -101,7 +109,9 @@ engine::Application& Driver::Game() const {
 
 void Driver::Step() {
   if (IsRunning() && !application->IsPaused()) {
+    const double before = ThreadMilliseconds();
     application->RunFrame(Time::NOMINAL_FRAME);
+    frameCosts.push_back(static_cast<float>(ThreadMilliseconds() - before));
     if (application->IsQuitRequested()) Quit();
   } else {
     MoveClock(TimeSpan::FromSeconds(Time::NOMINAL_FRAME));
@@ -166,7 +176,9 @@ engine::Picture Driver::TakePicture() {
 void Driver::SetDrawing(bool isOn) {
   if (isOn) OpenGraphics();
   isDrawing = isOn;
-  if (IsRunning()) application->SetDrawing(isOn);
+  if (!IsRunning()) return;
+  application->SetDrawing(isOn);
+  engine::Drawing::SetPaced(isOn);
 }
 
 void Driver::Tolerate(std::string words) {

@@ -76,6 +76,9 @@ class Driver {
   /// Whether every frame is drawn, which must not change how the game plays.
   void SetDrawing(bool isOn);
 
+  /// What each frame since the last call cost the game's own thread, in milliseconds of processor time.
+  std::vector<float> TakeFrameCosts() { return std::exchange(frameCosts, {}); }
+
   /// From now on, errors that hold these words fail nothing.
   void Tolerate(std::string words);
   /// Whether a warning or an error so far holds these words.
@@ -108,6 +111,7 @@ class Driver {
   std::optional<std::string> unexpectedError;
   engine::LogListener listener;
 
+  std::vector<float> frameCosts;
   bool isDrawing = false;
   std::unique_ptr<engine::gl::OffscreenContext> graphics;
   std::unique_ptr<engine::Application> application;

@@ -8,6 +8,7 @@ namespace {
 
 /// A body that has moved less than this keeps its object's pose, so nothing that hangs on it is redone.
 constexpr float REST_TOLERANCE = 2e-5f;
+constexpr float STILL_SECONDS_TO_SLEEP = 0.2f;
 constexpr float SHAPE_TOLERANCE = 1e-3f;
 constexpr float MAX_SPEED = 1000;
 
@@ -35,6 +36,7 @@ struct BodyProxy::Simulated {
   /// The pose on which the object and the solver last agreed.
   Pose agreedCentre;
   std::optional<std::uint32_t> agreedVersion;
+  float stillSeconds = 0;
 };
 
 BodyProxy::BodyProxy(RigidBody& body) : world(PhysicsWorld::Shared()), body(body) { Rebuild(); }
@@ -163,7 +165,22 @@ void BodyProxy::BuildJoint(const Joint& joint) {
   world->AddJoint(joint.Identity(), std::move(constraint));
 }
 
+bool BodyProxy::IsAsleep() const { return simulated->solverBody->getActivationState() == ISLAND_SLEEPING; }
+
+/// The solver wakes a sleeper that something runs into. All else that could move it is looked for here.
+bool BodyProxy::MaySleep() const {
+  const bool isPushed = body.pendingForce != ZERO || body.pendingTorque != ZERO || body.velocity != ZERO ||
+                        body.angularVelocity != ZERO;
+  return simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP && body.usesGravity && !isPushed &&
+         world->TouchesFixture(*simulated->solverBody) &&
+         !simulated->compound && body.joints.empty() && !world->AreSleepersDisturbed() &&
+         simulated->agreedVersion == body.Object().PoseVersion();
+}
+
 void BodyProxy::WriteToSolver(float seconds) {
+  const bool sleeps = MaySleep();
+  simulated->solverBody->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+  if (sleeps) return;
   FollowObject();
   if (simulated->compound) FollowColliders();
   if (body.isKinematic) return;
@@ -174,6 +191,7 @@ void BodyProxy::WriteToSolver(float seconds) {
 void BodyProxy::FollowObject() {
   if (simulated->agreedVersion == body.Object().PoseVersion()) return;
   simulated->agreedVersion = body.Object().PoseVersion();
+  simulated->stillSeconds = 0;
   simulated->agreedCentre = simulated->CentreOf(ObjectPose());
   btTransform transform = ToBullet(simulated->agreedCentre);
   simulated->solverBody->setCenterOfMassTransform(transform);
@@ -221,9 +239,11 @@ void BodyProxy::AdvanceToFirstHit(float seconds) {
   if (first) simulated->solverBody->translate(ToBullet(start + path * *first));
 }
 
-void BodyProxy::ReadFromSolver() {
-  if (body.isKinematic) return;
+void BodyProxy::ReadFromSolver(float seconds) {
+  if (body.isKinematic || IsAsleep()) return;
   const btRigidBody& solverBody = *simulated->solverBody;
+  const bool wasWoken = solverBody.getActivationState() != DISABLE_DEACTIVATION;
+  if (wasWoken) simulated->stillSeconds = 0;
   const Pose centre = FromBullet(solverBody.getWorldTransform());
   body.velocity = FromBullet(solverBody.getLinearVelocity());
   body.angularVelocity = FromBullet(solverBody.getAngularVelocity());
@@ -235,11 +255,19 @@ void BodyProxy::ReadFromSolver() {
 
   SceneObject& object = body.Object();
   const bool wasCarriedOff = simulated->agreedVersion != object.PoseVersion();
-  if (!wasCarriedOff && centre.IsNear(simulated->agreedCentre, REST_TOLERANCE)) return;
+  if (!wasCarriedOff && centre.IsNear(simulated->agreedCentre, REST_TOLERANCE)) return LieStill(seconds);
+  simulated->stillSeconds = 0;
   if (wasCarriedOff || body.locks.rotation != Axes::XYZ) object.SetRotation(centre.rotation);
   object.SetPosition(centre.position - centre.rotation * simulated->centre);
   simulated->agreedCentre = centre;
   simulated->agreedVersion = object.PoseVersion();
+}
+
+/// What lies on the ground keeps a trace of speed from the solver, which would never let it sleep.
+void BodyProxy::LieStill(float seconds) {
+  if (!body.usesGravity) return;
+  simulated->stillSeconds += seconds;
+  if (simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP) body.velocity = body.angularVelocity = ZERO;
 }
 
 }  // namespace engine

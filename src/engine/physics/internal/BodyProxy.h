@@ -39,7 +39,7 @@ class BodyProxy {
   void Build();
   void BuildJoints();
   void WriteToSolver(float seconds);
-  void ReadFromSolver();
+  void ReadFromSolver(float seconds);
 
  private:
   struct Simulated;
@@ -49,6 +49,9 @@ class BodyProxy {
   void BuildSolverBody(btCollisionShape& shape);
   void BuildJoint(const Joint& joint);
   Pose ObjectPose() const;
+  bool IsAsleep() const;
+  bool MaySleep() const;
+  void LieStill(float seconds);
   void FollowObject();
   void FollowColliders();
   void Accelerate(float seconds);

@@ -48,7 +48,9 @@ void ColliderProxy::Unlink() {
 
 void ColliderProxy::LeaveSolver() {
   if (body && !isTrigger) body->Rebuild();
-  if (fixture) world->Solver().removeCollisionObject(fixture.get());
+  if (!fixture) return;
+  world->DisturbSleepers();
+  world->Solver().removeCollisionObject(fixture.get());
   fixture.reset();
 }
 
@@ -81,6 +83,7 @@ void ColliderProxy::ApplySurfaceTo(btCollisionObject& solverObject) const {
 
 void ColliderProxy::PlaceFixture() {
   isFixtureStale = false;
+  world->DisturbSleepers();
   if (fixture) {
     fixture->setWorldTransform(ToBullet(shape->WorldPose()));
     world->Solver().updateSingleAabb(fixture.get());

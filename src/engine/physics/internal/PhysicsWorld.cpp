@@ -55,6 +55,12 @@ const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
   return manifold.getContactPoint(deepest);
 }
 
+void NoteFixtureTouch(const btCollisionObject& first, const btCollisionObject& second, int step) {
+  if (!first.isStaticObject() && !second.isStaticObject()) return;
+  // A manifold hands out our own bodies as constant.
+  const_cast<btCollisionObject&>(first.isStaticObject() ? second : first).setUserIndex(step);
+}
+
 void StepWorld() {
   if (sharedWorld.Exists() && *sharedWorld) (*sharedWorld)->Step(Time::Delta());
 }
@@ -95,9 +101,10 @@ void PhysicsWorld::Step(float seconds) {
   colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.BeginStep(); });
   BuildQueuedBodies();
   for (BodyProxy* body : bodies) body->WriteToSolver(seconds);
+  areSleepersDisturbed = false;
   solver.stepSimulation(seconds, 0);
   stepsSolved++;
-  for (BodyProxy* body : bodies) body->ReadFromSolver();
+  for (BodyProxy* body : bodies) body->ReadFromSolver(seconds);
 
   // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
   FindContacts();
@@ -119,6 +126,7 @@ void PhysicsWorld::FindContacts() {
   for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
     if (manifold.getNumContacts() == 0) continue;
+    NoteFixtureTouch(*manifold.getBody0(), *manifold.getBody1(), stepsSolved);
     const btManifoldPoint& point = DeepestPoint(manifold);
     contacts.Add(ColliderOf(*manifold.getBody0(), point.m_index0), ColliderOf(*manifold.getBody1(), point.m_index1),
                  {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});

@@ -24,6 +24,12 @@ class PhysicsWorld {
   btDiscreteDynamicsWorld& Solver() { return solver; }
   std::uint32_t NextStay() { return ++lastStay; }
 
+  /// Whether in the last step it touched a collider that has no body.
+  bool TouchesFixture(const btCollisionObject& solverBody) const { return solverBody.getUserIndex() == stepsSolved; }
+  /// Something that a sleeping body may lie on has moved or gone, so the next step solves them all.
+  void DisturbSleepers() { areSleepersDisturbed = true; }
+  bool AreSleepersDisturbed() const { return areSleepersDisturbed; }
+
   void QueueBuild(BodyProxy& body) { toBuild.push_back(&body); }
   void CancelBuild(BodyProxy& body) { std::erase(toBuild, &body); }
   void Add(BodyProxy& body, btRigidBody& solverBody, LayerMask layers, LayerMask meeting);
@@ -68,6 +74,7 @@ class PhysicsWorld {
   PairSet overlaps{Hook::TriggerEntered, Hook::TriggerLeft};
   std::uint32_t lastStay = 0;
   int stepsSolved = 0;
+  bool areSleepersDisturbed = false;
 };
 
 }  // namespace engine

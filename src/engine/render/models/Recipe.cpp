@@ -187,11 +187,33 @@ MeshData Square(Vec3 up, Vec3 normal) {
   return square;
 }
 
+/// A band along the rim of a disc, and a wedge from each of its ends to the middle. The sector shader puts
+/// the corners in place by their uv: how far round from -1 to 1, and 0 for the middle, 1 inside, 2 outside.
+MeshData SectorOutline() {
+  constexpr int STEPS = 32;
+  MeshData outline;
+  for (int step = 0; step <= STEPS; step++) {
+    const float round = 2 * static_cast<float>(step) / STEPS - 1;
+    const Vec3 onRim = Vec3(std::sin(round * PI), 0, std::cos(round * PI)) / 2.0f;
+    for (const float ring : {1.0f, 2.0f}) outline.vertices.push_back({onRim, UP, {round, ring}});
+    if (const std::uint32_t at = 2 * step; step > 0) {
+      outline.indices.insert(outline.indices.end(), {at - 2, at - 1, at + 1, at - 2, at + 1, at});
+    }
+  }
+  const auto middle = static_cast<std::uint32_t>(outline.vertices.size());
+  outline.vertices.push_back({ZERO});
+  for (const std::uint32_t at : {0, 2, 2 * STEPS - 4, 2 * STEPS - 2}) {
+    outline.indices.insert(outline.indices.end(), {middle, at, at + 2});
+  }
+  return outline;
+}
+
 }  // namespace
 
 std::optional<MeshData> BuildModel(std::string_view name) {
   if (name == "quad") return Square(UP, -FORWARD);
   if (name == "plane") return Square(FORWARD, UP);
+  if (name == "sector") return SectorOutline();
 
   const std::vector<std::string_view> words = Split(name, ' ');
   if (words.empty() || !Content::FindFile(FileOf(words[0]))) return std::nullopt;

@@ -1,0 +1,101 @@
+// What keeps a long session smooth: nothing piles up, and nothing is loaded in the middle of play.
+
+#include "engine/assets/Preloading.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Sprite.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/driver/Memory.h"
+#include "support/EngineTest.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::string_view REACH_THE_MENU = R"(
+    set IsTutorialCompleted int 1
+    set last_completed_level int 1
+    set MetaTutorialStateIndex int -1
+    set IsStarterPackShown int 1
+    start
+    until 10 touchable Play
+    wait 1)";
+
+constexpr std::string_view JOIN_A_FIGHT = R"(
+    tap Play
+    until 15 touchable StartWave
+    wave start
+    stick 0 1 2
+    wait 8)";
+
+constexpr std::string_view GO_HOME = R"(
+    tap Settings
+    until 3 touchable Home
+    wait 0.6
+    tap Home
+    until 3 touchable Leave
+    wait 0.6
+    tap Leave
+    until 5 scene SquadScene
+    until 5 touchable Play
+    wait 2)";
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool IS_FREED_MEMORY_REUSED = false;
+#else
+constexpr bool IS_FREED_MEMORY_REUSED = true;
+#endif
+
+struct Census {
+  int objects = engine::SceneObject::LiveCount();
+  int tweens = engine::Tweens::LiveCount();
+  int bodies = engine::Physics::BodyCount();
+  double megabytes = ResidentMegabytes();
+};
+
+Census MakeTrip(Driver& game) {
+  for (const std::string_view leg : {JOIN_A_FIGHT, GO_HOME}) {
+    game.Run(leg);
+    game.TakePicture();
+  }
+  return {};
+}
+
+TEST(LongPlayTest, TenTripsToALevelAndBackLeaveNothingBehind) {
+  Driver game;
+  game.Run(REACH_THE_MENU);
+  const Census first = MakeTrip(game);
+
+  for (int trip = 1; trip <= 10; trip++) {
+    SCOPED_TRACE(trip);
+    const Census now = MakeTrip(game);
+    printf("%d %d %d %.1f (%.1f)\n", now.objects, now.tweens, now.bodies, now.megabytes, first.megabytes);
+    EXPECT_EQ(now.objects, first.objects);
+    EXPECT_EQ(now.tweens, first.tweens);
+    EXPECT_EQ(now.bodies, first.bodies);
+    if (IS_FREED_MEMORY_REUSED) {
+      EXPECT_LT(now.megabytes, first.megabytes * 1.05);
+    }
+  }
+}
+
+TEST(LongPlayTest, NoTabNorWindowNorWaveLoadsAModelOrASprite) {
+  Driver game;
+  const auto countLoadedBy = [&game](std::string_view lines) {
+    const auto count = [] {
+      return engine::LoadedAssets<engine::Mesh>().size() + engine::LoadedAssets<engine::Sprite>().size();
+    };
+    const std::size_t before = count();
+    game.Run(lines);
+    return count() - before;
+  };
+  game.Run(REACH_THE_MENU);
+  for (const char* tab : {"Shop", "Squad", "Towers", "Game"}) {
+    EXPECT_EQ(countLoadedBy(fmt::format("tap {}Button \n wait 1", tab)), 0u) << tab;
+  }
+
+  game.Run("tap Play \n until 15 touchable StartWave");
+  EXPECT_EQ(countLoadedBy("autoplay 90 event chunkCompleted \n tap Settings \n wait 1"), 0u);
+}
+
+}  // namespace
+}  // namespace playtest
