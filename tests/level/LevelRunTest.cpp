@@ -1,6 +1,9 @@
+#include <set>
+
 #include "battlefield/pickups/Resource.h"
 #include "battlefield/places/UpgradedTowerController.h"
 #include "combat/squad/FollowerPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/storage/QuorJson.h"
 #include "level/LevelTest.h"
 #include "level/run/LevelStatistics.h"
@@ -68,6 +71,29 @@ TEST_F(LevelRunTest, ARestoredTowerThatIsRebuiltOpensNothingAndGoesOnCountingDam
   Enemy& enemy = LandFirstEnemy();
   enemy.BulletCollided(Place(0).SpawnedUnit(), 5, false);
   EXPECT_GE(LevelManager::Instance().DefendUnitsDamageController().TotalTowersDamage(), 5);
+}
+
+TEST_F(LevelRunTest, ATowerOnAFreePlaceHasItsShareOfTheDamage) {
+  StartLevel(WITH_PLACES);
+  UpgradedTowerController& place = *Level().FreeUpgradeUnits().at(0);
+  Buy(place);
+  LandFirstEnemy().BulletCollided(place.SpawnedUnit(), 5, false);
+  EXPECT_GE(LevelManager::Instance().DefendUnitsDamageController().TotalTowersDamage(), 5);
+}
+
+TEST_F(LevelRunTest, AWaveIsHeardFromItsBugleToItsEnd) {
+  StartLevel("waves: [{North: [Soldier, GrenadeThrower]}, {North: [Soldier]}]");
+  LandFirstEnemy();
+  std::set<std::string> heard;
+  for (int i = 0; i < 400; i++) {
+    for (const auto& source : FindAll<AudioSource>()) {
+      if (source->IsPlaying()) heard.insert(source->Clip()->Path());
+    }
+    RunSeconds(0.1f);
+  }
+  EXPECT_THAT(heard,
+              ::testing::IsSupersetOf({"battle/wave_start", "shots/rifle", "battle/hit", "battle/death",
+                                       "shots/throw", "battle/explosion", "battle/wave_clear"}));
 }
 
 TEST_F(LevelRunTest, AStoredStateOfAnotherShapeIsCutToFit) {

@@ -3,6 +3,7 @@
 #include "combat/units/Gun.h"
 #include "combat/weapons/PoisonFlame.h"
 #include "engine/physics/Physics.h"
+#include "foundation/audio/SoundManager.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ bool FlameController::Fire(BaseUnit*, Vec3, float, BaseCharacter&, float, bool) 
   currentActiveTime = 0;
   currentDelayForDamage = delayForDamage;
   isInAttack = true;
+  SoundManager::Instance().Play("shots/flame");
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "foundation/animation/BaseAnimation.h"
+#include "foundation/audio/SoundManager.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void Vignette::TryShow(bool isAutoHide) {
   if (!showHideAnimation) return;
   if (!showHideAnimation->IsShow()) {
     Object().SetActive(true);
+    SoundManager::Instance().Play("battle/alarm");
     showHideAnimation->Show(false, {this, &Vignette::StartPulse});
   }
   if (!isAutoHide) return;
@@ -36,7 +38,8 @@ void Vignette::TryHide() {
 }
 
 void Vignette::StartPulse() {
-  const Tween cycle = TweenBetween(this, 0.f, 1.f, loopFadeAnimationInfo.duration, [this](float alpha) { image->SetAlpha(alpha); });
+  const Tween cycle = TweenBetween(this, 0.f, 1.f, loopFadeAnimationInfo.duration,
+                                   [this](float alpha) { image->SetAlpha(alpha); });
   pulse = loopFadeAnimationInfo.Setup(cycle).OnComplete(this, &Vignette::StartPulse);
 }
 

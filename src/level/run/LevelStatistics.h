@@ -9,11 +9,11 @@ namespace game {
 class BaseUnit;
 class UpgradedTowerController;
 
-/// Sums the damage dealt by the squad and by the towers of the main places. Places with the same kind of
-/// tower share the first of their entries.
+/// Sums the damage dealt by the squad and by the towers of the main and free places. Places with the same
+/// kind of tower share the first of their entries.
 class DefendUnitsDamageController : public Component {
  public:
-  /// One for each main place, in their order.
+  /// One for each main place and then each free one, in their order.
   const std::vector<DefendUnitDamageInfo>& DefendUnitDamageInfos() const { return defendUnitDamageInfos; }
   float TotalPlayerUnitsDamage() const { return totalPlayerUnitsDamage; }
   float TotalTowersDamage() const;
