@@ -213,7 +213,7 @@ void PlayerController::InitializeUnitByCardInfo(FollowerPlayer& member, const Ca
 
 void PlayerController::InitializeUnitsByCardsInfos() {
   for (const auto& [card, member] : equippedCards) {
-    if (member) ApplyCardLevel(*member, card);
+    if (member) InitializeUnitByCardInfo(*member, card);
   }
 }
 

@@ -74,7 +74,7 @@ class PlayerController : public Singleton<PlayerController> {
   /// Adds a member for the first equipped card of that type that has none yet. Without `isNeedSpawn` it only
   /// says whether it could.
   bool TryAddCharacter(CharacterType characterType, bool isNeedSpawn);
-  /// Gives every member the parameters of its card's level, but no skills.
+  /// Gives every member, all of them new, the parameters of its card's level and the skills of its rarity.
   void InitializeUnitsByCardsInfos();
 
   // ---- Death and respawn

@@ -4,6 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/assets/Content.h"
 #include "engine/audio/SoundRecipe.h"
@@ -24,6 +27,23 @@ std::vector<std::int16_t> ToWholeSamples(const std::vector<float>& samples) {
   return whole;
 }
 
+/// Gives what is written to the terminal during the call, which the terminal does not see. The system's sound
+/// libraries complain there about each device that they try, and have no common way to be told not to.
+std::string Overhear(const std::function<void()>& call) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
+  const int terminal = file ? dup(STDERR_FILENO) : -1;
+  if (terminal >= 0) dup2(fileno(file.get()), STDERR_FILENO);
+  call();
+  if (terminal < 0) return "";
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+
+  std::string text(std::max(0L, std::ftell(file.get())), '\0');
+  std::rewind(file.get());
+  text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+  return text;
+}
+
 }  // namespace
 
 struct SoundDevice::Connection {
@@ -38,7 +58,9 @@ struct SoundDevice::Connection {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-  auto connection = std::make_unique<Connection>();
+  std::unique_ptr<Connection> connection;
+  const std::string complaints = Overhear([&] { connection = std::make_unique<Connection>(); });
+  if (!complaints.empty()) LogInfo("The sound libraries say:\n{}", complaints);
   if (!connection->context || !alcMakeContextCurrent(connection->context)) {
     LogInfo("There is no sound device, so the game is silent");
     return nullptr;

@@ -1,11 +1,15 @@
 // Touching, typing, and what the interface shows.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InterfaceProbe.h"
+#include "playtest/checks/Legibility.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Touches.h"
 #include "playtest/driver/Vocabulary.h"
@@ -50,6 +54,24 @@ const Command TYPE("type", "TEXT", [](Driver& driver, Words& words) {
   driver.Game();
   Input::TypeText(words.Phrase());
   driver.Step();
+});
+
+/// In canvas pixels. Windows fit themselves as they are made, so it belongs before the start.
+const Command NOTCH("notch", "TOP BOTTOM", [](Driver& driver, Words& words) {
+  const Vec2 top(0, words.Number()), bottom(0, words.Number());
+  driver.SetPreparation("notch", [=](Driver&) {
+    const float scale = InterfaceProbe::PixelsPerUnit();
+    engine::Screen::SetSafeArea({bottom * scale, engine::Screen::Size() - top * scale});
+  });
+});
+
+const Command PROOFREAD("proofread", "",
+                        [](Driver& driver, Words&) { driver.SetWatch("proofread", Proofreader()); });
+
+const Condition LEGIBLE("legible", "", [](Driver& driver, Words&) {
+  driver.Game();
+  const std::vector<std::string> flaws = FlawsOnScreen();
+  return Finding{flaws.empty(), flaws.empty() ? "all is legible" : fmt::to_string(fmt::join(flaws, "; "))};
 });
 
 const Condition VISIBLE("visible", "TARGET", [](Driver& driver, Words& words) {

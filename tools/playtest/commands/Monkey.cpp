@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InterfaceProbe.h"
+#include "playtest/checks/Invariants.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Touches.h"
 #include "playtest/driver/Vocabulary.h"
@@ -77,7 +78,9 @@ class Monkey {
 const Command MONKEY("monkey", "SECONDS", [](Driver& driver, Words& words) {
   driver.Game();
   const float end = Time::RealNow() + words.Seconds();
+  driver.SetWatch("invariants", Invariants());
   for (Monkey monkey(driver); Time::RealNow() < end;) monkey.Act();
+  driver.SetWatch("invariants", {});
 });
 
 }  // namespace

@@ -85,6 +85,8 @@ const Command SQUAD("squad", "KIND LEVEL [KIND LEVEL]...", [](Driver& driver, Wo
   Write(driver, std::string(game::PrefsKeys::CARDS_SAVED_INFOS), game::QuorJson::ToJson(cards));
 });
 
+const Command LOAD("load", "SAVE", [](Driver& driver, Words& words) { driver.Load(words.Next()); });
+
 const Condition STORE("store", "KEY ==|<|>|contains VALUE", [](Driver& driver, Words& words) {
   const std::string key = words.Next();
   const std::string relation = words.OneOf({"==", "<", ">", "contains"});

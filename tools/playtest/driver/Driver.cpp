@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include "app/Startup.h"
 #include "engine/core/Text.h"
@@ -18,6 +19,8 @@ using engine::Time;
 using engine::TimeSpan;
 
 constexpr engine::CivilTime FIRST_LAUNCH{.year = 2025, .month = 6, .day = 2, .hour = 12};
+
+std::filesystem::path TestContentFolder() { return engine::Platform::ProgramFolder() / "test-content"; }
 
 bool Holds(std::string_view text, std::string_view words) {
   return text.find(words) != std::string_view::npos;
@@ -62,6 +65,12 @@ void Driver::RunLine(std::string_view line) {
   FailOnLoggedError();
 }
 
+void Driver::Load(std::string_view save) {
+  std::ifstream file(TestContentFolder() / fmt::format("saves/{}.playtest", save));
+  if (!file) throw Failure("there is no save \"{}\"", save);
+  for (std::string line; std::getline(file, line);) RunLine(line);
+}
+
 void Driver::Finish() {
   try {
     if (IsRunning()) Quit();
@@ -73,7 +82,7 @@ void Driver::Finish() {
 void Driver::Start(std::optional<std::string> scene) {
   if (IsRunning()) throw Failure("the game is already running");
   application = std::make_unique<engine::Application>(
-      engine::ApplicationOptions{.contentFolders = {engine::Platform::ProgramFolder() / "test-content",
+      engine::ApplicationOptions{.contentFolders = {TestContentFolder(),
                                                     engine::Platform::ContentFolder()},
                                  .dataFolder = options.dataFolder,
                                  .configFolder = ConfigFolder(),
@@ -117,6 +126,8 @@ void Driver::Step() {
     MoveClock(TimeSpan::FromSeconds(Time::NOMINAL_FRAME));
   }
   FailOnLoggedError();
+  if (!IsRunning() || application->IsPaused()) return;
+  for (const auto& [name, watch] : watches) watch(*this);
 }
 
 void Driver::Wait(float seconds) {
@@ -155,6 +166,11 @@ void Driver::RunReflexes() {
     throw;
   }
   isInReflex = false;
+}
+
+void Driver::SetWatch(const std::string& name, Habit watch) {
+  watches.Remove(name);
+  if (watch) watches[name] = std::move(watch);
 }
 
 void Driver::SetPreparation(const std::string& name, Habit preparation) {

@@ -44,6 +44,8 @@ class Driver {
 
   /// Runs lines of a scenario. A failure names the line, counted over all calls.
   void Run(std::string_view lines);
+  /// Stores the progress of a player in tests/content/saves/, before a start.
+  void Load(std::string_view save);
   /// Quits the game if it runs, so that what goes wrong only then is seen too.
   void Finish();
 
@@ -68,6 +70,9 @@ class Driver {
   /// before a touch; the frames that they take do not count as waited. An empty one drops that name's.
   void SetReflex(const std::string& name, Habit reflex);
   void RunReflexes();
+  /// Looks at the game after every frame, changes nothing, and throws what it finds wrong. An empty one drops
+  /// that name's.
+  void SetWatch(const std::string& name, Habit watch);
   /// Runs at once if the game is running, and at every launch before its start-up hooks.
   void SetPreparation(const std::string& name, Habit preparation);
 
@@ -102,7 +107,7 @@ class Driver {
   /// The wall clock while no game runs.
   engine::DateTime clock;
 
-  engine::OrderedMap<std::string, Habit> reflexes, preparations;
+  engine::OrderedMap<std::string, Habit> reflexes, watches, preparations;
   bool isInReflex = false;
 
   /// The log may be written from any thread.
