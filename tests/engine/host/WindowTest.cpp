@@ -1,15 +1,11 @@
 // The installed game, as a process of its own, in a real window on an X server of its own.
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
-#include <thread>
 
 #include "engine/host/Platform.h"
 #include "engine/storage/ProgressFile.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "support/Desktop.h"
 #include "support/EngineTest.h"
 #include "support/Files.h"
 
@@ -20,58 +16,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Eventually;
 using engine::Platform;
+using engine::Process;
 using engine::ReadWholeFile;
 using ::testing::HasSubstr;
 
 constexpr unsigned long RED = 0xff0000, GREEN = 0x00ff00;
 
-bool Eventually(const std::function<bool()>& holds) {
-  for (int tries = 0; tries < 600; tries++) {
-    if (holds()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-/// A shell command that runs beside the test, and no longer than it.
-class Process {
- public:
-  explicit Process(const std::string& command) {
-    const std::string line = "exec " + command;
-    id = fork();
-    if (id != 0) return;
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
-    _exit(127);
-  }
-  ~Process() {
-    if (id > 0) Signal(SIGTERM);
-    if (id > 0) waitpid(id, nullptr, 0);
-  }
-
-  void Signal(int signal) const { kill(id, signal); }
-  /// -1 when it crashes or does not end.
-  int ExitCode() {
-    int status = 0;
-    if (!Eventually([&] { return waitpid(id, &status, WNOHANG) == id; })) return -1;
-    id = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  pid_t id;
-};
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Install());
-    server.emplace(
-        fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x600x24 >'{}/display'", root.string()));
-    ASSERT_TRUE(Eventually([&] { return ReadWholeFile(root / "display").ends_with('\n'); }));
-    displayName = ":" + std::string(engine::Trim(ReadWholeFile(root / "display")));
-    display.reset(XOpenDisplay(displayName.c_str()));
+    display.reset(XOpenDisplay(desktop.DisplayName().c_str()));
     ASSERT_TRUE(display);
   }
 
@@ -87,24 +44,7 @@ class WindowTest : public ::testing::Test {
     std::ofstream(content / "scenes.yaml") << "scenes: [Buttons]";
   }
 
-  std::string GameCommand(const std::string& log) const {
-    return fmt::format(
-        "env -C / -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_CURRENT_DESKTOP DISPLAY={1} "
-        "XDG_DATA_HOME='{0}/data' "
-        "XDG_CONFIG_HOME='{0}/config' ALSOFT_DRIVERS=null '{0}/bin/steelhold' 2>'{0}/{2}'",
-        root.string(), displayName, log);
-  }
-
-  int Xdotool(const std::string& words) const {
-    return Process(fmt::format("env DISPLAY={} xdotool {} >'{}/found'", displayName, words, root.string()))
-        .ExitCode();
-  }
-
-  Window FindWindow() const {
-    return Xdotool("search --sync --onlyvisible --name '^Steelhold$'") == 0
-               ? std::stoul(ReadWholeFile(root / "found"))
-               : 0;
-  }
+  std::string GameCommand(const std::string& log) const { return desktop.GameCommand(root / "bin/steelhold", log); }
 
   /// Of the X server's screen, from its top left corner.
   unsigned long ColorAt(int x, int y) const {
@@ -129,28 +69,27 @@ class WindowTest : public ::testing::Test {
 
   playtest::TemporaryFolder temporary;
   const fs::path& root = temporary.Path();
-  std::optional<Process> server;
-  std::string displayName;
+  engine::Desktop desktop{root, 1000, 600};
   std::unique_ptr<Display, int (*)(Display*)> display{nullptr, &XCloseDisplay};
 };
 
 TEST_F(WindowTest, SurvivesAResizeAndAPauseTakesAClickAndCloses) {
   Process game(GameCommand("log"));
-  const Window window = FindWindow();
+  const Window window = desktop.FindWindow();
   ASSERT_NE(window, 0u) << ReadWholeFile(root / "log");
   ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) == RED; })) << ReadWholeFile(root / "log");
 
   // The game is now the middle 450 pixels, and its button lies in their top left corner.
-  ASSERT_EQ(Xdotool(fmt::format("windowmove {0} 0 0 windowsize {0} 1000 600", window)), 0);
+  ASSERT_EQ(desktop.Xdotool(fmt::format("windowmove {0} 0 0 windowsize {0} 1000 600", window)), 0);
   ASSERT_TRUE(Eventually([&] { return ColorAt(720, 590) == RED && ColorAt(280, 590) == RED; }));
   EXPECT_NE(ColorAt(270, 590), RED);
   EXPECT_NE(ColorAt(730, 590), RED);
 
   // Hiding the window pauses the game, and it must come back from that.
-  ASSERT_EQ(Xdotool(fmt::format("windowunmap --sync {0} sleep 0.3 windowmap --sync {0}", window)), 0);
+  ASSERT_EQ(desktop.Xdotool(fmt::format("windowunmap --sync {0} sleep 0.3 windowmap --sync {0}", window)), 0);
   ASSERT_TRUE(Eventually([&] { return ColorAt(500, 400) == RED; }));
 
-  ASSERT_EQ(Xdotool("mousemove 300 15 click 1"), 0);
+  ASSERT_EQ(desktop.Xdotool("mousemove 300 15 click 1"), 0);
   EXPECT_TRUE(Eventually([&] { return ColorAt(500, 400) == GREEN; }));
 
   AskToClose(window);

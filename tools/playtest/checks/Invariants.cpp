@@ -137,7 +137,7 @@ void Invariants::CheckPayments(const StoredValues& now) const {
   const auto change = [&](CurrencyType type) { return BalanceIn(now, type) - BalanceIn(lastFrame, type); };
   const auto hasChanged = [&](std::string_view key) { return ValueIn(now, key) != ValueIn(lastFrame, key); };
   const int money = change(CurrencyType::Money), gold = change(CurrencyType::Gold);
-  const bool isExchange = money > 0 || gold > 0;
+  const bool isExchange = money > 0 || gold > 0 || change(CurrencyType::RewardTicket) > 0;
   if (isExchange || (money == 0 && gold == 0) || std::ranges::any_of(GOODS, hasChanged)) return;
   // Leaving a level rolls the balances back to those of its last wave.
   if (Store::HasKey(PrefsKeys::LAST_WAVE_SAVE_INFO) && !SaveManager::LastWaveSavedInfo().IsCanBeUsed()) return;
