@@ -2,12 +2,14 @@
 #include "battlefield/vehicles/VehicleActivator.h"
 #include "battlefield/vehicles/VehicleUnit.h"
 #include "combat/camera/CameraController.h"
+#include "combat/components/CharacterSkillsComponent.h"
 #include "combat/squad/PointToFollow.h"
 #include "combat/units/ObjectRagdoll.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "level/hud/VehicleActivatorUi.h"
 #include "level/rush/RushModeController.h"
+#include "shell/cards/UnitCardsStorage.h"
 
 namespace game {
 namespace {
@@ -88,6 +90,17 @@ TEST_P(EveryVehicle, FightsForTheSquadAndGivesItBackOnEachOfTwoRides) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryVehicle, ::testing::Values("Car", "Motorcycle", "Tank", "Robot"),
                          [](const auto& kind) { return std::string(kind.param); });
+
+TEST_F(VehicleTest, ARareSoldierStillHasHisSkillAfterARide) {
+  CardSavedInfo card = CardSavedInfo::FirstSoldier();
+  card.cardRarity = RarityType::Rare;
+  SaveManager::SetCardsSavedInfos({card});
+  UnitCardsStorage::DropCaches();
+  Ride("Car").Hit(nullptr, 1e6f, false);
+
+  const auto* skills = Squad().AllCharacters().front()->GetUnitComponent<CharacterSkillsComponent>();
+  EXPECT_EQ(skills->AppliedSkillSettings().size(), 1u);
+}
 
 TEST_F(VehicleTest, LeavingTheRingEmptiesItAndWaitingUnderTheParachuteCountsFromTheLanding) {
   StartWithKnownVehicles("{}");

@@ -1,6 +1,10 @@
 #include "playtest/driver/Driver.h"
 
+#include "engine/storage/Store.h"
+#include "foundation/input/TouchManager.h"
+#include "playtest/checks/Legibility.h"
 #include "services/publisher/Zorbel.h"
+#include "shell/cards/UnitCardsStorage.h"
 #include "support/EngineTest.h"
 
 namespace playtest {
@@ -42,6 +46,31 @@ TEST(DriverTest, ALoggedErrorFailsTheScenarioUnlessItIsTolerated) {
 
   engine::After(0.1f, engine::Owner::Application(), [] { throw std::runtime_error("a new fault"); });
   EXPECT_THAT([&] { game.Run("wait 1"); }, ThrowsMessage<Failure>(HasSubstr("a new fault")));
+}
+
+TEST(DriverTest, FindsEachKindOfIllegibleTextAndNoOther) {
+  Driver game;
+  game.Run("notch 100 0 \n start Misprints");
+  EXPECT_THAT(FlawsOnScreen(),
+              ::testing::ElementsAre(HasSubstr("Notched) is outside the safe area"), HasSubstr("Wide) does not fit"),
+                                     HasSubstr("Small) is too small"), HasSubstr("Masked) is cut"),
+                                     AllOf(HasSubstr("Over) overlaps"), HasSubstr("Under)"))));
+  EXPECT_THAT([&] { game.Run("proofread \n wait 2"); }, ThrowsMessage<Failure>(HasSubstr("Notched")));
+}
+
+TEST(DriverTest, TheMonkeyFindsWhatMustNeverHappen) {
+  const std::pair<void (*)(), const char*> cases[] = {
+      {[] { engine::Store::SetInt("SteelCurrencyCount", -1); }, "has -1 of Steel"},
+      {[] { engine::Store::SetInt("GoldCurrencyCount", 100); }, "30 Gold were spent in a frame that stored nothing"},
+      {[] { game::UnitCardsStorage::UnitsCards().front()->cardLevel++; }, "but the store has"},
+      {[] { game::TouchManager::DisableInput(engine::Owner::Application()); }, "input has been locked"},
+  };
+  for (const auto& [fault, reason] : cases) {
+    Driver game;
+    game.Run("load midgame \n start BareShell");
+    engine::After(0.05f, engine::Owner::Application(), [fault = fault] { fault(); });
+    EXPECT_THAT([&] { game.Run("monkey 20"); }, ThrowsMessage<Failure>(HasSubstr(reason)));
+  }
 }
 
 TEST(DriverTest, ConfigOverridesReachTheNextLaunch) {

@@ -59,20 +59,23 @@ void PressOnUntil(Driver& game, const Keys& targets, std::string_view condition)
 
 void Launch(Driver& game) { game.Run("advert complete \n start \n until 10 not scene SplashScene \n wait 1"); }
 
+void FollowAnyTutorial(Driver& game) {
+  if (game.WaitUntil(2, [&] { return Holds(game, "highlighted"); })) game.Run("follow 90");
+}
+
 /// Fights one wave, and is spared the others. Spoiled numbers may make the wave too strong: a defeat will do.
 void PlayALevel(Driver& game) {
-  if (Holds(game, "highlighted")) game.Run("follow 90");
+  FollowAnyTutorial(game);
   PressOnUntil(game, {"Continue", "Close", "Play"}, "scene SampleScene");
-  game.Run("autoplay 60 event chunkStarted");
+  PressOnUntil(game, {"StartWave"}, "event chunkStarted");
   const auto isOver = [] { return !LevelManager::RunningLevel() || LevelManager::RunningLevel()->IsLevelEnded(); };
-  game.WaitUntil(12, isOver);
+  game.WaitUntil(IsSoak() ? 12 : 3, isOver);
   for (int tries = 0; tries < 60 && !isOver(); tries++) game.Run("wave start \n wait 0.2 \n wave skip \n wait 0.2");
   PressOnUntil(game, {"AddMoney", "AddPoints", "Continue", "NoThanks", "Close"}, "scene SquadScene");
 }
 
 void TourTheMenu(Driver& game) {
-  game.Wait(1);
-  if (Holds(game, "highlighted")) game.Run("follow 90");
+  FollowAnyTutorial(game);
   PressOnUntil(game, {"GiveUp", "Close"}, "touchable ShopButton");
   for (const char* target : {"Tasks", "Close", "TowersButton", "Upgrade", "FirstSkill", "Close", "SquadButton", "Squad/a",
                              "a/Info", "Cost/Upgrade", "Frame/Close", "ShopButton", "Regular/Buttons/Buy"}) {
@@ -83,7 +86,8 @@ void TourTheMenu(Driver& game) {
 
 void ExpectProgressKept(const StoredValues& kept, const Keys& except) {
   for (const std::string& key : PROGRESS) {
-    if (!IsAmong(except, key) && kept.contains(key)) EXPECT_EQ(Store::Find(key), kept.at(key)) << key;
+    if (IsAmong(except, key) || !kept.contains(key)) continue;
+    EXPECT_EQ(Store::Find(key), kept.at(key)) << key;
   }
 }
 
@@ -124,6 +128,7 @@ void ExpectToSurvive(const Case& spoiled, const std::function<void(Driver&)>& pl
     game.Finish();
   } catch (const std::exception& problem) {
     ADD_FAILURE() << damage.name << ": " << problem.what();
+    if (game.IsRunning()) game.Run("ui");
   }
 }
 
@@ -216,7 +221,7 @@ TEST_P(DamagedConfigurationTest, TheGameSaysSoKeepsAllProgressAndPlays) {
 std::vector<Keys> ConfigurationKeys() {
   Keys keys;
   for (const ConfigKey& key : ConfigKey::All()) keys.emplace_back(key.name);
-  return IsSoak() ? EachAlone(keys) : std::vector{keys};
+  return IsSoak() ? EachAlone(keys) : std::vector<Keys>{keys};
 }
 
 INSTANTIATE_TEST_SUITE_P(Reliability, DamagedConfigurationTest, ::testing::ValuesIn(ConfigurationKeys()), NameOfGroup);

@@ -38,7 +38,7 @@ struct Possessions {
 
 class KillTest : public ::testing::TestWithParam<int> {
  protected:
-  static constexpr std::string_view SAVE = "load midgame \n set IsStarterPackShown int 1 \n set MoneyCurrencyCount int 50000";
+  static constexpr std::string_view SAVE = "load midgame \n set IsStarterPackShown int 1 \n set WasPackageBoostClaimed int 1 \n set MoneyCurrencyCount int 50000";
 
   KillTest() {
     rehearsal.Run(SAVE);

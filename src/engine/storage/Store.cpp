@@ -1,6 +1,7 @@
 #include "engine/storage/Store.h"
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
@@ -24,14 +25,18 @@ struct StoreState {
   bool isBackupStale = false;
   /// Set while the disk is failing.
   std::optional<float> retryTime;
+  std::set<std::string, std::less<>> reportedKeys;
 };
 
 Global<StoreState> store;
 
 template <class T>
-const T* FindOfKind(std::string_view key) {
+const T* FindOfKind(std::string_view key, std::string_view otherwise) {
   const auto found = store->values.find(key);
-  return found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+  if (found == store->values.end()) return nullptr;
+  const T* value = std::get_if<T>(&found->second);
+  if (!value) Store::ReportIgnored(key, otherwise);
+  return value;
 }
 
 void Save() {
@@ -81,17 +86,17 @@ const FrameTask SUSPEND(Phase::Suspending, &Suspend);
 }  // namespace
 
 int Store::GetInt(std::string_view key, int fallback) {
-  const int* value = FindOfKind<int>(key);
+  const int* value = FindOfKind<int>(key, "it is not a whole number");
   return value ? *value : fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
-  const float* value = FindOfKind<float>(key);
+  const float* value = FindOfKind<float>(key, "it is not a number");
   return value ? *value : fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
-  const std::string* value = FindOfKind<std::string>(key);
+  const std::string* value = FindOfKind<std::string>(key, "it is not a text");
   return value ? *value : std::string(fallback);
 }
 
@@ -106,6 +111,10 @@ std::vector<std::string> Store::Keys() {
   std::vector<std::string> keys;
   for (const auto& [key, value] : store->values) keys.push_back(key);
   return keys;
+}
+
+void Store::ReportIgnored(std::string_view key, std::string_view why) {
+  if (store->reportedKeys.emplace(key).second) LogWarning("Ignoring damaged progress under '{}': {}", key, why);
 }
 
 void Store::SetInt(std::string_view key, int value) { Set(key, value); }

@@ -11,7 +11,7 @@ namespace engine {
 using StoredValue = std::variant<int, float, std::string>;
 
 /// The player's saved progress: integers, floats and strings by key. A key holds one kind at a time, and
-/// a read of another kind gives the fallback. Reads come from memory. All writes of one frame reach the
+/// a read of another kind is reported and gives the fallback. Reads come from memory. All writes of one frame reach the
 /// disk as one transaction, so a kill never separates a price from what it bought. No call fails: a disk
 /// that does is logged once and tried again. Main thread only.
 class Store {
@@ -24,6 +24,8 @@ class Store {
   static bool HasKey(std::string_view key);
   /// Sorted.
   static std::vector<std::string> Keys();
+  /// Warns, once a run for each key, that what it holds is not used.
+  static void ReportIgnored(std::string_view key, std::string_view why);
 
   static void SetInt(std::string_view key, int value);
   /// A value that is not a number is stored as 0.

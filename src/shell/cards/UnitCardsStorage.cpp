@@ -1,8 +1,8 @@
 #include "shell/cards/UnitCardsStorage.h"
 
+#include "engine/storage/Store.h"
 #include "foundation/core/Extensions.h"
 #include "shell/analytics/AnalyticsManager.h"
-#include "shell/save/CheckedPrefs.h"
 #include "shell/save/PrefsKeys.h"
 #include "shell/save/SaveManager.h"
 
@@ -28,7 +28,7 @@ bool FillInRarities(std::vector<CardSavedInfo>& cards) {
 /// The game always keeps one card equipped, and no level can be played without.
 void EnsureSquad(std::vector<CardSavedInfo>& cards) {
   if (std::ranges::any_of(cards, &CardSavedInfo::isEquipped)) return;
-  CheckedPrefs::ReportIgnored(PrefsKeys::CARDS_SAVED_INFOS, "no card is equipped");
+  Store::ReportIgnored(PrefsKeys::CARDS_SAVED_INFOS, "no card is equipped");
   if (cards.empty()) cards.push_back(CardSavedInfo::FirstSoldier());
   cards.front().isEquipped = true;
   cards.front().fieldPlaceIndex = 0;

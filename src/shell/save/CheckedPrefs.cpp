@@ -6,19 +6,10 @@
 namespace game {
 namespace {
 
-Global<std::vector<std::string>> reportedKeys;
-
-// The store answers a read of the wrong kind with the fallback, so two fallbacks tell the kinds apart.
-bool HoldsInt(std::string_view key) { return Store::GetInt(key, 0) == Store::GetInt(key, 1); }
-bool HoldsFloat(std::string_view key) { return Store::GetFloat(key, 0) == Store::GetFloat(key, 1); }
-bool HoldsString(std::string_view key) {
-  return Store::GetString(key, "?") != "?" || Store::GetString(key) == "?";
-}
-
 /// Whether the key holds a value that passed its test. One that is there and failed is reported.
 bool Accept(std::string_view key, bool isSound, std::string_view otherwise) {
   if (!Store::HasKey(key)) return false;
-  if (!isSound) CheckedPrefs::ReportIgnored(key, otherwise);
+  if (!isSound) Store::ReportIgnored(key, otherwise);
   return isSound;
 }
 
@@ -32,7 +23,7 @@ bool DropBadEntries(std::string_view key, const TypeInfo& type, void* value) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; i++) {
     if (const std::string problem = ProblemInEntry(type, value, i); !problem.empty()) {
-      CheckedPrefs::ReportIgnored(key, fmt::format("entry {}: {}", i + 1, problem));
+      Store::ReportIgnored(key, fmt::format("entry {}: {}", i + 1, problem));
       continue;
     }
     if (type.keyAt) type.keyType().assign(type.keyAt(value, kept), type.keyAt(value, i));
@@ -46,23 +37,21 @@ bool DropBadEntries(std::string_view key, const TypeInfo& type, void* value) {
 }  // namespace
 
 int CheckedPrefs::GetInt(std::string_view key, int fallback, int min, int max) {
-  const int value = Store::GetInt(key);
-  const bool isSound = HoldsInt(key) && value >= min && value <= max;
-  return Accept(key, isSound, "it is not a whole number in range") ? value : fallback;
+  const int value = Store::GetInt(key, fallback);
+  return Accept(key, value >= min && value <= max, "it is out of range") ? value : fallback;
 }
 
 float CheckedPrefs::GetFloat(std::string_view key) {
   const float value = Store::GetFloat(key);
-  const bool isSound = HoldsFloat(key) && value >= 0 && value <= PLAUSIBLE_LIMIT;
-  return Accept(key, isSound, "it is not a number in range") ? value : 0;
+  return Accept(key, value >= 0 && value <= PLAUSIBLE_LIMIT, "it is out of range") ? value : 0;
 }
 
 bool CheckedPrefs::GetBool(std::string_view key, bool fallback) {
-  return Accept(key, HoldsInt(key), "it is not a switch") ? CustomPlayerPrefs::GetBool(key) : fallback;
+  return GetInt(key, fallback ? 1 : 0, 0, 1) == 1;
 }
 
 std::string CheckedPrefs::GetString(std::string_view key) {
-  return Accept(key, HoldsString(key), "it is not a text") ? Store::GetString(key) : "";
+  return Store::GetString(key);
 }
 
 DateTime CheckedPrefs::GetDateTime(std::string_view key, DateTime fallback) {
@@ -70,12 +59,6 @@ DateTime CheckedPrefs::GetDateTime(std::string_view key, DateTime fallback) {
   if (text.empty()) return fallback;
   return Accept(key, ParseLong(text).has_value(), "it is not a date") ? Extensions::ToDateTime(text, fallback)
                                                                       : fallback;
-}
-
-void CheckedPrefs::ReportIgnored(std::string_view key, std::string_view why) {
-  if (std::ranges::count(*reportedKeys, key) > 0) return;
-  reportedKeys->emplace_back(key);
-  LogWarning("Ignoring damaged progress under '{}': {}", key, why);
 }
 
 bool CheckedPrefs::Read(std::string_view key, const TypeInfo& type, void* value) {

@@ -24,9 +24,6 @@ class CheckedPrefs {
     return fallback;
   }
 
-  /// Says, once a run for each key, that what it holds is not used.
-  static void ReportIgnored(std::string_view key, std::string_view why);
-
  private:
   static bool Read(std::string_view key, const TypeInfo& type, void* value);
 };

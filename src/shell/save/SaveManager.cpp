@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/storage/Store.h"
 #include "level/data/LevelSavedInfo.h"
 #include "menu/data/SavedCountdowns.h"
 #include "meta/tasks/TaskRecords.h"
@@ -251,7 +252,7 @@ LevelPathList SaveManager::CurrentRandomLevelPathList() {
   LevelPathList list;
   const std::string problem = json.empty() ? "" : ReadChecked(json, TypeOf<LevelPathList>(), &list);
   if (problem.empty()) return list;
-  CheckedPrefs::ReportIgnored(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST, problem);
+  Store::ReportIgnored(PrefsKeys::CURRENT_RANDOM_LEVEL_PATH_LIST, problem);
   return {};
 }
 void SaveManager::SetCurrentRandomLevelPathList(const LevelPathList& value) {
