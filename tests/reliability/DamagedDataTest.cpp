@@ -25,8 +25,8 @@ using Keys = std::vector<std::string>;
 const Keys PROGRESS = {"last_completed_level", "RankLevel", "RankPoints", "MoneyCurrencyCount", "GoldCurrencyCount",
                        "RewardTicketCurrencyCount", "CardsSavedInfos", "UpgradeCardsSavedInfo", "TowersSavedInfo",
                        "TowersSkillsSavedInfo", "UnlockedByPricePlaceIndices"};
-/// Only their presence counts, or they are written before they are read.
-const Keys NEVER_READ = {"is_first_loading"};
+/// Of this player: only their presence counts, or they are written before they are read.
+const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList"};
 
 bool IsAmong(const Keys& keys, const std::string& key) { return std::ranges::count(keys, key) > 0; }
 

@@ -37,7 +37,7 @@ void WaveSavedInfo::Validate(Validator& validator) const {
 }
 
 void DefendUnitDamageInfo::Validate(Validator& validator) const {
-  validator.Require(damage >= 0, "damage cannot be negative");
+  validator.Require(IsRealKind(type) && damage >= 0, "it needs a tower and a damage that is not negative");
 }
 
 }  // namespace game

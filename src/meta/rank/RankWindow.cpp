@@ -12,6 +12,12 @@
 #include "shell/windows/WindowManager.h"
 
 namespace game {
+namespace {
+
+/// A star flies for each, and the player waits for the last.
+constexpr int MOST_REWARDED_POINTS = 100;
+
+}  // namespace
 
 STEELHOLD_REGISTER(RankWindow)
 
@@ -59,7 +65,9 @@ int RankWindow::CalculateRewardRankPoints() {
     bestLevel = level;
     reward = points;
   }
-  return reward;
+  if (reward <= MOST_REWARDED_POINTS) return reward;
+  LogWarning("'ads_rank_points_by_level' offers {} points, and {} are given", reward, MOST_REWARDED_POINTS);
+  return MOST_REWARDED_POINTS;
 }
 
 void RankWindow::FlyEarnedStars() {

@@ -10,6 +10,7 @@
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/config/ConfigRecords.h"
 #include "shell/data/CharacterParameters.h"
+#include "shell/flow/ProgressManager.h"
 #include "shell/save/CheckedPrefs.h"
 #include "shell/save/PrefsKeys.h"
 
@@ -167,7 +168,8 @@ void SaveManager::SetWasRateUsShown(bool value) {
 }
 
 bool SaveManager::IsLevelTutorialCompleted() {
-  return CheckedPrefs::GetBool(PrefsKeys::IS_TUTORIAL_COMPLETED);
+  // Only the first level has the tutorial: any other would wait for it for ever if the flag were lost.
+  return CheckedPrefs::GetBool(PrefsKeys::IS_TUTORIAL_COMPLETED) || ProgressManager::LastCompletedLevel() > 0;
 }
 void SaveManager::SetLevelTutorialCompleted(bool value) {
   CustomPlayerPrefs::SetBool(PrefsKeys::IS_TUTORIAL_COMPLETED, value);
