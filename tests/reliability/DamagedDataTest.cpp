@@ -26,7 +26,7 @@ const Keys PROGRESS = {"last_completed_level", "RankLevel", "RankPoints", "Money
                        "RewardTicketCurrencyCount", "CardsSavedInfos", "UpgradeCardsSavedInfo", "TowersSavedInfo",
                        "TowersSkillsSavedInfo", "UnlockedByPricePlaceIndices"};
 /// Of this player: only their presence counts, or they are written before they are read.
-const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList"};
+const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList", "RankPointCurrencyCount", "UnlockedVehicleUnits"};
 
 bool IsAmong(const Keys& keys, const std::string& key) { return std::ranges::count(keys, key) > 0; }
 
@@ -59,13 +59,8 @@ void PressOnUntil(Driver& game, const Keys& targets, std::string_view condition)
 
 void Launch(Driver& game) { game.Run("advert complete \n start \n until 10 not scene SplashScene \n wait 1"); }
 
-void FollowAnyTutorial(Driver& game) {
-  if (game.WaitUntil(2, [&] { return Holds(game, "highlighted"); })) game.Run("follow 90");
-}
-
 /// Fights one wave, and is spared the others. Spoiled numbers may make the wave too strong: a defeat will do.
 void PlayALevel(Driver& game) {
-  FollowAnyTutorial(game);
   PressOnUntil(game, {"Continue", "Close", "Play"}, "scene SampleScene");
   PressOnUntil(game, {"StartWave"}, "event chunkStarted");
   const auto isOver = [] { return !LevelManager::RunningLevel() || LevelManager::RunningLevel()->IsLevelEnded(); };
@@ -75,7 +70,7 @@ void PlayALevel(Driver& game) {
 }
 
 void TourTheMenu(Driver& game) {
-  FollowAnyTutorial(game);
+  game.Wait(1);
   PressOnUntil(game, {"GiveUp", "Close"}, "touchable ShopButton");
   for (const char* target : {"Tasks", "Close", "TowersButton", "Upgrade", "FirstSkill", "Close", "SquadButton", "Squad/a",
                              "a/Info", "Cost/Upgrade", "Frame/Close", "ShopButton", "Regular/Buttons/Buy"}) {

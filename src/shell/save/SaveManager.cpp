@@ -119,7 +119,9 @@ void SaveManager::SetUpgradedBarrackBalance(int value) {
 }
 
 int SaveManager::MetaTutorialStateIndex() {
-  return CheckedPrefs::GetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX, 0, -PLAUSIBLE_LIMIT);
+  // A damaged step counts as the end: the first ones need a free package that is long gone.
+  const int fallback = Store::HasKey(PrefsKeys::META_TUTORIAL_STATE_INDEX) ? -1 : 0;
+  return CheckedPrefs::GetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX, fallback, -PLAUSIBLE_LIMIT);
 }
 void SaveManager::SetMetaTutorialStateIndex(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::META_TUTORIAL_STATE_INDEX, value);

@@ -101,10 +101,10 @@ std::vector<T> ValuesBehind(const std::vector<std::shared_ptr<T>>& pointers) {
 
 /// What is not in the store at the end of a frame is lost to a kill.
 void CheckAllIsStored() {
-  RequireStored(ValuesBehind(UnitCardsStorage::UnitsCards()), UnitCardsStorage::UnitsCardsNonCached());
-  RequireStored(UnitCardsStorage::UpgradeCardsCountByType(), UnitCardsStorage::UpgradeCardsCountByTypeNonCached());
-  RequireStored(ValuesBehind(TowerSkillsStorage::SavedAbilities()), TowerSkillsStorage::SaveAbilitiesNonCached());
-  const auto storedTowers = TowerCardsStorage::TowersUnitInfosNonCached();
+  RequireStored(ValuesBehind(UnitCardsStorage::UnitsCards()), SaveManager::CardsSavedInfos());
+  RequireStored(UnitCardsStorage::UpgradeCardsCountByType(), SaveManager::UpgradeCardsSavedInfo().upgradeCardsCountByType);
+  RequireStored(ValuesBehind(TowerSkillsStorage::SavedAbilities()), SaveManager::TowerSkills());
+  const auto storedTowers = SaveManager::TowersInfo();
   for (const auto& [kind, tower] : TowerCardsStorage::TowerUnitInfos()) {
     RequireStored(*tower, storedTowers.ValueOr(kind));
   }
