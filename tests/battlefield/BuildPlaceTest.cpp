@@ -58,10 +58,6 @@ class BuildPlaceTest : public TowerTest {
   int Missing() const { return place->MissingAmount(CurrencyType::Steel); }
   AngledPlayer& Tower() const { return dynamic_cast<AngledPlayer&>(*place->SpawnedUnit()); }
 
-  void StandAt(Vec3 position) {
-    MoveLeader(position);
-    RunSeconds(0.1f);
-  }
   void ComeIn() {
     StandAt(SITE - FORWARD * 6.0f);
     StandAt(SITE - FORWARD * 2.3f);

@@ -34,11 +34,6 @@ class ChestsTest : public CombatTest {
     return chest;
   }
 
-  void StandAt(Vec3 position, float seconds) {
-    MoveLeader(position);
-    RunSeconds(seconds);
-  }
-
   static ResourceToDrop Entry(const std::string& kind, int amount, int count) {
     return {Content::LoadTemplate<Resource>("pickups/" + kind), amount, count};
   }

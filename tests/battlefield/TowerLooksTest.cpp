@@ -1,6 +1,5 @@
 #include "battlefield/TowerTest.h"
 #include "battlefield/holograms/BaseVisualController.h"
-#include "battlefield/holograms/SceneHelpers.h"
 #include "battlefield/holograms/VisualObject.h"
 #include "battlefield/towers/AngledPlayer.h"
 #include "combat/targeting/PlayerActivator.h"
@@ -8,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/scene/SceneHelpers.h"
 
 namespace game {
 namespace {

@@ -26,6 +26,10 @@ class CombatTest : public EngineTest {
   static PlayerController& Squad() { return PlayerController::Instance(); }
   static FollowerPlayer& Member(int index) { return *Squad().AllCharacters().at(index); }
   static void MoveLeader(Vec3 position) { Squad().MainPointToFollow().Object().SetPosition(position); }
+  void StandAt(Vec3 position, float seconds = 0.1f) {
+    MoveLeader(position);
+    RunSeconds(seconds);
+  }
 };
 
 }  // namespace game

@@ -36,11 +36,9 @@ void BreakableByVehicleObstacleController::FallAwayFrom(Vec3 point, bool shakesC
   const auto tip = [this, axis, upright = Object().Rotation()](float angle) {
     Object().SetRotation(AngleAxis(angle, axis) * upright);
   };
-  fellAnimationInfo.Setup(TweenBetween(this, 0.f, fallAngle, fellAnimationInfo.duration, tip), this)
-      .OnComplete(this, [this, shakesCamera] {
-        if (shakesCamera && CameraController::IsInstanceExist())
-          CameraController::Instance().ShakeCurrentCamera(shakeCameraTime, shakeCameraAmplitude);
-      });
+  fellAnimationInfo.Between(this, 0.f, fallAngle, tip).SetId(this).OnComplete(this, [this, shakesCamera] {
+    if (shakesCamera) CameraController::TryShake(shakeCameraTime, shakeCameraAmplitude);
+  });
 }
 
 // ---- The broken copy

@@ -2,7 +2,6 @@
 
 #include "battlefield/pickups/Resource.h"
 #include "combat/effects/EffectHandler.h"
-#include "combat/squad/PointToFollow.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
@@ -46,8 +45,6 @@ void BaseChest::WhenStarted() {
   dropRotation = Normalized(Flat(directionPoint->Position() - Object().Position()));
 }
 
-bool BaseChest::IsSquadLeader(const Collider& other) { return other.GetComponent<PointToFollow>(); }
-
 bool BaseChest::CanBeOpened() const { return !isOpened && collider->IsActiveAndEnabled(); }
 
 void BaseChest::SetResourcesToDropValue(const std::vector<ChestResourcesValue>& values) {
@@ -68,7 +65,7 @@ void BaseChest::PrepareToLandOnParachute() {
 
 void BaseChest::OnLandParachute() {
   collider->SetEnabled(true);
-  chestUiShowAnimation.Setup(ScaleTo(*chestUi, uiStartScale, chestUiShowAnimation.duration));
+  chestUiShowAnimation.Scale(*chestUi, uiStartScale);
 }
 
 void BaseChest::Drop() {
@@ -80,12 +77,10 @@ void BaseChest::Drop() {
 void BaseChest::DropResources() {
   if (openAnimator) openAnimator->SetTrigger(OPEN);
   if (dropEffect) dropEffect->PlayEffectWithoutDestroy();
-  if (openSound) SoundManager::Instance().Play(*openSound);
+  SoundManager::PlayIfSet(openSound);
   chestUi->SetLocalScale(ZERO);
   After(resourcesDropDelay, this, &BaseChest::ThrowResources).OnRealTime();
-  hiding = hideAnimationInfo.Setup(ScaleTo(Object(), 0, hideAnimationInfo.duration)).OnComplete(this, [this] {
-    Object().SetActive(false);
-  });
+  hiding = hideAnimationInfo.Scale(Object(), 0).OnComplete(this, [this] { Object().SetActive(false); });
 }
 
 void BaseChest::ThrowResources() {

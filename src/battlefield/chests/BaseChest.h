@@ -70,8 +70,6 @@ class BaseChest : public Component {
   /// Makes an opened chest whole again.
   void Close();
 
-  static bool IsSquadLeader(const Collider& other);
-
   Contents resourcesToDrop;
   /// Seconds that the squad's leader has to stand in the zone.
   float openTime = 1;

@@ -12,6 +12,7 @@
 #include "level/waves/WaveController.h"
 #include "shell/config/AbTestController.h"
 #include "shell/config/ConfigRecords.h"
+#include "shell/data/Checks.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ bool HoldsGold(const BaseChest& chest) {
 STEELHOLD_REGISTER(LevelChestController)
 
 DataNode ResourceToDropList::ExpandData(const DataNode& data) {
-  return data.IsList() ? data.MakeMap({{"resourcesToDrop", data}}) : data;
+  return ExpandSoleField(data, "resourcesToDrop");
 }
 
 const BaseChest::Contents& ChestSpawnInfo::ContentsAt(int wavesDone, int waveCount, int chestsDropped) const {

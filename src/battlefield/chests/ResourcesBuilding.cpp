@@ -3,6 +3,7 @@
 #include "battlefield/chests/RewardedChestView.h"
 #include "battlefield/pickups/Resource.h"
 #include "combat/squad/PlayerController.h"
+#include "combat/squad/PointToFollow.h"
 #include "combat/units/Parashute.h"
 #include "engine/ui/Image.h"
 #include "level/run/LevelManager.h"

@@ -3,6 +3,7 @@
 #include "battlefield/chests/RewardedChestView.h"
 #include "battlefield/pickups/Resource.h"
 #include "combat/camera/CameraController.h"
+#include "combat/squad/PointToFollow.h"
 #include "level/run/LevelManager.h"
 #include "shell/analytics/AnalyticKeys.h"
 #include "shell/currency/CurrencyManager.h"
@@ -37,8 +38,7 @@ void RewardedChest::EachFrame() {
 }
 
 bool RewardedChest::IsOnScreen() const {
-  const Vec2 margins{MAX_X_OFFSET_FOR_TRACK_REWARD, MAX_Y_OFFSET_FOR_TRACK_REWARD};
-  return CameraController::Instance().IsInCameraBounds(Object().Position(), -margins);
+  return CameraController::Instance().IsInCameraBounds(Object().Position(), -SEEN_MARGINS);
 }
 
 void RewardedChest::WhenTriggerEntered(Collider& other) {

@@ -13,10 +13,6 @@ class RewardedChestView;
 /// `openTime`. After an advert that was skipped or failed, the leader has to come in anew.
 class RewardedChest : public BaseChest, public IRewardOfferSender {
  public:
-  /// Its offer counts as seen inside these margins, which are shares of the screen.
-  static constexpr float MAX_X_OFFSET_FOR_TRACK_REWARD = 0.1f;
-  static constexpr float MAX_Y_OFFSET_FOR_TRACK_REWARD = 0.15f;
-
   bool IsVipChest() const { return isVipChest; }
   void StopOpen();
 

@@ -42,8 +42,7 @@ void ChestCurrencyItem::Initialize(CurrencyValue currencyValue, float size) {
 void ChestCurrencyItem::ChangeText(int newValue) {
   const AnimationInfo& info = changeTextAnimationInfo;
   Tweens::Complete(this);
-  info.Setup(
-      TweenBetween(this, currentCurrencyValue, newValue, info.duration, [this](int value) { Show(value); }));
+  info.Between(this, currentCurrencyValue, newValue, [this](int value) { Show(value); });
   PunchScale(Object(), Vec3(changePunch), info.duration).SetId(this);
 }
 

@@ -2,9 +2,7 @@
 
 #include "combat/camera/CameraController.h"
 #include "combat/squad/PlayerController.h"
-#include "combat/squad/PointToFollow.h"
 #include "engine/physics/Collider.h"
-#include "level/prices/BaseCurrencyPopup.h"
 #include "level/run/LevelManager.h"
 #include "level/run/SaveBaseLevel.h"
 #include "shell/currency/CurrencyManager.h"
@@ -27,16 +25,12 @@ void FieldOffer::EachFrame() {
 }
 
 bool FieldOffer::IsOnScreen() const {
-  const Vec2 margins{BaseCurrencyPopup::MAX_X_OFFSET_FOR_TRACK_REWARD,
-                     BaseCurrencyPopup::MAX_Y_OFFSET_FOR_TRACK_REWARD};
-  return CameraController::Instance().IsInCameraBounds(Object().Position(), -margins);
+  return CameraController::Instance().IsInCameraBounds(Object().Position(), -SEEN_MARGINS);
 }
 
 void FieldOffer::AskForReward(Callback<bool> onAnswer) {
   RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), std::move(onAnswer));
 }
-
-bool FieldOffer::IsLeader(const Collider& collider) { return collider.GetComponent<PointToFollow>() != nullptr; }
 
 bool FieldOffer::CanSquadTakeOffers() {
   PlayerController* squad = PlayerController::Current();

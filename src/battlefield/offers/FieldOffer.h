@@ -24,7 +24,6 @@ class FieldOffer : public Component, public IRewardOfferSender {
   /// The callback gets whether it was paid: at once for a ticket, later for an advert.
   void AskForReward(Callback<bool> onAnswer);
 
-  static bool IsLeader(const Collider& collider);
   /// False while the squad is wiped out or in a vehicle, and once the level is decided.
   static bool CanSquadTakeOffers();
 

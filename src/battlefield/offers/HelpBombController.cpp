@@ -45,7 +45,8 @@ void HelpBombController::EachFrame() {
 }
 
 void HelpBombController::FollowCrowd() {
-  std::erase_if(units, [](const auto& unit) { return !unit || !unit->IsAlive() || !unit->Object().IsActive(); });
+  std::erase_if(units,
+                [](const auto& unit) { return !unit || !unit->IsAlive() || !unit->Object().IsActive(); });
   if (units.empty()) return;
   Vec3 sum = ZERO;
   for (const auto& unit : units) sum += unit->Position();
@@ -66,8 +67,8 @@ void HelpBombController::SetShown(bool shouldShow) {
 void HelpBombController::DropBomb() {
   SetShown(false);
   currentDelayBetweenShowButton = 0;
-  Bullet& bomb =
-      Pool::Take(*bombBullet, {crowdCentre + UP * yOffsetForBomb, bombBullet->Object().Rotation(), &Object()});
+  Bullet& bomb = Pool::Take(*bombBullet,
+                            {crowdCentre + UP * yOffsetForBomb, bombBullet->Object().Rotation(), &Object()});
   bomb.Initialize(nullptr, false, false);
   bomb.SetIsWithOwner(false);
   bomb.Fire(-UP, bulletDamage, nullptr, 0);
@@ -100,10 +101,7 @@ void HelpBombUiController::ShowButton() {
 }
 
 void HelpBombUiController::AskForReward() {
-  const auto takeAnswer = [](bool isPaid) {
-    if (isPaid) OnButtonClicked.Raise();
-  };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, takeAnswer});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, [] { OnButtonClicked.Raise(); }});
 }
 
 }  // namespace game

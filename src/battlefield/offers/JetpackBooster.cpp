@@ -1,6 +1,7 @@
 #include "battlefield/offers/JetpackBooster.h"
 
 #include "combat/squad/PlayerController.h"
+#include "combat/squad/PointToFollow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/animation/BaseAnimation.h"
@@ -33,11 +34,11 @@ void JetpackBooster::WhenStarted() {
 }
 
 void JetpackBooster::WhenTriggerEntered(Collider& other) {
-  if (canTake && IsLeader(other)) canUpdate = true;
+  if (canTake && IsSquadLeader(other)) canUpdate = true;
 }
 
 void JetpackBooster::WhenTriggerLeft(Collider& other) {
-  if (IsLeader(other)) CharacterExit();
+  if (IsSquadLeader(other)) CharacterExit();
 }
 
 void JetpackBooster::CharacterExit() {
@@ -89,7 +90,7 @@ void JetpackBooster::CountDown() {
 
 void JetpackBooster::SetCooldownTime(float seconds) {
   currentCooldownTime = seconds;
-  timerText->SetText(TimeConvertExtensions::ToTimeFormat(ToInt(seconds), TimeConvert::Minutes | TimeConvert::Seconds));
+  timerText->SetText(MinutesText(ToInt(seconds)));
 }
 
 void JetpackBooster::Reopen() {

@@ -68,7 +68,7 @@ void Resource::CollectResource(IResourceCollector* collector, const SceneObject&
   Credit();
 
   pickUpEffectGenerationInfo.CreateAndPlayEffect(collectTransform.Position());
-  if (pickUpSound) SoundManager::Instance().Play(*pickUpSound);
+  SoundManager::PlayIfSet(pickUpSound);
   UiNotifications::Instance().ShowCollectResourceNotification(*collector, resourceType, amount);
   HapticsManager::Haptic(HapticKind::Selection);
 

@@ -113,7 +113,7 @@ void ResourceMagnet::StartShrinking() {
     return;
   }
   const AnimationInfo& info = resourcesFlySettings->scaleAnimationInfo;
-  scaleTween = info.Setup(ScaleTo(*transformToMove, 0, info.duration)).OnRealTime().KeepAlive();
+  scaleTween = info.Scale(*transformToMove, 0).OnRealTime().KeepAlive();
 }
 
 void ResourceMagnet::FollowCollector() {

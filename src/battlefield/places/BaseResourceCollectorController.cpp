@@ -17,8 +17,6 @@
 namespace game {
 namespace {
 
-bool IsLeader(const Collider& collider) { return collider.GetComponent<PointToFollow>() != nullptr; }
-
 BaseUnit* PickPayer() {
   PlayerController* squad = PlayerController::Current();
   return squad ? Extensions::RandomValue(squad->AliveFriendlyCharacters()).Get() : nullptr;
@@ -101,11 +99,11 @@ int BaseResourceCollectorController::MissingAmount(CurrencyType resourceType) co
 // ---- Zones
 
 void BaseResourceCollectorController::TransferResourcesZone_OnEnter(Collider& other) {
-  if (IsLeader(other)) canTransfer = isInSpawnZone = true;
+  if (IsSquadLeader(other)) canTransfer = isInSpawnZone = true;
 }
 
 void BaseResourceCollectorController::TransferResourcesZone_OnExit(Collider& other) {
-  if (!IsLeader(other)) return;
+  if (!IsSquadLeader(other)) return;
   canTransfer = isInSpawnZone = isStartedSpawnResources = false;
   nextStack.Kill();
   for (ResourceToTransfer& resource : resourcesToTransfer) resource.currentStackAmountCoefficientFactor = 0;
@@ -113,13 +111,13 @@ void BaseResourceCollectorController::TransferResourcesZone_OnExit(Collider& oth
 }
 
 void BaseResourceCollectorController::ShowResourcesZone_OnEnter(Collider& other) {
-  if (!IsLeader(other) || !HasOffer()) return;
+  if (!IsSquadLeader(other) || !HasOffer()) return;
   isInShowZone = true;
   ShowResourceOnEntered();
 }
 
 void BaseResourceCollectorController::ShowResourcesZone_OnExit(Collider& other) {
-  if (!IsLeader(other)) return;
+  if (!IsSquadLeader(other)) return;
   isInShowZone = false;
   ShowResourceOnExit();
 }
@@ -182,7 +180,7 @@ void BaseResourceCollectorController::FlyItem(const SceneObject& prefab, Vec3 fr
       .SetEase(resourceFlyCurve)
       .OnComplete(item, [this, &item] {
         HapticsManager::Haptic(HapticKind::Selection);
-        if (resourceSound) SoundManager::Instance().Play(*resourceSound);
+        SoundManager::PlayIfSet(resourceSound);
         Pool::Return(item);
       });
 }

@@ -34,10 +34,6 @@ DataNode ExpandPlace(const DataNode& object) {
 
 const ObjectKey PLACE("place", &ExpandPlace);
 
-void Play(const Ref<AudioClip>& clip) {
-  if (clip) SoundManager::Instance().Play(*clip);
-}
-
 }  // namespace
 
 STEELHOLD_REGISTER(UpgradedTowerController)
@@ -182,7 +178,7 @@ void UpgradedTowerController::SpawnUnit(bool isByInitialize) {
     UpdateUpgradeInfo(false);
   } else {
     spawnEffectGenerateInfo.CreateAndPlayEffect();
-    Play(buildSound);
+    SoundManager::PlayIfSet(buildSound);
     OnSpawned.Raise(*this, unit);
   }
   WatchUnit(unit);
@@ -232,7 +228,7 @@ void UpgradedTowerController::UpgradeUnit(bool isByInitialize) {
   if (isByInitialize) {
     UpdateUpgradeInfo(true);
   } else {
-    Play(upgradeSound);
+    SoundManager::PlayIfSet(upgradeSound);
     EarnRankStar();
     OnUpgraded.Raise(nextUpgradeIndex);
   }

@@ -54,6 +54,8 @@ class UpgradedTowerController : public BaseResourceCollectorController {
   bool WasKilledOnce() const { return wasKilledOnce; }
   /// The stars of the tower, 1 after the build.
   int UpgradeLevel() const { return nextUpgradeIndex + 1; }
+  /// Those of the tower that stands here; 0 while none does.
+  int Stars() const { return spawnedUnit ? UpgradeLevel() : 0; }
   /// A tower stands and has every star.
   bool IsMaxed() const;
   game::TowerUnitType TowerUnitType() const { return upgradedUnitType; }

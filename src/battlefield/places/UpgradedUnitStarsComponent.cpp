@@ -38,8 +38,9 @@ void UpgradedUnitStarsComponent::MakeRoomForLastStar() {
   // A rebuilt tower shows its last star again.
   if (std::exchange(hasMadeRoom, true)) return;
   const Vec3 aside = Object().Position() - Object().Right() * moveAmplitude;
-  moveStarsAnimationInfo.Setup(MoveTo(Object(), aside, moveStarsAnimationInfo.duration), Object())
-      .OnComplete(this, [this] { backgroundStarsAnimations.back()->Show(); });
+  moveStarsAnimationInfo.Move(Object(), aside).LinkTo(Object()).OnComplete(this, [this] {
+    backgroundStarsAnimations.back()->Show();
+  });
 }
 
 void UpgradedUnitStarsComponent::Hide() {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The tower skill that burns its whole sector, and the embers that show it.
+
 #include "combat/effects/EffectHandler.h"
 #include "combat/skills/BaseSkillSettings.h"
 

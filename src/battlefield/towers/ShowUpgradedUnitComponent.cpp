@@ -11,7 +11,7 @@ void ShowUpgradedUnitComponent::ShowAreaSprite() {
   const AnimationInfo& info = CommonLevelSettings::Instance().UpgradedUnitShowInfo().showAreaAnimationInfo;
   const Vec3 fullScale = area->LocalScale();
   area->SetLocalScale(ZERO);
-  info.Setup(ScaleTo(*area, fullScale, info.duration), this);
+  info.Scale(*area, fullScale).SetId(this);
 }
 
 void ShowUpgradedUnitComponent::Bounce() {

@@ -41,7 +41,7 @@ void SoldierBarrackReloadingBar::Show(float reloadingTime) {
 
 void SoldierBarrackReloadingBar::Hide() {
   fillTween.Kill();
-  showHideAnimation->Hide(false, {this, [this] { Object().SetActive(false); }});
+  showHideAnimation->HideAndDeactivate(Object());
 }
 
 // ---- The barrack

@@ -49,8 +49,7 @@ void Mine::Detonate() {
   HapticsManager::Haptic(HapticKind::LightImpact);
   blast.Deal(damage, damageCurve);
   explodeEffect.CreateAndPlayEffect(blast.centre);
-  if (shouldShakeCamera && CameraController::IsInstanceExist())
-    CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);
+  if (shouldShakeCamera) CameraController::TryShake(shakeTime, shakeAmplitude);
   if (shouldDeSpawnOnEnd) Pool::Return(*this);
   OnExploded.Raise(*this);
 }

@@ -24,7 +24,8 @@ Color FuelView::ColorAt(float fuelFactor) const {
   if (fuelFactor >= middle) {
     return Lerp(middleFuelLevelColor, fullFuelLevelColor, InverseLerp(middle, 1, fuelFactor));
   }
-  return Lerp(lowFuelLevelColor, middleFuelLevelColor, InverseLerp(factorToLowLevelColor, middle, fuelFactor));
+  return Lerp(lowFuelLevelColor, middleFuelLevelColor,
+              InverseLerp(factorToLowLevelColor, middle, fuelFactor));
 }
 
 void FuelView::Show() {
@@ -32,9 +33,7 @@ void FuelView::Show() {
   showHideAnimation->Show();
 }
 
-void FuelView::Hide() {
-  showHideAnimation->Hide(false, {this, [this] { Object().SetActive(false); }});
-}
+void FuelView::Hide() { showHideAnimation->HideAndDeactivate(Object()); }
 
 // ---- FuelController
 

@@ -1,16 +1,9 @@
 #include "battlefield/vehicles/PlayerCarUnit.h"
 
 #include "combat/units/ObjectRagdoll.h"
-#include "engine/animation/Animator.h"
+#include "foundation/core/Extensions.h"
 
 namespace game {
-namespace {
-
-void SetAnimated(const ObjectRagdoll& figure, bool isAnimated) {
-  if (auto* animator = figure.GetComponent<Animator>()) animator->SetEnabled(isAnimated);
-}
-
-}  // namespace
 
 STEELHOLD_REGISTER(PlayerCarUnit)
 STEELHOLD_REGISTER(MotorcycleUnit)
@@ -29,11 +22,7 @@ void PlayerCarUnit::Initialize() {
 
 void PlayerCarUnit::Kill() {
   VehicleUnit::Kill();
-  for (const auto& figure : Crew()) {
-    SetAnimated(*figure, false);
-    figure->EnableRagdoll();
-    figure->AddForce(Object().Rotation() * soldierDieForce);
-  }
+  for (const auto& figure : Crew()) figure->Collapse(Object().Rotation() * soldierDieForce);
 }
 
 void PlayerCarUnit::ModelStartHiding() {
@@ -42,11 +31,7 @@ void PlayerCarUnit::ModelStartHiding() {
 }
 
 void PlayerCarUnit::Repair() {
-  for (const auto& figure : Crew()) {
-    figure->DisableRagdoll();
-    figure->ResetBones();
-    SetAnimated(*figure, true);
-  }
+  for (const auto& figure : Crew()) figure->StandUp();
   ResetBodyRotation();
   lock = 0;
   PoseWheels();
@@ -99,7 +84,7 @@ void MotorcycleUnit::Initialize() {
 
 PlayerCarUnit::Figures MotorcycleUnit::Crew() const {
   Figures crew = PlayerCarUnit::Crew();
-  crew.insert(crew.end(), additionalRagdolls.begin(), additionalRagdolls.end());
+  Extensions::AddRange(crew, additionalRagdolls);
   return crew;
 }
 

@@ -18,7 +18,7 @@ void SpawnVehicleController::Validate(Validator& validator) const {
 void SpawnVehicleController::EachFrame() {
   if (!delayedSpawnTWeen) return;
   const int seconds = ToInt(delayedSpawnTWeen.Duration() - delayedSpawnTWeen.Elapsed());
-  timerText->SetText(TimeConvertExtensions::ToTimeFormat(seconds, TimeConvert::Minutes | TimeConvert::Seconds));
+  timerText->SetText(MinutesText(seconds));
 }
 
 void SpawnVehicleController::SpawnAfter(float seconds) {

@@ -123,13 +123,14 @@ Routine VehicleActivator::ShowFirstAppearance() {
 
   showFirstAppearanceCamera->Object().SetActive(false);
   CameraController::Instance().SetIgnoreTimeScale(wasCameraOnRealTime);
-  localCameraBoundsComponent->DisableObjects({this, [] { OcclusionField::Instance().SetCanChangeSize(true); }});
+  localCameraBoundsComponent->DisableObjects(
+      {this, [] { OcclusionField::Instance().SetCanChangeSize(true); }});
   TouchManager::EnableInput(this);
   TimeManager::Instance().ResumeGame();
 }
 
 void VehicleActivator::Zone_OnEnter(Collider& other) {
-  if (!canGetIn || fillTween || !IsLeader(other) || !CanSquadTakeOffers()) return;
+  if (!canGetIn || fillTween || !IsSquadLeader(other) || !CanSquadTakeOffers()) return;
   const auto show = [this](float fill) { vehicleActivatorUi->ChangeFillAmount(fill); };
   fillTween = TweenBetween(this, 0.f, 1.f, timeToActivate, show)
                   .SetEase(Ease::Linear)
@@ -137,7 +138,7 @@ void VehicleActivator::Zone_OnEnter(Collider& other) {
 }
 
 void VehicleActivator::Zone_OnExit(Collider& other) {
-  if (IsLeader(other)) EmptyGauge();
+  if (IsSquadLeader(other)) EmptyGauge();
 }
 
 void VehicleActivator::EmptyGauge() {
@@ -169,7 +170,8 @@ void VehicleActivator::StartBoarding() {
   squad.SetFriendlyRespawnEnabled(false);
   // Nobody fights or falls on the way to a seat.
   squad.SetFightEnabled(false);
-  ZorbelController::TrackEvent(AnalyticKeys::VEHICLE_UNIT_USED, isRewarded ? 1 : 0, 0, vehicleUnit->UnitKey());
+  ZorbelController::TrackEvent(AnalyticKeys::VEHICLE_UNIT_USED, isRewarded ? 1 : 0, 0,
+                               vehicleUnit->UnitKey());
   StartSitAnimation({this, [this, leader = Ref(leader)] { GetInVehicle(*leader); }});
 }
 
@@ -178,7 +180,8 @@ void VehicleActivator::GetInVehicle(PointToFollow& character) {
   character.SetColliderRadius(pointToFollowColliderRadius);
   character.SetCanMove(true);
   SetParked(false);
-  ZorbelController::TrackItem(vehicleUnit->UnitKey(), 0, isRewarded ? UsualSourceType::Ads : UsualSourceType::Free);
+  ZorbelController::TrackItem(vehicleUnit->UnitKey(), 0,
+                              isRewarded ? UsualSourceType::Ads : UsualSourceType::Free);
   PlayerController::Instance().GetIntoVehicle(*vehicleUnit);
 }
 
@@ -233,7 +236,8 @@ void CarVehicleActivator::SwingDoors(float angle) {
 void CarVehicleActivator::SendToSeat(FollowerPlayer& soldier) {
   std::vector<Vec3> path;
   for (const auto& point : transformsToSit) path.push_back(Flat(point->Position()));
-  soldier.SetFollowerPath(std::move(path), {this, [](FollowerPlayer& seated) { seated.SetFollowerActive(false); }});
+  soldier.SetFollowerPath(std::move(path),
+                          {this, [](FollowerPlayer& seated) { seated.SetFollowerActive(false); }});
   After(soldierDelayToHide, soldier, [&soldier] { soldier.Object().SetActive(false); }).OnRealTime();
 }
 
@@ -258,7 +262,7 @@ void MotorcycleVehicleActivator::GetInVehicle(PointToFollow& character) {
   VehicleActivator::GetInVehicle(character);
   const AnimationInfo& info = scaleSoldiersAnimationInfo;
   for (std::size_t i = 0; i < soldiersTransforms.size(); i++) {
-    info.Setup(ScaleTo(*soldiersTransforms[i], soldiersStartScales[i], info.duration), Object());
+    info.Scale(*soldiersTransforms[i], soldiersStartScales[i]).LinkTo(Object());
   }
 }
 

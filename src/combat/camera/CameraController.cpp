@@ -1,6 +1,7 @@
 #include "combat/camera/CameraController.h"
 
 #include "battlefield/occlusion/OcclusionField.h"
+#include "combat/camera/LevelZoomInfo.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "level/run/LevelManager.h"
@@ -117,6 +118,19 @@ void CameraController::TryStartZoomIn() {
   zoom.zoomInOnMapTransition.Setup(zoomIn, this);
 }
 
+Tween CameraController::ZoomOut(const LevelZoomInfo& zoom, Callback<> whenDone) {
+  VirtualCamera* camera = CurrentVirtualCamera();
+  if (!camera) {
+    whenDone();
+    return {};
+  }
+  const float start = camera->FieldOfView();
+  const float end = start + zoom.zoomOutFovOffset;
+  zoom.zoomOutOnMapTransition.Between(camera, 0.0f, 1.0f,
+                                      [=](float share) { camera->SetFieldOfView(Lerp(start, end, share)); });
+  return After(zoom.delayToStartMapTransition, std::move(whenDone)).OnRealTime();
+}
+
 CameraNoise* CameraController::CurrentShakeComponent() const {
   return currentActiveVirtualCamera ? currentActiveVirtualCamera->Noise() : nullptr;
 }
@@ -127,6 +141,10 @@ void CameraController::ShakeCurrentCamera(float shakeTime, float shakeAmplitude)
   if (!noise) return;
   noise->amplitudeGain = shakeAmplitude;
   After(shakeTime, noise, [noise] { noise->amplitudeGain = 0; }).OnRealTime().SetId(SHAKE_ID);
+}
+
+void CameraController::TryShake(float shakeTime, float shakeAmplitude) {
+  if (CameraController* controller = Current()) controller->ShakeCurrentCamera(shakeTime, shakeAmplitude);
 }
 
 void CameraController::DisableCurrentShake() {

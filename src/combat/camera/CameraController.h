@@ -14,6 +14,8 @@ class VirtualCamera;
 
 namespace game {
 
+struct LevelZoomInfo;
+
 /// The scene's view. It owns the real camera and decides which virtual camera drives it: the main one, which
 /// follows the squad, the boss one, or any that is made active for a special shot. It also shakes the view,
 /// calls back when a blend has ended and tells whether a point is on screen.
@@ -54,8 +56,14 @@ class CameraController : public Singleton<CameraController> {
 
   // ---- Effects
 
+  /// Widens the view before a change of scene. The tween is the wait after which `whenDone` runs; with no
+  /// virtual camera that runs at once.
+  Tween ZoomOut(const LevelZoomInfo& zoom, Callback<> whenDone);
+
   /// Replaces a running shake. `shakeTime` is real seconds. A camera without noise stays still.
   void ShakeCurrentCamera(float shakeTime, float shakeAmplitude);
+  /// The same for an explosion, which may go off in a scene that has no camera controller.
+  static void TryShake(float shakeTime, float shakeAmplitude);
   void DisableCurrentShake();
   void ResetCamera() { DisableCurrentShake(); }
   /// Null when the active camera has none.

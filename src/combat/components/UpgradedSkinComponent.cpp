@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/core/Extensions.h"
+#include "shell/data/Checks.h"
 
 namespace game {
 
@@ -25,9 +26,7 @@ void SkinsList::Apply() const {
   for (const SkinInfo& skin : skins) skin.ApplySkin();
 }
 
-DataNode SkinsList::ExpandData(const DataNode& data) {
-  return data.IsList() ? data.MakeMap({{"skins", data}}) : data;
-}
+DataNode SkinsList::ExpandData(const DataNode& data) { return ExpandSoleField(data, "skins"); }
 
 void UpgradedSkinComponent::Validate(Validator& validator) const {
   validator.Require(std::ranges::is_sorted(skinsByUpgradeInfo.Keys()), "skins must be in ascending order");

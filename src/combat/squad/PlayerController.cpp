@@ -17,6 +17,7 @@
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/cards/UpgradeTables.h"
 #include "shell/data/CharactersInfo.h"
+#include "shell/data/Checks.h"
 #include "shell/data/CommonObjectsData.h"
 
 namespace game {
@@ -68,7 +69,7 @@ bool IsLiving(const Ref<FollowerPlayer>& member) { return member && member->IsAl
 STEELHOLD_REGISTER(PlayerController)
 
 DataNode PlayerController::CrowdInfo::ExpandData(const DataNode& data) {
-  return data.IsScalar() ? data.MakeMap({{"parentTransform", data}}) : data;
+  return ExpandSoleField(data, "parentTransform");
 }
 
 void PlayerController::WhenLoaded() {
@@ -383,7 +384,7 @@ void PlayerController::PlayWinDance(const Members& dancers) {
       }
     };
   };
-  const LevelManager* level = LevelManager::IsInstanceExist() ? &LevelManager::Instance() : nullptr;
+  const LevelManager* level = LevelManager::Current();
   dance.Kill();
   dance = Sequence(this)
               .AppendCallback(this, tell(&BaseCharacter::PlayWinDance))

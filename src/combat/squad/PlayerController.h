@@ -59,9 +59,6 @@ class PlayerController : public Singleton<PlayerController> {
   /// Always with true, when the squad gets into a vehicle.
   Event<bool> OnVehicleEntry;
 
-  /// Null where there is no squad, as in the menu. Unlike `Instance`, it never makes one.
-  static PlayerController* Current() { return IsInstanceExist() ? &Instance() : nullptr; }
-
   // ---- Building the squad
 
   /// Puts the leader at the start, unable to move, and has the camera follow it.
@@ -124,7 +121,8 @@ class PlayerController : public Singleton<PlayerController> {
   /// Makes the members anew, with their card levels but no skills, and gives them a rush. The vehicle is
   /// left to its owner.
   void GetFromVehicle();
-  /// For developers: an entry of `VehicleUnitNames` replaces the members for good. Any other index is ignored.
+  /// For developers: an entry of `VehicleUnitNames` replaces the members for good. Any other index is
+  /// ignored.
   void ChangeCharactersToVehicle(int index);
   std::vector<std::string> VehicleUnitNames() const;
 
@@ -218,7 +216,8 @@ class PlayerController : public Singleton<PlayerController> {
   STEELHOLD_FIELDS(PlayerController, Singleton, respawnRushModeDuration, occlusionField, crowdInfos,
                    cardsMechanicCrowdInfo, levelType, charactersInfo, singlePlayer, canReceiveDamage,
                    unitSpawnDelay, playersSpeed, winVirtualCamera, underCrowdArrow,
-                   rotateToWinCameraAnimationInfo, jetpackYOffset, jetpackPrefab, jetpackMoveUpAnimationInfo, vehicles)
+                   rotateToWinCameraAnimationInfo, jetpackYOffset, jetpackPrefab, jetpackMoveUpAnimationInfo,
+                   vehicles)
 };
 
 }  // namespace game

@@ -54,4 +54,6 @@ void PointToFollow::SetColliderRadius(float radius) {
   sphereCollider->SetRadius(radius);
 }
 
+bool IsSquadLeader(const Collider& collider) { return collider.GetComponent<PointToFollow>() != nullptr; }
+
 }  // namespace game

@@ -50,4 +50,7 @@ class PointToFollow : public Component {
   STEELHOLD_FIELDS(PointToFollow, Component, rigidbody, sphereCollider, rigidbodySpeed, boundsLayerMask)
 };
 
+/// Whether what has come into a zone is the squad's leader.
+bool IsSquadLeader(const Collider& collider);
+
 }  // namespace game

@@ -62,7 +62,7 @@ void UnderCrowdArrow::TryHide() {
 
 Tween UnderCrowdArrow::GrowTo(float scale) {
   scaleTween.Kill();
-  scaleTween = showHideAnimationInfo.Setup(ScaleTo(Object(), scale, showHideAnimationInfo.duration));
+  scaleTween = showHideAnimationInfo.Scale(Object(), scale);
   return scaleTween;
 }
 

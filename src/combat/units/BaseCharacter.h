@@ -120,6 +120,9 @@ class BaseCharacter : public BaseUnit, public ILakeInteractableCharacter {
   BaseBulletController* BulletController() const { return bulletController.Get(); }
 
  protected:
+  /// An aim point lower than this never tilts the upper body: it is shot at level.
+  static constexpr float MIN_PITCH_HEIGHT = 0.2f;
+
   void WhenLoaded() override;
   void Validate(Validator& validator) const override;
   void WhenCreated() override;

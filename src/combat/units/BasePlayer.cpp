@@ -8,12 +8,6 @@
 #include "foundation/math/Flat.h"
 
 namespace game {
-namespace {
-
-/// An aim point lower than this never tilts the upper body.
-constexpr float MIN_PITCH_HEIGHT = 0.2f;
-
-}  // namespace
 
 STEELHOLD_REGISTER(BasePlayer)
 

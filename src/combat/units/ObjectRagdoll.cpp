@@ -1,5 +1,6 @@
 #include "combat/units/ObjectRagdoll.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -112,6 +113,18 @@ void ObjectRagdoll::MovePosition(Vec3 distance) {
 
 void ObjectRagdoll::AddForce(Vec3 force) {
   ForEachBone([&](ObjectBone& bone) { bone.AddForce(force, bone.Object().Position()); });
+}
+
+void ObjectRagdoll::Collapse(Vec3 force) {
+  if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(false);
+  EnableRagdoll();
+  AddForce(force);
+}
+
+void ObjectRagdoll::StandUp() {
+  DisableRagdoll();
+  ResetBones();
+  if (auto* animator = GetComponent<Animator>()) animator->SetEnabled(true);
 }
 
 }  // namespace game

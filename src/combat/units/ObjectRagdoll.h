@@ -66,6 +66,10 @@ class ObjectRagdoll : public Component {
   /// Each bone gets the whole force, for one physics step.
   void AddForce(Vec3 force);
 
+  // For a figure with an animator of its own, such as a vehicle's crew.
+  void Collapse(Vec3 force);
+  void StandUp();
+
   bool IsRagdollEnabled() const { return isRagdollEnabled; }
   const std::vector<Ref<ObjectBone>>& Bones() const { return bones; }
 

@@ -40,7 +40,7 @@ void Bullet::Initialize(BaseUnit* newShooter, bool critical, bool needsHaptic) {
 }
 
 void Bullet::Fire(Vec3 direction, float damage, BaseUnit* character, float range) {
-  if (audioClip) SoundManager::Instance().Play(*audioClip);
+  SoundManager::PlayIfSet(audioClip);
   owner = character;
   bulletRange = range;
   hitDamage = damage;
@@ -124,9 +124,7 @@ void Bullet::ExplosionDamage(Vec3 contactPoint) {
   const Blast blast{contactPoint, explosionRadius, explosionForce, explosionLayerMask};
   blast.Deal(hitDamage, damageCurve, owner.Get(), isCritical);
   explodeEffectGenerateInfo.CreateAndPlayEffect(EffectPosition(Object().Position()));
-  if (shouldShakeCamera && CameraController::IsInstanceExist()) {
-    CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);
-  }
+  if (shouldShakeCamera) CameraController::TryShake(shakeTime, shakeAmplitude);
 }
 
 Vec3 Bullet::EffectPosition(Vec3 position) const {

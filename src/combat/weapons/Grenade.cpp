@@ -3,6 +3,7 @@
 #include "combat/units/BaseCharacter.h"
 #include "combat/weapons/Arc.h"
 #include "engine/physics/Physics.h"
+#include "foundation/math/Flat.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void BaseGrenade::Throw(BaseCharacter* unit, Vec3 landPoint, const Curve& curve,
   trailEffect = trailEffectGenerateInfo.CreateAndPlayEffect();
 
   const Vec3 start = Object().Position();
-  const Vec3 overGround = (landPoint - start) * Vec3(1, 0, 1);
+  const Vec3 overGround = Flat(landPoint - start);
   const Vec3 inward = overGround / CONTROL_POINTS_OFFSET_SCALE;
   const Vec3 lift = UP * (Distance(start, landPoint) * yControlPointsOffset);
   const auto arc =

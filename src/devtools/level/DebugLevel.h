@@ -1,5 +1,7 @@
 #pragma once
 
+// What a level carries for developers alone.
+
 #include "foundation/Prelude.h"
 
 namespace game {

@@ -29,7 +29,6 @@ class Animator : public Component {
   void SetFloat(AnimatorKey parameter, float value);
   /// It stays set until a transition uses it.
   void SetTrigger(AnimatorKey trigger) { SetBool(trigger, true); }
-  void ResetTrigger(AnimatorKey trigger) { SetBool(trigger, false); }
   bool GetBool(AnimatorKey parameter) const { return GetFloat(parameter) != 0; }
   float GetFloat(AnimatorKey parameter) const;
 

@@ -75,7 +75,6 @@ bool HasTouchIn(TouchPhase phase) {
 const std::vector<Touch>& Input::Touches() { return devices->touches; }
 bool Input::IsPointerHeld() { return !std::ranges::all_of(devices->touches, &Touch::IsOver); }
 bool Input::WasPointerPressed() { return HasTouchIn(TouchPhase::Began); }
-bool Input::WasPointerReleased() { return HasTouchIn(TouchPhase::Ended); }
 Vec2 Input::PointerPosition() { return devices->pointerPosition; }
 Vec2 Input::WheelDelta() { return devices->strokes.wheel; }
 

@@ -35,7 +35,6 @@ class Input {
   static const std::vector<Touch>& Touches();
   static bool IsPointerHeld();
   static bool WasPointerPressed();
-  static bool WasPointerReleased();
   /// Of the oldest touch; with none, where the pointer was last.
   static Vec2 PointerPosition();
   /// In notches, positive away from the player.

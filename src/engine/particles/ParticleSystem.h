@@ -64,7 +64,6 @@ class ParticleSystem : public Renderer {
   const std::vector<Stream>& Streams() const { return streams; }
   /// Its particles are then kept in the object's own plane, on real time, and left out of the world.
   void MoveToInterface() { isInInterface = true; }
-  bool IsInInterface() const { return isInInterface; }
 
  protected:
   void WhenEnabled() override;

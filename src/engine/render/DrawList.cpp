@@ -18,13 +18,12 @@ constexpr float SHADOW_SIZE_STEP = 2, COARSEST_SHADOW_MAP = 1024;
 
 Layer LayerOf(const DrawList::Batch& what) {
   if (what.style.isOnTop) return TOP_LAYER;
-  if (what.custom) return BLENDED_LAYER;
   const Shader& shader = what.style.material->GetShader();
   return shader.IsOpaque() ? OPAQUE_LAYER : shader.surface == Surface::Decal ? DECAL_LAYER : BLENDED_LAYER;
 }
 
 bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
-  return !a.custom && !b.custom && a.mesh == b.mesh && a.submesh == b.submesh && a.style == b.style;
+  return a.mesh == b.mesh && a.submesh == b.submesh && a.style == b.style;
 }
 
 /// The box around all that may receive a shadow in the view, as the sun sees it.
@@ -107,8 +106,7 @@ void DrawList::AddMeshes(const Mesh& mesh, const Material& material, std::span<c
     for (const Mat4& rest : std::span(mesh.RestMatrices()).subspan(1)) StageBone(instance.transform * rest);
   }
   for (int submesh = 0; submesh < mesh.SubmeshCount(); submesh++) {
-    const Batch what{&mesh,   submesh, {.material = &material},
-                     nullptr, first,   static_cast<int>(instances.size())};
+    const Batch what{&mesh, submesh, {.material = &material}, first, static_cast<int>(instances.size())};
     items.push_back(MakeItem(what, key));
   }
 }
@@ -119,8 +117,7 @@ void DrawList::AddPosedMesh(const PosedMesh& posed) {
   if (shader.surface == Surface::Hidden || isFadedOut) return;
 
   const Batch what{
-      posed.mesh, posed.submesh, {.material = posed.material}, nullptr, static_cast<int>(stagedData.size()),
-      1};
+      posed.mesh, posed.submesh, {.material = posed.material}, static_cast<int>(stagedData.size()), 1};
   StageInstance(posed.tint, posed.rim);
   for (const Mat4& bone : posed.bones) StageBone(bone);
   const Item item = MakeItem(what, posed.key);
@@ -140,10 +137,6 @@ void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<con
   looseVertices.insert(looseVertices.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
   items.push_back(MakeItem(what, key));
-}
-
-void DrawList::AddCustom(const CustomDraw& custom, SortKey key) {
-  items.push_back(MakeItem({.custom = &custom}, key));
 }
 
 DrawList::Item DrawList::MakeItem(const Batch& what, SortKey key) const {
@@ -206,10 +199,10 @@ gl::DrawStats DrawList::Stats() const {
   gl::DrawStats stats;
   for (const std::vector<Batch>* pass : {&shadowBatches, &batches}) {
     for (const Batch& batch : *pass) {
-      if (batch.custom) continue;
       const int calls = batch.style.material->GetShader().surface == Surface::Glass ? 2 : 1;
       const int indices =
-          batch.count * (batch.mesh ? batch.mesh->RangeOf(batch.submesh, pass == &shadowBatches).indexCount : 1);
+          batch.count *
+          (batch.mesh ? batch.mesh->RangeOf(batch.submesh, pass == &shadowBatches).indexCount : 1);
       if (indices > 0) stats.drawCalls += calls;
       stats.triangles += calls * indices / 3;
     }

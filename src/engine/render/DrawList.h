@@ -49,15 +49,6 @@ struct TriangleStyle {
   bool operator==(const TriangleStyle&) const = default;
 };
 
-/// Takes its turn among the transparent things and draws itself, into the framebuffer that is bound.
-class CustomDraw {
- public:
-  virtual void DrawInWorld(const View& view) const = 0;
-
- protected:
-  ~CustomDraw() = default;
-};
-
 /// Where something transparent comes in turn: by `order`, and then far to near by `point`.
 struct SortKey {
   Vec3 point;
@@ -88,13 +79,12 @@ class DrawList {
     SortKey key;
   };
 
-  /// One draw call: instances of a submesh, a run of loose triangles, or a custom draw.
+  /// One draw call: instances of a submesh, or a run of loose triangles.
   struct Batch {
     const Mesh* mesh = nullptr;
     int submesh = 0;
     /// A mesh's material is here too.
     TriangleStyle style;
-    const CustomDraw* custom = nullptr;
     /// For a mesh, the first texel of `InstanceData` and the instances; else a range of `LooseIndices`.
     int first = 0, count = 0;
   };
@@ -119,7 +109,6 @@ class DrawList {
   /// `indices` count from the first of these vertices.
   void AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
                     const TriangleStyle& style, SortKey key);
-  void AddCustom(const CustomDraw& custom, SortKey key);
 
   // ---- For drawing
 
@@ -133,7 +122,7 @@ class DrawList {
   const Mat4& SunViewProjection() const { return sunViewProjection; }
   /// The width of the ground that the shadow map covers, in metres.
   float ShadowSpan() const { return shadowSpan; }
-  /// What drawing it will cost, shadows included and custom draws left out.
+  /// What drawing it will cost, shadows included.
   gl::DrawStats Stats() const;
 
  private:

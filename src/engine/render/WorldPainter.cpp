@@ -15,7 +15,6 @@ using Form = ShaderProgram::Form;
 constexpr int INSTANCE_ROW = 1024;
 constexpr int SAMPLES = 4;
 
-
 gl::DrawState StateOf(const DrawList::Batch& batch) {
   const Shader& shader = batch.style.material->GetShader();
   gl::DrawState state{gl::Blend::Alpha, gl::Depth::Test, batch.mesh && !shader.isTwoSided};
@@ -28,7 +27,6 @@ gl::DrawState StateOf(const DrawList::Batch& batch) {
 /// Some textures are themselves drawn on first use, which must not happen in the middle of a pass.
 void MakeTextures(const DrawList& list) {
   for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.custom) continue;
     if (batch.style.texture) batch.style.texture->DeviceTexture();
     for (const MaterialProperty& property : batch.style.material->Properties()) {
       const auto* texture = std::get_if<Ref<Texture>>(&property.value);
@@ -113,11 +111,6 @@ void WorldPainter::PaintShadows(const DrawList& list) {
 }
 
 void WorldPainter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
-  if (batch.custom) {
-    batch.custom->DrawInWorld(list.GetView());
-    BindSharedTextures();
-    return;
-  }
   if (!Prepare(list, batch, batch.mesh ? Form::Model : Form::Loose)) return;
 
   gl::Device& device = gl::Device::Current();

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reads a label's text, with its tags for colours, sprites and line breaks, into letters.
+
 #include <functional>
 #include <optional>
 #include <string>

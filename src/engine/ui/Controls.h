@@ -44,7 +44,6 @@ class Slider : public Control {
   float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void SetRange(float min, float max);
-  void SetWholeNumbers(bool isWhole) { wholeNumbers = isWhole; }
 
  protected:
   void WhenCreated() override;
@@ -111,7 +110,6 @@ class TextInput : public Control {
   void SetText(std::string newText, Notify notify = Notify::Yes);
   /// Limits what can be typed, not what can be set.
   void SetKind(TextKind newKind) { kind = newKind; }
-  bool IsFocused() const { return isFocused; }
 
  protected:
   void WhenCreated() override;

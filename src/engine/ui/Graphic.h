@@ -20,7 +20,6 @@ class Graphic : public Widget {
   void SetGrey(bool isGrey) { grey = isGrey; }
 
   bool TakesTouches() const { return blocks; }
-  void SetTakesTouches(bool takes) { blocks = takes; }
 
   /// The size at which a `ContentFitter` holds it, along x (0) or y (1).
   virtual float PreferredLength(int axis) const { return Rectangle().Size()[axis]; }

@@ -38,7 +38,6 @@ class Label : public Graphic {
   void SetFontSize(float newSize);
   bool IsAutoSized() const { return autoSize; }
   void SetAutoSized(bool isAuto);
-  void SetAlignment(Alignment alignment) { align = alignment; }
   void SetMarkup(bool isUnderstood);
   /// What `<sprite=0>`, `<sprite=1>` and so on show.
   void SetSprites(std::vector<Ref<Sprite>> newSprites);

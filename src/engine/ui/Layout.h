@@ -1,5 +1,7 @@
 #pragma once
 
+// Rows, columns and grids, and rectangles that take the size of what is in them.
+
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 

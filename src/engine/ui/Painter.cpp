@@ -80,12 +80,6 @@ void Painter::DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect 
   if (area.Width() > 0 && area.Height() > 0) DrawSpriteQuad(&sprite, scale, part, CornersOf(area), color);
 }
 
-void Painter::DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees, Color color) {
-  const Vec2 direction(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
-  const Vec2 x = direction * (size.x / 2), y = Vec2(-direction.y, direction.x) * (size.y / 2);
-  DrawSpriteQuad(sprite, 1, WHOLE, {centre - x - y, centre + x - y, centre + x + y, centre - x + y}, color);
-}
-
 void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part,
                           Color color) {
   DrawQuad(&texture.OnDevice(), corners, part, color);

@@ -42,8 +42,6 @@ class Painter {
   void DrawSprite(const Sprite* sprite, Rect area, Color color);
   /// The `part` of a sprite, in 0..1 with y up, from a picture sharp enough to show it at `scale`.
   void DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color);
-  /// For particles: turned anticlockwise about its centre, from a picture whose size does not follow its own.
-  void DrawParticle(const Sprite* sprite, Vec2 centre, Vec2 size, float degrees, Color color);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
   /// Without a texture. Each triangle takes the hue of its first corner and the alpha of all three.
@@ -55,7 +53,8 @@ class Painter {
   Vec3 ToWorld(Vec2 local) const { return Vec3(pose[0] * local.x + pose[1] * local.y + pose[3]); }
   void ApplyMasks(const UiElement& element);
   void PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted);
-  void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners, Color color);
+  void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
+                      Color color);
   void DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
 
   Atlas& atlas;

@@ -19,7 +19,6 @@ class ScrollView : public Widget {
   /// 0..1, with (0, 1) at the left and the top.
   Vec2 NormalizedPosition() const;
   float VerticalPosition() const { return NormalizedPosition().y; }
-  float HorizontalPosition() const { return NormalizedPosition().x; }
   void SetVerticalPosition(float position) { SetNormalized(1, position); }
   void SetHorizontalPosition(float position) { SetNormalized(0, position); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Portrait.h"

@@ -1,11 +1,12 @@
-// The compact object keys of the interface, which docs/content.md describes.
+// The compact object keys of the interface, which docs/content/interface.md describes.
 
 #include "engine/assets/Content.h"
 
 namespace engine {
 namespace {
 
-constexpr int RECT_ORDER = -30, CANVAS_ORDER = -25, GRAPHIC_ORDER = -20, LAYOUT_ORDER = -10, OVERRIDE_ORDER = -5;
+constexpr int RECT_ORDER = -30, CANVAS_ORDER = -25, GRAPHIC_ORDER = -20, LAYOUT_ORDER = -10,
+              OVERRIDE_ORDER = -5;
 constexpr float WORLD_CANVAS_SCALE = 0.01f;
 
 /// An object with a rectangle and that component.
@@ -34,7 +35,8 @@ Span ReadSpan(const DataNode& rect, int axis, float pivot) {
     if (rect[key]) return rect[key].Float();
     return pairKey && rect[pairKey] ? std::optional(Content::Read<Vec2>(rect[pairKey])[axis]) : std::nullopt;
   };
-  const auto low = read(axis == 0 ? "left" : "bottom", nullptr), high = read(axis == 0 ? "right" : "top", nullptr);
+  const auto low = read(axis == 0 ? "left" : "bottom", nullptr),
+             high = read(axis == 0 ? "right" : "top", nullptr);
   const auto length = read(axis == 0 ? "width" : "height", "size");
   const float shift = read(axis == 0 ? "x" : "y", nullptr).value_or(0);
 
@@ -53,21 +55,25 @@ DataNode ExpandRect(const DataNode& object) {
   DataNode rect = object["rect"];
   if (rect.IsList()) rect = FieldsOf(rect, {"width", "height", "x", "y"});
   if (rect.IsScalar()) rect = rect.Text() == "fill" ? rect.MakeMap() : FieldsOf(rect, {"inset"});
-  rect.AllowOnly({"left", "right", "top", "bottom", "width", "height", "size", "x", "y", "inset", "anchor", "pivot"});
+  rect.AllowOnly(
+      {"left", "right", "top", "bottom", "width", "height", "size", "x", "y", "inset", "anchor", "pivot"});
 
   const Vec2 pivot = rect["pivot"] ? Content::Read<Vec2>(rect["pivot"]) : Vec2(0.5f);
   const Span x = ReadSpan(rect, 0, pivot.x), y = ReadSpan(rect, 1, pivot.y);
-  return Having("RectTransform", rect.MakeMap({{"anchorMin", rect.MakeNumbers({x.anchorMin, y.anchorMin})},
-                                               {"anchorMax", rect.MakeNumbers({x.anchorMax, y.anchorMax})},
-                                               {"pivot", rect.MakeNumbers({pivot.x, pivot.y})},
-                                               {"anchoredPosition", rect.MakeNumbers({x.position, y.position})},
-                                               {"sizeDelta", rect.MakeNumbers({x.sizeDelta, y.sizeDelta})}}));
+  return Having("RectTransform",
+                rect.MakeMap({{"anchorMin", rect.MakeNumbers({x.anchorMin, y.anchorMin})},
+                              {"anchorMax", rect.MakeNumbers({x.anchorMax, y.anchorMax})},
+                              {"pivot", rect.MakeNumbers({pivot.x, pivot.y})},
+                              {"anchoredPosition", rect.MakeNumbers({x.position, y.position})},
+                              {"sizeDelta", rect.MakeNumbers({x.sizeDelta, y.sizeDelta})}}));
 }
 
 DataNode ExpandCanvas(const DataNode& object) {
   const DataNode& value = object["canvas"];
-  DataNode fields = value.IsScalar() && value.Text() == "screen" ? value.MakeMap() : FieldsOf(value, {"order"});
-  if (value.IsScalar() && value.Text() == "world") fields = value.MakeMap({{"mode", value.MakeText("World")}});
+  DataNode fields =
+      value.IsScalar() && value.Text() == "screen" ? value.MakeMap() : FieldsOf(value, {"order"});
+  if (value.IsScalar() && value.Text() == "world")
+    fields = value.MakeMap({{"mode", value.MakeText("World")}});
   if (!fields["mode"] || fields["mode"].Text() != "World") return Having("Canvas", fields);
   return Having("Canvas", fields)
       .MergedWith(Having("CanvasRenderer", value.MakeMap()))
@@ -77,7 +83,8 @@ DataNode ExpandCanvas(const DataNode& object) {
 DataNode ExpandFit(const DataNode& object) {
   const DataNode& value = object["fit"];
   const DataNode yes = value.MakeText("true");
-  if (value.Text() == "both") return Having("ContentFitter", value.MakeMap({{"width", yes}, {"height", yes}}));
+  if (value.Text() == "both")
+    return Having("ContentFitter", value.MakeMap({{"width", yes}, {"height", yes}}));
   return Having("ContentFitter", value.MakeMap({{value.Text(), yes}}));
 }
 
@@ -101,15 +108,16 @@ DataNode ChangeBelow(const DataNode& object, std::string_view name, const DataNo
 }
 
 /// Sets a field of the object's own graphic, or hands the key down to the part that has one.
-DataNode SetOrHandDown(const DataNode& object, const char* key, const char* part, const char* type, const char* field) {
+DataNode SetOrHandDown(const DataNode& object, const char* key, const char* part, const char* type,
+                       const char* field) {
   const DataNode& value = object[key];
-  const DataNode below = ChangeBelow(object, part, value.MakeMap({{key, value}}));
+  DataNode below = ChangeBelow(object, part, value.MakeMap({{key, value}}));
   return below ? below : Having(type, value.MakeMap({{field, value}}));
 }
 
 DataNode ExpandTitle(const DataNode& object) {
   const DataNode& value = object["title"];
-  const DataNode below = ChangeBelow(object, "Title", value.MakeMap({{"text", value}}));
+  DataNode below = ChangeBelow(object, "Title", value.MakeMap({{"text", value}}));
   if (!below) value.Fail("there is no 'Title' below this object");
   return below;
 }

@@ -7,12 +7,22 @@ namespace game {
 /// The timing of one step of an animation. Content writes its fields, a duration alone, or
 /// `[duration, curve]` or `[duration, curve, delay]`.
 ///
-///     info.Setup(ScaleTo(icon, 1, info.duration), this).OnComplete(this, &Icon::Shine);
+///     info.Scale(icon, 1).OnComplete(this, &Icon::Shine);
+///     info.Setup(FadeTo(label, 0, info.duration), this);
 struct AnimationInfo {
   /// Gives the tween this delay, curve and clock, and the id.
   Tween Setup(Tween tween, TweenId id = {}) const;
   /// The same, but the tween dies with the object and has no id.
   Tween Setup(Tween tween, const SceneObject& linkObject) const;
+
+  // The commonest tweens, with this duration and set up.
+  Tween Scale(SceneObject& object, Vec3 scale) const { return Setup(ScaleTo(object, scale, duration)); }
+  Tween Scale(SceneObject& object, float scale) const { return Scale(object, Vec3(scale)); }
+  Tween Move(SceneObject& object, Vec3 position) const { return Setup(MoveTo(object, position, duration)); }
+  template <class T, class Write>
+  Tween Between(Owner target, T start, std::type_identity_t<T> end, Write write) const {
+    return Setup(TweenBetween(target, start, end, duration, std::move(write)));
+  }
 
   static DataNode ExpandData(const DataNode& data);
 

@@ -7,6 +7,14 @@ namespace game {
 
 STEELHOLD_REGISTER(BaseAnimation)
 
+void BaseAnimation::SetShown(bool isShown) {
+  if (isShown != IsShow()) isShown ? Show() : Hide();
+}
+
+void BaseAnimation::HideAndDeactivate(SceneObject& object, bool isImmediately) {
+  Hide(isImmediately, {object, [&object] { object.SetActive(false); }});
+}
+
 void BaseAnimation::Stop(bool isNeedComplete) {
   if (isNeedComplete) {
     activeTween.Complete();

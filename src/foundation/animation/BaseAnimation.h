@@ -13,6 +13,10 @@ class BaseAnimation : public Component {
  public:
   virtual void Show(bool isImmediately = false, Callback<> callback = {}) = 0;
   virtual void Hide(bool isImmediately = false, Callback<> callback = {}) = 0;
+  /// Shows or hides, unless that is how it is already.
+  void SetShown(bool isShown);
+  /// Hides, and then switches the object off.
+  void HideAndDeactivate(SceneObject& object, bool isImmediately = false);
   /// Ends the running step where it is, or at its end and with its callbacks.
   virtual void Stop(bool isNeedComplete = false);
   /// Takes the running step to its end.

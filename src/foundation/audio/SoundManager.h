@@ -33,7 +33,8 @@ class SoundManager : public Singleton<SoundManager> {
   // ---- The table. A `limiter` above 0 sets how many sounds of the key play at once.
 
   void AddSound(const std::string& key, Ref<AudioClip> clip, bool replaceIfExists = false, int limiter = -1);
-  void AddSound(const std::string& key, Ref<SoundConfig> config, bool replaceIfExists = false, int limiter = -1);
+  void AddSound(const std::string& key, Ref<SoundConfig> config, bool replaceIfExists = false,
+                int limiter = -1);
   bool ContainsSound(const std::string& key) const { return soundConfigs.Contains(key); }
 
   // ---- Playing. An unknown key or a missing clip throws, unless `silenceNoSoundExceptions` is set.
@@ -42,8 +43,13 @@ class SoundManager : public Singleton<SoundManager> {
   Sound Play(const std::string& key, Vec3 position, SoundCallback finishPlayCallback = {});
   /// Under the clip's name, so as the table says if it lists it.
   Sound Play(AudioClip& clip) { return AddSoundAndPlay(clip.Path(), clip); }
+  /// For a sound that content may leave out.
+  static void PlayIfSet(const Ref<AudioClip>& clip) {
+    if (clip) Instance().Play(*clip);
+  }
   /// A key that is known keeps its first clip.
-  Sound AddSoundAndPlay(const std::string& key, Ref<AudioClip> soundClip, SoundCallback finishPlayCallback = {});
+  Sound AddSoundAndPlay(const std::string& key, Ref<AudioClip> soundClip,
+                        SoundCallback finishPlayCallback = {});
   /// Fades in on real time. It calls back twice: at full volume, and when the sound ends.
   Sound PlaySoundWithFade(const std::string& key, float targetVolume, float duration,
                           SoundCallback finishPlayCallback = {});
@@ -76,7 +82,9 @@ class SoundManager : public Singleton<SoundManager> {
   void EachFrame() override;
 
  private:
-  bool IsSwitchOn(SoundType type) const { return type == SoundType::Music ? IsMusicEnabled() : IsSoundEnabled(); }
+  bool IsSwitchOn(SoundType type) const {
+    return type == SoundType::Music ? IsMusicEnabled() : IsSoundEnabled();
+  }
   void ApplySwitch(SoundType type);
   void CheckActiveSounds(const std::string& key);
   Sound InstantiateSound(const std::string& key, Vec3 position, SoundCallback finishPlayCallback);

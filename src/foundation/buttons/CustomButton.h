@@ -30,6 +30,7 @@ class CustomButton : public Component {
 
   virtual void Lock();
   virtual void Unlock();
+  void LockUnless(bool isAvailable) { isAvailable ? Unlock() : Lock(); }
   /// Only `Lock` and `Unlock` change this and the sprite.
   bool IsLocked() const { return isLocked; }
 
@@ -60,8 +61,8 @@ class CustomButton : public Component {
   bool isLockedOnStart = false;
   bool isLocked = false;
 
-  STEELHOLD_FIELDS(CustomButton, Component, button, buttonImage, showHideAnimation, normalSprite, lockedSprite,
-                   rectTransform, pressedButtonAnimation, isLockedOnStart)
+  STEELHOLD_FIELDS(CustomButton, Component, button, buttonImage, showHideAnimation, normalSprite,
+                   lockedSprite, rectTransform, pressedButtonAnimation, isLockedOnStart)
 };
 
 }  // namespace game

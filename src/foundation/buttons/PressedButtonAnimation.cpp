@@ -11,7 +11,9 @@ void PressedButtonAnimation::SetAnimationLocked(bool isLocked) {
   isAnimationLocked = isLocked;
 }
 
-void PressedButtonAnimation::WhenCreated() { loopScaleButtonAnimation = GetComponent<LoopScaleButtonAnimation>(); }
+void PressedButtonAnimation::WhenCreated() {
+  loopScaleButtonAnimation = GetComponent<LoopScaleButtonAnimation>();
+}
 
 void PressedButtonAnimation::WhenPointerDown(const PointerEvent&) {
   if (isAnimationLocked) return;
@@ -29,7 +31,7 @@ void PressedButtonAnimation::WhenPointerUp(const PointerEvent&) {
 
 void PressedButtonAnimation::ScaleTowards(float scale, const AnimationInfo& info) {
   scaling.Kill();
-  scaling = info.Setup(ScaleTo(TransformForScale(), scale, info.duration), this).LinkTo(this);
+  scaling = info.Scale(TransformForScale(), scale).SetId(this).LinkTo(this);
 }
 
 STEELHOLD_REGISTER_AS(QuorCommon::PressedButtonAnimation, "QuorPressedButtonAnimation")

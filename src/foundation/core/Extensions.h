@@ -125,6 +125,19 @@ class Extensions {
   static void DestroyGameObject(const Ref<T>& component) {
     if (component) ObjectOf(*component).Destroy();
   }
+  /// The same, but also switches it off: what is destroyed stays until the frame ends, and would meanwhile
+  /// hold its place in a layout and take touches.
+  template <class T>
+  static void Discard(const Ref<T>& component) {
+    if (!component) return;
+    ObjectOf(*component).SetActive(false);
+    ObjectOf(*component).Destroy();
+  }
+  /// Discards each, and empties the list.
+  template <class T>
+  static void DiscardAll(std::vector<Ref<T>>& list) {
+    for (const Ref<T>& component : std::exchange(list, {})) Discard(component);
+  }
   /// Destroys their objects, last first, and empties the list.
   template <class T>
   static void DestroyAllFromScene(std::vector<Ref<T>>& list) {

@@ -23,6 +23,8 @@ class Singleton : public Component {
 
   /// Never creates one. Ask before touching a manager while things are being destroyed.
   static bool IsInstanceExist() { return static_cast<bool>(*instance); }
+  /// Null where there is none, such as the squad in the menu. It never creates one either.
+  static T* Current() { return instance->Get(); }
 
  protected:
   void WhenEnabled() override {

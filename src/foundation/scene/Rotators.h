@@ -1,5 +1,7 @@
 #pragma once
 
+// Components that turn their object.
+
 #include "foundation/Prelude.h"
 
 namespace game {

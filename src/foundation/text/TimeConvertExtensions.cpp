@@ -29,4 +29,13 @@ std::string TimeConvertExtensions::ToTimeFormat(double seconds, TimeConvert part
   return ToTimeFormat(TimeSpan{ticks - ticks % TICKS_PER_MILLISECOND}, parts, useLetters, separator);
 }
 
+std::string MinutesText(int seconds) {
+  return TimeConvertExtensions::ToTimeFormat(seconds, TimeConvert::Minutes | TimeConvert::Seconds);
+}
+
+std::string ClockText(int seconds) {
+  return TimeConvertExtensions::ToTimeFormat(
+      seconds, TimeConvert::Hours | TimeConvert::Minutes | TimeConvert::Seconds);
+}
+
 }  // namespace game

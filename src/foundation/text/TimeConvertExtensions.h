@@ -22,4 +22,9 @@ class TimeConvertExtensions {
                                   bool useLetters = false, char separator = ':');
 };
 
+/// "59:07". Whole hours are left out.
+std::string MinutesText(int seconds);
+/// "03:59:07". Whole days are left out.
+std::string ClockText(int seconds);
+
 }  // namespace game

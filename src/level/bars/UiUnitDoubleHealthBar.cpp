@@ -24,12 +24,12 @@ void UiUnitDoubleHealthBar::Initialize(IHealthable& unit) {
 }
 
 void UiUnitDoubleHealthBar::EachFrame() {
-  if (!connectedUnit || Extensions::Approximately(connectedUnit->CurrentHealthFactor(), currentHealthFactor)) return;
+  if (!connectedUnit || Extensions::Approximately(connectedUnit->CurrentHealthFactor(), currentHealthFactor))
+    return;
   currentHealthFactor = connectedUnit->CurrentHealthFactor();
   fillTween.Kill();
-  fillTween = changeHealthAnimationInfo.Setup(
-      TweenBetween(this, healthImage->FillAmount(), currentHealthFactor, changeHealthAnimationInfo.duration,
-                   [this](float factor) { ChangeFactor(Clamp01(factor)); }));
+  fillTween = changeHealthAnimationInfo.Between(this, healthImage->FillAmount(), currentHealthFactor,
+                                                [this](float factor) { ChangeFactor(Clamp01(factor)); });
   quietSpell.Kill();
   quietSpell = After(minDurationForHideRedHealth, this, [this] { DisableRedHealth(currentRedHealthImage); });
 }
@@ -42,7 +42,8 @@ void UiUnitDoubleHealthBar::ChangeFactor(float factor) {
 
 void UiUnitDoubleHealthBar::SetFill(float factor) {
   healthImage->SetFillAmount(factor);
-  if (healthText && connectedUnit) healthText->SetText(std::to_string(RoundToInt(factor * connectedUnit->MaxHealthPoints())));
+  if (healthText && connectedUnit)
+    healthText->SetText(std::to_string(RoundToInt(factor * connectedUnit->MaxHealthPoints())));
 }
 
 // The trail fills from its right edge, which is put where the health ended before the hit.
@@ -53,7 +54,8 @@ void UiUnitDoubleHealthBar::StartRedHealth() {
   trail->SetFillMethod(FillMethod::Right);
   startRedHealthFactor = healthImage->FillAmount();
   const RectTransform& bar = healthImage->Rectangle();
-  trail->Rectangle().SetAnchoredPosition(bar.AnchoredPosition() + Vec2((startRedHealthFactor - 1) * bar.Width(), 0));
+  trail->Rectangle().SetAnchoredPosition(bar.AnchoredPosition() +
+                                         Vec2((startRedHealthFactor - 1) * bar.Width(), 0));
   currentRedHealthImage = trail;
   trailLife = After(maxShowTimeRedHealth, this, [this, trail] { DisableRedHealth(trail); });
 }
@@ -84,7 +86,7 @@ void PlayerBaseBar::BindToMainBase() {
 
 void PlayerBaseBar::MainBase_OnTakeDamage() {
   currentTimeToHide = delayForHideHealthBar;
-  if (!showHideAnimation->IsShow()) showHideAnimation->Show();
+  showHideAnimation->SetShown(true);
 }
 
 void PlayerBaseBar::EachFrame() {

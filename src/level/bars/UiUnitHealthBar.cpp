@@ -12,7 +12,8 @@ STEELHOLD_REGISTER(UnitHealthBarsPanel)
 
 void UiUnitHealthBar::Validate(Validator& validator) const {
   validator.Require(healthImage.image && showHideAnimation, "it needs its healthImage and showHideAnimation");
-  validator.Require(healthFactorForEnable < healthFactorForDisable, "it must show at less health than it hides at");
+  validator.Require(healthFactorForEnable < healthFactorForDisable,
+                    "it must show at less health than it hides at");
 }
 
 void UiUnitHealthBar::WhenStarted() { showHideAnimation->Hide(true); }
@@ -37,7 +38,8 @@ void UiUnitHealthBar::ChangeFillAmount(float value) {
   if (barLight) barLight->SetFillAmount(value);
   if (!healthEndImage) return;
   RectTransform& cap = healthEndImage->Rectangle();
-  cap.SetAnchoredPosition({healthImage.image->Rectangle().Width() * value - cap.Width() / 2, cap.AnchoredPosition().y});
+  cap.SetAnchoredPosition(
+      {healthImage.image->Rectangle().Width() * value - cap.Width() / 2, cap.AnchoredPosition().y});
 }
 
 void UiUnitHealthBar::EachFrame() {
@@ -55,8 +57,8 @@ void UiUnitHealthBar::FollowHealth(float factor) {
   currentHealthFactor = factor;
   const AnimationInfo& info = healthImage.changeHealthAnimationInfo;
   fillTween.Kill();
-  fillTween = info.Setup(TweenBetween(this, healthImage.image->FillAmount(), factor, info.duration,
-                                      [this](float value) { ChangeFillAmount(value); }));
+  fillTween = info.Between(this, healthImage.image->FillAmount(), factor,
+                           [this](float value) { ChangeFillAmount(value); });
   if (isNeedChangeColor) ChangeColor();
 }
 
@@ -73,7 +75,7 @@ void UnitHealthBarsPanel::AddBar(const UiUnitHealthBar& source, BaseUnit& unit) 
   UiUnitHealthBar& bar = Instantiate(source, Object());
   bar.Initialize(unit);
   healthBars[unit] = bar;
-  bar.OnHide.Subscribe(this, [this, key = Ref(unit)] { 
+  bar.OnHide.Subscribe(this, [this, key = Ref(unit)] {
     if (key) DestroyBar(*key);
   });
 }

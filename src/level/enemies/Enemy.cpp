@@ -22,8 +22,6 @@ namespace {
 
 /// Metres under the ground at which an enemy lies in ambush.
 constexpr float AMBUSH_DEPTH = 2;
-/// A target whose centre is lower than this is shot at level.
-constexpr float MIN_PITCH_HEIGHT = 0.2f;
 
 }  // namespace
 
@@ -105,7 +103,7 @@ void Enemy::LieInAmbush() {
 }
 
 void Enemy::SpringAmbush(engine::Collider& other) {
-  if (!canRespawn || !other.GetComponent<PointToFollow>()) return;
+  if (!canRespawn || !IsSquadLeader(other)) return;
   SetEnemyEnabled(true);
   DropIntoPlace(false);
 }

@@ -17,7 +17,8 @@ STEELHOLD_REGISTER(EnemyBandit)
 
 void EnemyBandit::Validate(Validator& validator) const {
   Enemy::Validate(validator);
-  validator.Require(dialogueBarAnimation && Animator(), "a bandit needs a dialogueBarAnimation and an animator");
+  validator.Require(dialogueBarAnimation && Animator(),
+                    "a bandit needs a dialogueBarAnimation and an animator");
 }
 
 void EnemyBandit::Initialize() {
@@ -27,7 +28,8 @@ void EnemyBandit::Initialize() {
   HideBubble();
 }
 
-void EnemyBandit::Initialize(const SceneObject& moveTransform, bool canShowBubble, Callback<EnemyBandit&> onArrival) {
+void EnemyBandit::Initialize(const SceneObject& moveTransform, bool canShowBubble,
+                             Callback<EnemyBandit&> onArrival) {
   if (canShowBubble) {
     dialogueBarAnimation->Object().SetActive(true);
     dialogueBarAnimation->Show();
@@ -66,10 +68,12 @@ void EnemyBandit::DeactivateFight() {
 
 void EnemyBandit::HideBubble() {
   if (!dialogueBarAnimation->IsShow()) return;
-  dialogueBarAnimation->Hide(false, {this, [this] { dialogueBarAnimation->Object().SetActive(false); }});
+  dialogueBarAnimation->HideAndDeactivate(dialogueBarAnimation->Object());
 }
 
-void EnemyBandit::SetBanditAnimation(bool isMain) { Animator()->SetTrigger(isMain ? DIALOGUE_KEY : BANDIT_IDLE_KEY); }
+void EnemyBandit::SetBanditAnimation(bool isMain) {
+  Animator()->SetTrigger(isMain ? DIALOGUE_KEY : BANDIT_IDLE_KEY);
+}
 
 // ---- The parley
 

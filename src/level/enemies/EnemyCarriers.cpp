@@ -23,14 +23,15 @@ Enemy& BringIn(const Enemy& prefab, Vec3 position, const AnimationInfo& growth, 
   enemy.Initialize();
   enemy.Respawn(isInstance);
   enemy.Model().SetLocalScale(ZERO);
-  growth.Setup(ScaleTo(enemy.Model(), prefab.Model().LocalScale(), growth.duration));
+  growth.Scale(enemy.Model(), prefab.Model().LocalScale());
   return enemy;
 }
 
 WaveController& RunningWaves() { return LevelManager::Instance().CurrentLevel().WaveController(); }
 
 bool AreAllSet(const std::vector<Ref<Enemy>>& kinds) {
-  return !kinds.empty() && std::ranges::all_of(kinds, [](const auto& kind) { return static_cast<bool>(kind); });
+  return !kinds.empty() &&
+         std::ranges::all_of(kinds, [](const auto& kind) { return static_cast<bool>(kind); });
 }
 
 }  // namespace
@@ -43,10 +44,11 @@ void EnemyTrojanHorse::Validate(Validator& validator) const {
   Enemy::Validate(validator);
   validator.Require(AreAllSet(randomEnemiesToSpawn) && spawnInterval.minValue > 0,
                     "a horse needs randomEnemiesToSpawn and a spawnInterval");
-  validator.Require(spawnPlace && leftDoorTargetSpawnPoint && rightDoorTargetSpawnPoint && leftDoorAnimation &&
-                        rightDoorAnimation,
+  validator.Require(spawnPlace && leftDoorTargetSpawnPoint && rightDoorTargetSpawnPoint &&
+                        leftDoorAnimation && rightDoorAnimation,
                     "a horse needs a spawnPlace, and a landing point and an animation for each door");
-  for (const EnemyOnDeath& load : enemiesOnDeath) validator.Require(load.enemyPrefab, "a load needs an enemyPrefab");
+  for (const EnemyOnDeath& load : enemiesOnDeath)
+    validator.Require(load.enemyPrefab, "a load needs an enemyPrefab");
 }
 
 void EnemyTrojanHorse::Initialize() {
@@ -95,7 +97,8 @@ void EnemyTrojanHorse::ReleaseThroughDoor() {
 void EnemyTrojanHorse::Release(const Enemy& prefab, Vec3 landingPoint) {
   Enemy& enemy = BringIn(prefab, spawnPlace->Position(), scaleUnitsAnimationInfo, true);
   if (moveByPointsInfo) {
-    enemy.SetMovementByPoints(RestOf(moveByPointsInfo->points, moveByPointsInfo->currentPointIndex), NO_CUSTOM_OFFSET);
+    enemy.SetMovementByPoints(RestOf(moveByPointsInfo->points, moveByPointsInfo->currentPointIndex),
+                              NO_CUSTOM_OFFSET);
   }
   RunningWaves().AddUnitToWave(enemy);
   Hop(enemy, landingPoint);

@@ -45,9 +45,7 @@ void EnemyKamikaze::Detonate() {
   const Curve atAnyDistance(std::vector<Curve::Key>{{.value = 1}});
   blast.Deal(Damage(), atAnyDistance, this, IsCritical());
   EffectHandler::PlayFromPool(blastEffect, {Position(), Object().Rotation()});
-  if (shouldShakeCamera && CameraController::IsInstanceExist()) {
-    CameraController::Instance().ShakeCurrentCamera(shakeTime, shakeAmplitude);
-  }
+  if (shouldShakeCamera) CameraController::TryShake(shakeTime, shakeAmplitude);
 }
 
 }  // namespace game

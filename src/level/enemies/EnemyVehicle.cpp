@@ -11,13 +11,6 @@
 #include "foundation/math/Flat.h"
 
 namespace game {
-namespace {
-
-void SetAnimated(const ObjectRagdoll& rider, bool isAnimated) {
-  if (auto* animator = rider.GetComponent<Animator>()) animator->SetEnabled(isAnimated);
-}
-
-}  // namespace
 
 // ---- Every vehicle
 
@@ -51,7 +44,8 @@ void EnemyVehicle::EachPhysicsStep() {
 
 void EnemyVehicle::WhenContactBegan(const Contact& contact) {
   if (!isInitialized || !canBreakObjectsOnCollision) return;
-  if (auto* obstacle = contact.Object().GetComponentInParents<IBreakableByVehicle>()) obstacle->Break(true, Object());
+  if (auto* obstacle = contact.Object().GetComponentInParents<IBreakableByVehicle>())
+    obstacle->Break(true, Object());
 }
 
 void EnemyVehicle::Kill() {
@@ -107,11 +101,7 @@ void EnemyMachine::SetRotation(Vec3 direction, bool isInstance) {
 
 void EnemyMachine::Kill() {
   EnemyVehicle::Kill();
-  for (const auto& rider : Riders()) {
-    SetAnimated(*rider, false);
-    rider->EnableRagdoll();
-    rider->AddForce(soldierDieForce);
-  }
+  for (const auto& rider : Riders()) rider->Collapse(soldierDieForce);
 }
 
 void EnemyMachine::ModelStartHiding() {
@@ -121,11 +111,7 @@ void EnemyMachine::ModelStartHiding() {
 
 void EnemyMachine::Respawn(bool isInstance) {
   EnemyVehicle::Respawn(isInstance);
-  for (const auto& rider : Riders()) {
-    rider->DisableRagdoll();
-    rider->ResetBones();
-    SetAnimated(*rider, true);
-  }
+  for (const auto& rider : Riders()) rider->StandUp();
 }
 
 std::vector<Ref<ObjectRagdoll>> EnemyMotorcycle::Riders() const {
@@ -168,7 +154,8 @@ STEELHOLD_REGISTER(EnemyTank)
 
 void EnemyTank::Validate(Validator& validator) const {
   EnemyVehicle::Validate(validator);
-  validator.Require(gunTransform && towerCenterTransform, "a tank needs a gunTransform and a towerCenterTransform");
+  validator.Require(gunTransform && towerCenterTransform,
+                    "a tank needs a gunTransform and a towerCenterTransform");
 }
 
 void EnemyTank::Initialize() {

@@ -26,7 +26,8 @@ void EnemyWithDefendEquipmentComponent::WhenCreated() {
 
 void EnemyWithDefendEquipmentComponent::Initialize(Enemy& enemy) {
   EnemyComponent::Initialize(enemy);
-  enemy.SetSpeedCoefficient(enemy.SpeedCoefficient() / enemy.DefaultSpeedCoefficient() * speedCoefficientWithShield);
+  enemy.SetSpeedCoefficient(enemy.SpeedCoefficient() / enemy.DefaultSpeedCoefficient() *
+                            speedCoefficientWithShield);
   defendEquipment->OnKill.Unsubscribe(this);
   defendEquipment->OnKill.Subscribe(this, &EnemyWithDefendEquipmentComponent::DefendEquipment_OnKill);
   defendEquipment->Initialize();
@@ -63,7 +64,8 @@ void EnemyWithDefendEquipmentComponent::ModelStartHiding() { TakeBack(); }
 void EnemyWithDefendEquipmentComponent::DefendEquipment_OnKill() {
   Enemy& enemy = *connectedEnemy;
   SetCovered(false);
-  enemy.SetSpeedCoefficient(enemy.SpeedCoefficient() / speedCoefficientWithShield * enemy.DefaultSpeedCoefficient());
+  enemy.SetSpeedCoefficient(enemy.SpeedCoefficient() / speedCoefficientWithShield *
+                            enemy.DefaultSpeedCoefficient());
   Launch();
 }
 
@@ -77,7 +79,8 @@ void EnemyWithDefendEquipmentComponent::Launch() {
   body.Object().SetParent(Object().Parent());
   body.SetKinematic(false);
   body.AddForce(Inverse(Object().Rotation()) * launchDirection * launchShieldForce);
-  if (shouldAddRandomTorque) body.AddTorque(body.Rotation() * torqueDirection.RandomValue() * torqueMagnitude);
+  if (shouldAddRandomTorque)
+    body.AddTorque(body.Rotation() * torqueDirection.RandomValue() * torqueMagnitude);
 }
 
 void EnemyWithDefendEquipmentComponent::TakeBack() {
@@ -114,7 +117,7 @@ void EnemyWithHangGliderComponent::FoldGlider() {
 void EnemyWithHangGliderComponent::OnParachuteLand() {
   EnemyWithDefendEquipmentComponent::OnParachuteLand();
   const AnimationInfo& opening = showDefendEquipmentAnimationInfo;
-  opening.Setup(ScaleTo(DefendEquipment().Object(), equipmentScale, opening.duration), Object());
+  opening.Scale(DefendEquipment().Object(), equipmentScale).LinkTo(Object());
 }
 
 void EnemyWithHangGliderComponent::ModelStartHiding() {

@@ -41,7 +41,7 @@ void WaveAlertAnnouncer::WaveAnnouncerImage::ShowByFade(bool isImmediately) cons
 }
 
 void WaveAlertAnnouncer::WaveAnnouncerImage::HideByFade(bool isImmediately) const {
-  fadeAnimation->Hide(isImmediately, {image, [faded = image] { faded->Object().SetActive(false); }});
+  fadeAnimation->HideAndDeactivate(image->Object(), isImmediately);
 }
 
 void WaveAlertAnnouncer::ChangeImageSprite(bool isEnabled) {

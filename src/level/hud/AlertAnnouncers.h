@@ -1,5 +1,7 @@
 #pragma once
 
+// The pointers that the panels of AlertPanels.h show.
+
 #include "engine/ui/RectTransform.h"
 #include "foundation/Prelude.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The panels of the level's window that keep pointers on screen to places in the world.
+
 #include "engine/ui/RectTransform.h"
 #include "foundation/Prelude.h"
 

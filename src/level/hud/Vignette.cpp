@@ -34,7 +34,7 @@ void Vignette::TryShow(bool isAutoHide) {
 void Vignette::TryHide() {
   if (!showHideAnimation || !showHideAnimation->IsShow()) return;
   pulse.Kill();
-  showHideAnimation->Hide(false, {this, [this] { Object().SetActive(false); }});
+  showHideAnimation->HideAndDeactivate(Object());
 }
 
 void Vignette::StartPulse() {

@@ -62,7 +62,7 @@ void WaveTimer::ShowTime(float lostTime) {
 
 void WaveTimer::Hide(bool isImmediately) {
   isStartedToShow = false;
-  showHideAnimation->Hide(isImmediately, {this, [this] { Object().SetActive(false); }});
+  showHideAnimation->HideAndDeactivate(Object(), isImmediately);
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ void BaseMiniWaveProgressBar::ChangeFillAmount(float newFillAmount) {
 
 void MiniWaveProgressBar::Validate(Validator& validator) const {
   BaseMiniWaveProgressBar::Validate(validator);
-  validator.Require(!isNeedShowPercents || (showHidePercentsAnimation && percentsText), "percents need their text and animation");
+  validator.Require(!isNeedShowPercents || (showHidePercentsAnimation && percentsText),
+                    "percents need their text and animation");
 }
 
 void MiniWaveProgressBar::WhenCreated() {
@@ -63,7 +64,7 @@ void MiniWaveProgressBar::ShowPercents() {
 
 void MiniWaveProgressBar::HidePercents() {
   if (!isNeedShowPercents) return;
-  showHidePercentsAnimation->Hide(false, {this, [this] { showHidePercentsAnimation->Object().SetActive(false); }});
+  showHidePercentsAnimation->HideAndDeactivate(showHidePercentsAnimation->Object());
 }
 
 void MiniWaveProgressBar::TryBounceImage() {
@@ -76,7 +77,9 @@ void MiniWaveProgressBar::TryBounceImage() {
 
 void WavesProgressBar::Validate(Validator& validator) const {
   validator.Require(showHideAnimation && parentTransform, "it needs its animation and parentTransform");
-  validator.Require(leftBarBackground && middleBarBackground && rightBarBackground && miniWaveProgressBar && bossWaveProgressBar, "it needs all five templates");
+  validator.Require(leftBarBackground && middleBarBackground && rightBarBackground && miniWaveProgressBar &&
+                        bossWaveProgressBar,
+                    "it needs all five templates");
 }
 
 void WavesProgressBar::WhenCreated() {
@@ -118,8 +121,10 @@ void WavesProgressBar::FollowWaves() {
   WaveController::OnWaveStartSpawn.Subscribe(this, [this](bool /*isBossWave*/, int waveIndex) {
     waveBarInfos.at(waveIndex).miniWaveProgressBar->ShowPercents();
   });
-  WaveController::OnTimeFactorToNewWaveChanged.Subscribe(this, [this](float factor) { CurrentBars().noMiniWaveProgressBar->ChangeProgress(factor); });
-  WaveController::OnWaveProgressChanged.Subscribe(this, [this](float progress) { CurrentBars().miniWaveProgressBar->ChangeProgress(progress); });
+  WaveController::OnTimeFactorToNewWaveChanged.Subscribe(
+      this, [this](float factor) { CurrentBars().noMiniWaveProgressBar->ChangeProgress(factor); });
+  WaveController::OnWaveProgressChanged.Subscribe(
+      this, [this](float progress) { CurrentBars().miniWaveProgressBar->ChangeProgress(progress); });
   LevelManager::OnLevelPrepareEnd.Subscribe(this, [this] { showHideAnimation->Hide(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The numbers that float over the field. `UiNotifications` takes them from the pool.
+
 #include "foundation/math/MinMax.h"
 #include "shell/data/GameTypes.h"
 

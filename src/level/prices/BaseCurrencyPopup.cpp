@@ -9,7 +9,8 @@ namespace game {
 STEELHOLD_REGISTER(BaseCurrencyPopup)
 
 void BaseCurrencyPopup::Validate(Validator& validator) const {
-  validator.Require(!HasRewardView() || (textParent && rewardInfo.fillImage), "a rewardView needs a textParent and a fillImage");
+  validator.Require(!HasRewardView() || (textParent && rewardInfo.fillImage),
+                    "a rewardView needs a textParent and a fillImage");
 }
 
 void BaseCurrencyPopup::WhenCreated() {
@@ -56,13 +57,15 @@ void BaseCurrencyPopup::AskForReward() {
   RewardTicketUser::Instance().TryShowRewardForTicket(adsPlaceName, {this, whenAnswered});
 }
 
-bool BaseCurrencyPopup::IsNeedSendRewardOffer() const { return wasMadeRewarded && rewardInfo.rewardView->IsActive(); }
+bool BaseCurrencyPopup::IsNeedSendRewardOffer() const {
+  return wasMadeRewarded && rewardInfo.rewardView->IsActive();
+}
 
 bool BaseCurrencyPopup::IsNeedShowTicketsValueBar() const {
   const Camera* camera = Camera::Main();
   if (!camera || !BaseCurrencyPopup::IsNeedSendRewardOffer()) return false;
-  const Vec2 margin(MAX_X_OFFSET_FOR_TRACK_REWARD, MAX_Y_OFFSET_FOR_TRACK_REWARD);
-  return Rect{margin, 1.f - margin}.Contains(Vec2(camera->WorldToViewportPoint(Object().Position())));
+  return Rect{SEEN_MARGINS, 1.f - SEEN_MARGINS}.Contains(
+      Vec2(camera->WorldToViewportPoint(Object().Position())));
 }
 
 }  // namespace game

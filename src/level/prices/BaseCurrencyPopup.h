@@ -12,10 +12,6 @@ namespace game {
 /// squad stands there, and then an advert or a ticket pays. Without a reward view it ignores all of that.
 class BaseCurrencyPopup : public Component, public IRewardOfferSender {
  public:
-  /// Shares of the screen, at each side, in which an offer does not call up the ticket counter.
-  static constexpr float MAX_X_OFFSET_FOR_TRACK_REWARD = 0.1f;
-  static constexpr float MAX_Y_OFFSET_FOR_TRACK_REWARD = 0.15f;
-
   using Amounts = OrderedMap<CurrencyType, int>;
 
   struct RewardInfo {

@@ -11,10 +11,13 @@ STEELHOLD_REGISTER(InGameResourceCurrencyPopup)
 
 void InGameResourceCurrencyPopup::Validate(Validator& validator) const {
   BaseCurrencyPopup::Validate(validator);
-  validator.Require(resourceSprite && textCount && !showAnimation.empty(), "it needs its resourceSprite, textCount and showAnimation");
+  validator.Require(resourceSprite && textCount && !showAnimation.empty(),
+                    "it needs its resourceSprite, textCount and showAnimation");
 }
 
-void InGameResourceCurrencyPopup::Initialize(const Amounts& currentResourceAmount, const Amounts& maxResourceAmount, bool isReinitialize, bool isNeedShow) {
+void InGameResourceCurrencyPopup::Initialize(const Amounts& currentResourceAmount,
+                                             const Amounts& maxResourceAmount, bool isReinitialize,
+                                             bool isNeedShow) {
   if (isNeedShow) BaseAnimationExtensions::Show(showAnimation);
   if ((isInitialized && !isReinitialize) || maxResourceAmount.empty()) return;
   const auto [type, needed] = *maxResourceAmount.begin();
@@ -25,12 +28,15 @@ void InGameResourceCurrencyPopup::Initialize(const Amounts& currentResourceAmoun
 }
 
 void InGameResourceCurrencyPopup::UpdateValue(CurrencyType /*resourceType*/, int amount) {
-  textCount->SetText(isReverse ? FillPattern("{0}/{1}", {amount, maxValue}) : std::to_string(maxValue - amount));
+  textCount->SetText(isReverse ? FillPattern("{0}/{1}", {amount, maxValue})
+                               : std::to_string(maxValue - amount));
   FixLayout();
 }
 
 void InGameResourceCurrencyPopup::FixLayout() {
-  const auto placeAt = [](SceneObject& part, float x) { part.SetLocalPosition({x, part.LocalPosition().y, part.LocalPosition().z}); };
+  const auto placeAt = [](SceneObject& part, float x) {
+    part.SetLocalPosition({x, part.LocalPosition().y, part.LocalPosition().z});
+  };
   const float width = std::min(textCount->PreferredWidth(), textCount->Rectangle().Width());
   const float halfRow = (width + resourceSpriteXSize + xDistanceBetweenSpriteAndText) / 2;
   placeAt(textCount->Object(), startXPosition - halfRow + width / 2);
@@ -42,12 +48,14 @@ void InGameResourceCurrencyPopup::Hide(Callback<> onHidden) {
   BaseAnimationExtensions::Hide(showAnimation, false, std::move(onHidden));
 }
 
-bool InGameResourceCurrencyPopup::IsNeedSendRewardOffer() const { return wasMadeRewarded && showAnimation.front()->IsShow(); }
+bool InGameResourceCurrencyPopup::IsNeedSendRewardOffer() const {
+  return wasMadeRewarded && showAnimation.front()->IsShow();
+}
 
 void InGameResourceCurrencyPopup::PlayZoneCircleScaleAnimation() {
   if (!zoneCircle) return;
   zoneCircleTween.Complete();
-  zoneCircleTween = zoneCircleScaleAnimationInfo.Setup(ScaleTo(*zoneCircle, zoneCircle->LocalScale(), zoneCircleScaleAnimationInfo.duration));
+  zoneCircleTween = zoneCircleScaleAnimationInfo.Scale(*zoneCircle, zoneCircle->LocalScale());
   zoneCircle->SetLocalScale(ZERO);
 }
 

@@ -25,7 +25,7 @@ void HealBaseRewardPopup::WhenStarted() {
 }
 
 void HealBaseRewardPopup::NoteLeader(const Collider& other, bool isInside) {
-  if (other.GetComponent<PointToFollow>()) playerInTrigger = isInside;
+  if (IsSquadLeader(other)) playerInTrigger = isInside;
 }
 
 void HealBaseRewardPopup::EachFrame() { playerInTrigger ? TryShow() : TryHide(); }
@@ -48,13 +48,12 @@ void HealBaseRewardPopup::Hide() {
 void HealBaseRewardPopup::Claim() {
   // The button can still be hit while it shrinks away.
   if (!isShowed) return;
-  const auto reward = [this](bool isEarned) {
-    if (!isEarned) return;
+  const auto reward = [this] {
     OnRewardGot.Raise();
     Hide();
     wasShown = false;
   };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, reward});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, reward});
 }
 
 }  // namespace game

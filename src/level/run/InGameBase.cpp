@@ -60,10 +60,9 @@ void InGameBase::EachFrame() {
   const bool isAway = IsPlayerInReduceRange();
   if (std::exchange(previousIsPlayerInReduceRange, isAway) == isAway) return;
   changeDamage.Kill();
-  changeDamage = changeDamageMultiplayerAnimationInfo.Setup(
-      TweenBetween(this, takenDamageCurrentMultiplayer, isAway ? baseTakenDamageMultiplayer : 1,
-                   changeDamageMultiplayerAnimationInfo.duration,
-                   [this](float share) { takenDamageCurrentMultiplayer = share; }));
+  changeDamage = changeDamageMultiplayerAnimationInfo.Between(
+      this, takenDamageCurrentMultiplayer, isAway ? baseTakenDamageMultiplayer : 1,
+      [this](float share) { takenDamageCurrentMultiplayer = share; });
 }
 
 // ---- Damage

@@ -7,6 +7,7 @@
 #include "combat/camera/CameraController.h"
 #include "combat/squad/PlayerController.h"
 #include "combat/squad/PointToFollow.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/core/PrefabLoader.h"
 #include "foundation/storage/QuorJson.h"
 #include "foundation/text/StringExtensions.h"
@@ -149,8 +150,7 @@ void LevelManager::ClearField() {
   cameraController->ResetCamera();
   OcclusionField::Instance().SetCanChangeSize(true);
   Pool::ReturnAll();
-  currentLevel->Object().SetActive(false);
-  currentLevel->Object().Destroy();
+  Extensions::Discard(currentLevel);
 }
 
 void LevelManager::CreateSquadController() {

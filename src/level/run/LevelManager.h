@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/camera/LevelZoomInfo.h"
 #include "foundation/animation/AnimationInfo.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/timers/Timer.h"
@@ -14,19 +15,6 @@ class LevelTimingController;
 class PlayerController;
 class SaveBaseLevel;
 struct RunningLevelInfo;
-
-/// How the camera pulls away from a level that is being left, and closes in on one that has been entered.
-struct LevelZoomInfo {
-  float delayToStartMapTransition = 0;
-  /// The two offsets are degrees added to the field of view.
-  float zoomOutFovOffset = 0;
-  AnimationInfo zoomOutOnMapTransition;
-  float zoomInFovOffset = 0;
-  AnimationInfo zoomInOnMapTransition;
-
-  STEELHOLD_RECORD(LevelZoomInfo, delayToStartMapTransition, zoomOutFovOffset, zoomOutOnMapTransition,
-                   zoomInFovOffset, zoomInOnMapTransition)
-};
 
 /// Runs the level scene. It makes the level and its squad, starts or resumes the stored state of the run,
 /// brings back a squad that was wiped out, and leads from the level's end through its windows to the next

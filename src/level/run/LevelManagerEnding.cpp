@@ -3,7 +3,6 @@
 #include "combat/camera/CameraController.h"
 #include "combat/input/Joystick.h"
 #include "combat/squad/PlayerController.h"
-#include "engine/camera/VirtualCamera.h"
 #include "foundation/input/TouchManager.h"
 #include "level/data/EndLevelWindowInfos.h"
 #include "level/hud/RespawnTimerUiController.h"
@@ -202,16 +201,7 @@ void LevelManager::LeaveLevel(bool shouldIncreaseLevel, bool shouldLoadMenuScene
 
 void LevelManager::LoadMapAnimation(Callback<> callback) {
   mapTransitionDelay.Kill();
-  VirtualCamera* camera = cameraController->CurrentVirtualCamera();
-  if (!camera) return callback();
-
-  const float startFov = camera->FieldOfView();
-  const float targetFov = startFov + defaultLevelZoomInfo.zoomOutFovOffset;
-  const auto zoom = [=](float share) { camera->SetFieldOfView(Lerp(startFov, targetFov, share)); };
-  const AnimationInfo& timing = defaultLevelZoomInfo.zoomOutOnMapTransition;
-  timing.Setup(TweenBetween(camera, 0.0f, 1.0f, timing.duration, zoom), this);
-  mapTransitionDelay =
-      After(defaultLevelZoomInfo.delayToStartMapTransition, std::move(callback)).OnRealTime();
+  mapTransitionDelay = cameraController->ZoomOut(defaultLevelZoomInfo, std::move(callback));
 }
 
 void LevelManager::LoadMenuScene() { Scenes::Load(MENU_SCENE_NAME); }

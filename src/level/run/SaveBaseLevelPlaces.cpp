@@ -17,8 +17,6 @@ void RestoreUpgrades(UpgradedTowerController& place, int upgrades) {
   for (int i = 0; i < upgrades && !place.IsMaxed(); i++) SaveBaseLevel::UpgradeUnit(place);
 }
 
-int Stars(const UpgradedTowerController& place) { return place.SpawnedUnit() ? place.UpgradeLevel() : 0; }
-
 }  // namespace
 
 void SaveBaseLevel::SetBuildings() {
@@ -138,8 +136,8 @@ void SaveBaseLevel::SaveHeldSteel() {
 
 int SaveBaseLevel::GetEarnedRankPoints() const {
   int points = 0;
-  for (const auto& place : upgradedUnits) points += Stars(*place);
-  for (const auto& place : freeUpgradeUnits) points += Stars(*place) * (place->IsBuiltForAds() ? 2 : 1);
+  for (const auto& place : upgradedUnits) points += place->Stars();
+  for (const auto& place : freeUpgradeUnits) points += place->Stars() * (place->IsBuiltForAds() ? 2 : 1);
   return points;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/animation/BaseAnimation.h"
+#include "foundation/text/TimeConvertExtensions.h"
 #include "level/rush/RushModeController.h"
 
 namespace game {
@@ -11,7 +12,9 @@ namespace game {
 STEELHOLD_REGISTER(UiTimer)
 STEELHOLD_REGISTER(StartRushModeButton)
 
-void UiTimer::Validate(Validator& validator) const { validator.Require(timeText && timerFill, "it needs its text and its fill"); }
+void UiTimer::Validate(Validator& validator) const {
+  validator.Require(timeText && timerFill, "it needs its text and its fill");
+}
 
 void UiTimer::StartTimer(float time, Callback<> callback, Callback<float> timeChangedCallback) {
   Show();
@@ -30,7 +33,7 @@ void UiTimer::StartTimer(float time, Callback<> callback, Callback<float> timeCh
 
 void UiTimer::OnNewTime(float newTime) {
   const int seconds = ToInt(newTime);
-  if (std::exchange(previousSeconds, seconds) != seconds) timeText->SetText(FillPattern("{0:00}:{1:00}", {seconds / 60 % 60, seconds % 60}));
+  if (std::exchange(previousSeconds, seconds) != seconds) timeText->SetText(MinutesText(seconds));
   timerFill->SetFillAmount(InverseLerp(0, startTime, newTime));
 }
 
@@ -59,7 +62,8 @@ void StartRushModeButton::Unlock() {
 void StartRushModeButton::Pressed(Callback<> onSuccess, float rewriteRushModeTime) {
   onShowRewardedSuccess = std::move(onSuccess);
   rushModeTime = rewriteRushModeTime;
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, &StartRushModeButton::OnRewardShowed});
+  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(),
+                                                      {this, &StartRushModeButton::OnRewardShowed});
 }
 
 void StartRushModeButton::OnRewardShowed(bool isSuccess) {

@@ -88,7 +88,7 @@ void LevelFinishHelicopter::OnLandPathComplete() {
 }
 
 void LevelFinishHelicopter::WhenTriggerEntered(Collider& other) {
-  if (other.GetComponent<PointToFollow>()) FlyAway();
+  if (IsSquadLeader(other)) FlyAway();
 }
 
 void LevelFinishHelicopter::FlyAway() {

@@ -36,7 +36,7 @@ void SnowAmbush::Validate(Validator& validator) const {
 void SnowAmbush::WhenCreated() { collisionChecker->OnEnter.Subscribe(this, &SnowAmbush::Spring); }
 
 void SnowAmbush::Spring(Collider& other) {
-  if (!other.GetComponent<PointToFollow>()) return;
+  if (!IsSquadLeader(other)) return;
   model->SetActive(false);
   collisionChecker->Object().SetActive(false);
   const Vec3 position = Object().Position();

@@ -53,7 +53,7 @@ struct SpawnInfo {
   STEELHOLD_RECORD(SpawnInfo, unit, spawnPosition, spawnPreset, customMoveXOffset, delay)
 };
 
-/// Units that come one after another along one path. docs/content.md gives its compact form.
+/// Units that come one after another along one path. docs/content/levels.md gives its compact form.
 struct MiniWave {
   static inline GlobalEvent<const MiniWave&> OnAllSpawned;
 

@@ -14,7 +14,8 @@ STEELHOLD_REGISTER(CardsWinWindow)
 STEELHOLD_REGISTER(CardsLoseWindow)
 
 void CardsEndLevelWindow::Validate(Validator& validator) const {
-  validator.Require(earnedResourceItemPrefab && earnedItemsParent, "it needs the earnings' template and parent");
+  validator.Require(earnedResourceItemPrefab && earnedItemsParent,
+                    "it needs the earnings' template and parent");
   validator.Require(continueButton && noThanksButton && addMoneyButton, "it needs its three buttons");
   validator.Require(addedMoneyByAdsText && moneyByAdsFlyController, "it needs the advert's text and flight");
 }
@@ -36,7 +37,9 @@ void CardsEndLevelWindow::Show(WindowInfoPtr screenInfo) {
 
   const int earnedMoney = ListEarnings(info->earnedCurrencies);
   ChangeButtons(ProgressManager::LastCompletedLevel() == 1 || !AbTestController::IsEndLevelRewardShown());
-  addedMoneyCountByReward = std::max(MIN_MONEY_BY_REWARD, ToInt(static_cast<float>(earnedMoney) * AbTestController::AddedMoneyPercentOnLevelEnd()));
+  addedMoneyCountByReward =
+      std::max(MIN_MONEY_BY_REWARD,
+               ToInt(static_cast<float>(earnedMoney) * AbTestController::AddedMoneyPercentOnLevelEnd()));
   addedMoneyByAdsText->SetText(FillPattern("+{0}", {addedMoneyCountByReward}));
 
   continueButton->OnClick.Subscribe(this, &CardsEndLevelWindow::ContinuedButton_OnClick);
@@ -61,23 +64,25 @@ void CardsEndLevelWindow::ChangeButtons(bool isOnlyContinue) {
   if (!isOnlyContinue) RewardTicketUser::Instance().TryTrackRewardOffer(*this);
 }
 
-bool CardsEndLevelWindow::IsNeedSendRewardOffer() const { return addMoneyButton->Object().IsActive() && !IsHidden(); }
+bool CardsEndLevelWindow::IsNeedSendRewardOffer() const {
+  return addMoneyButton->Object().IsActive() && !IsHidden();
+}
 
 void CardsEndLevelWindow::AddedMoneyByRewardButton_OnClick() {
-  const auto whenAnswered = [this](bool isSuccess) {
-    if (isSuccess) PayReward();
-  };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, whenAnswered});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, &CardsEndLevelWindow::PayReward});
 }
 
 void CardsEndLevelWindow::PayReward() {
-  moneyByAdsFlyController->AddCurrencyByFlight(CurrencyType::Money, addedMoneyCountByReward, moneysCount, true, moneyFlyControlPoints.IsComplete() ? &moneyFlyControlPoints : nullptr, {},
+  moneyByAdsFlyController->AddCurrencyByFlight(
+      CurrencyType::Money, addedMoneyCountByReward, moneysCount, true,
+      moneyFlyControlPoints.IsComplete() ? &moneyFlyControlPoints : nullptr, {},
       {this, &CardsEndLevelWindow::ContinuedButton_OnClick}, AnalyticsPlace());
 }
 
 void CardsWinWindow::Validate(Validator& validator) const {
   CardsEndLevelWindow::Validate(validator);
-  validator.Require(defendUnitInfoItemPrefab && defendUnitInfoItemParent, "it needs the towers' template and parent");
+  validator.Require(defendUnitInfoItemPrefab && defendUnitInfoItemParent,
+                    "it needs the towers' template and parent");
 }
 
 void CardsWinWindow::Show(WindowInfoPtr screenInfo) {
@@ -92,7 +97,8 @@ void CardsWinWindow::Show(WindowInfoPtr screenInfo) {
   std::ranges::stable_sort(towers, std::greater{}, &DefendUnitUiInfo::damageFactor);
   for (int i = 0; i < MAX_ROWS && i < std::ssize(towers); i++) {
     Instantiate(*defendUnitInfoItemPrefab, *defendUnitInfoItemParent)
-        .Initialize(delayBetweenShowItems * static_cast<float>(i), towers[i].upgradedUnitType, ToInt(towers[i].damageFactor * 100), i == 0);
+        .Initialize(delayBetweenShowItems * static_cast<float>(i), towers[i].upgradedUnitType,
+                    ToInt(towers[i].damageFactor * 100), i == 0);
   }
 }
 

@@ -20,7 +20,8 @@ void EarnedResourceItem::Initialize(CurrencyValue value) {
 }
 
 void DefendUnitInfoItem::Validate(Validator& validator) const {
-  validator.Require(icon && unitName && percentText && damageFillingImage && showHideAnimation, "it needs its icon, both texts, its fill and its animation");
+  validator.Require(icon && unitName && percentText && damageFillingImage && showHideAnimation,
+                    "it needs its icon, both texts, its fill and its animation");
   validator.Require(fillingStripTransform && fillingStripParent, "it needs its strip and that one's parent");
 }
 
@@ -36,7 +37,8 @@ void DefendUnitInfoItem::Initialize(float delay, TowerUnitType unitType, int dam
 
   After(delay, this, [this, damagePercent, isMvp] {
     showHideAnimation->Show();
-    fillDamageAnimationInfo.Setup(TweenBetween(this, 0.f, static_cast<float>(damagePercent), fillDamageAnimationInfo.duration, [this](float percent) { ShowPercent(percent); }));
+    fillDamageAnimationInfo.Between(this, 0.f, static_cast<float>(damagePercent),
+                                    [this](float percent) { ShowPercent(percent); });
     if (isMvp && showMvpAnimation) showMvpAnimation->Show();
   });
 }
@@ -45,7 +47,8 @@ void DefendUnitInfoItem::ShowPercent(float percent) {
   const float share = percent / 100;
   damageFillingImage->SetFillAmount(share);
   percentText->SetText(FillPattern("{0}%", {ToInt(percent)}));
-  fillingStripTransform->SetAnchoredPosition({fillingStripParent->Width() * share, fillingStripTransform->AnchoredPosition().y});
+  fillingStripTransform->SetAnchoredPosition(
+      {fillingStripParent->Width() * share, fillingStripTransform->AnchoredPosition().y});
 }
 
 }  // namespace game

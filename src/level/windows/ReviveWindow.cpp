@@ -16,7 +16,8 @@ STEELHOLD_REGISTER(ReviveWindow)
 
 void ReviveWindow::Validate(Validator& validator) const {
   validator.Require(reviveAdButton && reviveForGoldButton && closeButton, "it needs its three buttons");
-  validator.Require(reviveForGoldText && wavesCompletedText && touchBlocker, "it needs both texts and the touchBlocker");
+  validator.Require(reviveForGoldText && wavesCompletedText && touchBlocker,
+                    "it needs both texts and the touchBlocker");
 }
 
 void ReviveWindow::WhenStarted() {
@@ -48,14 +49,12 @@ void ReviveWindow::ShowWavesHeld() {
   if (!level) return;
   const WaveController& waves = level->WaveController();
   const int currentWaveIndex = std::max(waves.NextWaveIndex() - 1, 1);
-  wavesCompletedText->SetText(ZorbelController::GetLocalizedString(WAVES_COMPLETED_KEY, {currentWaveIndex, waves.WavesCount()}));
+  wavesCompletedText->SetText(
+      ZorbelController::GetLocalizedString(WAVES_COMPLETED_KEY, {currentWaveIndex, waves.WavesCount()}));
 }
 
 void ReviveWindow::ReviveAdButton_OnClick() {
-  const auto whenAnswered = [this](bool isSuccess) {
-    if (isSuccess) Choose(OnRevive);
-  };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, whenAnswered});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, [this] { Choose(OnRevive); }});
 }
 
 void ReviveWindow::ReviveForGoldButton_OnClick() {

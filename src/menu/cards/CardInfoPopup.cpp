@@ -140,19 +140,11 @@ void CardInfoPopup::ShowUpgradeOffer(bool isMaxLevel) {
   uiCardsPriceText->Object().SetActive(!isMaxLevel);
   uiMoneyPriceText->Object().SetActive(!isMaxLevel);
   upgradeButton->Object().SetActive(!isMaxLevel);
-  if (currentCard->CanUpgrade()) {
-    upgradeButton->Unlock();
-  } else {
-    upgradeButton->Lock();
-  }
+  upgradeButton->LockUnless(currentCard->CanUpgrade());
 }
 
 void CardInfoPopup::UpdateSprayButton() {
-  if (SprayUtility::CanGiveUp(currentCard->SavedCardKey())) {
-    sprayInfoButton->Unlock();
-  } else {
-    sprayInfoButton->Lock();
-  }
+  sprayInfoButton->LockUnless(SprayUtility::CanGiveUp(currentCard->SavedCardKey()));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/core/Extensions.h"
 #include "menu/cards/CardInfoPopup.h"
 #include "menu/cards/SprayingInfoPopUp.h"
 #include "menu/cards/UnitCard.h"
@@ -61,9 +62,7 @@ UnitCard* CardsPanel::CreateCard(const CardSavedInfo& cardSavedInfo) {
 
 void CardsPanel::RemoveUnitCard(UnitCard& unitCard) {
   std::erase(unitCards, Ref(unitCard));
-  // It stays a child until the frame ends, and must not hold a cell meanwhile.
-  unitCard.Object().SetActive(false);
-  unitCard.Object().Destroy();
+  Extensions::Discard(Ref(unitCard));
   RebuildPanel();
 }
 

@@ -14,18 +14,6 @@
 #include "shell/save/SaveManager.h"
 
 namespace game {
-namespace {
-
-void SetShown(BaseAnimation& animation, bool isShown) {
-  if (animation.IsShow() == isShown) return;
-  if (isShown) {
-    animation.Show();
-  } else {
-    animation.Hide();
-  }
-}
-
-}  // namespace
 
 STEELHOLD_REGISTER(ReusableButton)
 STEELHOLD_REGISTER(UpgradePopUpCurrencyButton)
@@ -56,8 +44,7 @@ void ReusableButton::WhenCreated() {
 
 void ReusableButton::Click() {
   if (IsLocked()) return;
-  const auto whenAnswered = [self = Ref(this), allowance = Allowance(), pay = PlainPayment()](bool isEarned) {
-    if (!isEarned) return;
+  const auto whenEarned = [self = Ref(this), allowance = Allowance(), pay = PlainPayment()] {
     allowance.Spend();
     if (self) {
       self->TakeReward(allowance.info.currencyAddAmount);
@@ -65,8 +52,7 @@ void ReusableButton::Click() {
       pay(allowance.info.currencyAddAmount);
     }
   };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(),
-                                                      {Owner::Application(), whenAnswered});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {Owner::Application(), whenEarned});
 }
 
 void ReusableButton::Unlock() {
@@ -90,8 +76,8 @@ void ReusableButton::UpdateReuseButton() {
   const float rest = allowance.SecondsToRest();
   const bool isResting = rest > 0;
   reuseAmountText->SetText(std::to_string(allowance.UsesLeft()));
-  SetShown(*reuseAmountImageAnimation, !isResting);
-  for (const auto& animation : timerAnimations) SetShown(*animation, isResting);
+  reuseAmountImageAnimation->SetShown(!isResting);
+  for (const auto& animation : timerAnimations) animation->SetShown(isResting);
   if (isResting) {
     StartCountDown(rest);
   } else {
@@ -112,8 +98,7 @@ void ReusableButton::StartCountDown(float seconds) {
 void ReusableButton::ShowTimeLeft(float seconds) {
   const int whole = ToInt(std::max(seconds, 0.f));
   if (std::exchange(previousSeconds, whole) == whole) return;
-  timeText->SetText(TimeConvertExtensions::ToTimeFormat(
-      whole, TimeConvert::Hours | TimeConvert::Minutes | TimeConvert::Seconds));
+  timeText->SetText(ClockText(whole));
 }
 
 void UpgradePopUpCurrencyButton::WhenCreated() {

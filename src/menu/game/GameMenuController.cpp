@@ -1,7 +1,6 @@
 #include "menu/game/GameMenuController.h"
 
 #include "combat/camera/CameraController.h"
-#include "engine/camera/VirtualCamera.h"
 #include "menu/game/GameMenuWindow.h"
 #include "shell/flow/SceneLoader.h"
 #include "shell/services/ZorbelController.h"
@@ -44,22 +43,9 @@ void GameMenuController::Play() {
   LoadGameScene();
 }
 
-void GameMenuController::LoadGameScene() { ZoomOut({this, LoadLevel}); }
-
-void GameMenuController::ZoomOut(Callback<> whenDone) {
+void GameMenuController::LoadGameScene() {
   pendingLoad.Kill();
-  VirtualCamera* camera = CameraController::Instance().CurrentVirtualCamera();
-  if (!camera) {
-    whenDone();
-    return;
-  }
-  const AnimationInfo& zoom = defaultLevelZoomInfo.zoomOutOnMapTransition;
-  const float startFov = camera->FieldOfView();
-  const float targetFov = startFov + defaultLevelZoomInfo.zoomOutFovOffset;
-  zoom.Setup(TweenBetween(camera, 0.f, 1.f, zoom.duration,
-                          [=](float share) { camera->SetFieldOfView(Lerp(startFov, targetFov, share)); }),
-             this);
-  pendingLoad = After(defaultLevelZoomInfo.delayToStartMapTransition, std::move(whenDone)).OnRealTime();
+  pendingLoad = CameraController::Instance().ZoomOut(defaultLevelZoomInfo, {this, LoadLevel});
 }
 
 }  // namespace game

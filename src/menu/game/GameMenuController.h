@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/run/LevelManager.h"
+#include "combat/camera/LevelZoomInfo.h"
 #include "menu/main/MenuPartController.h"
 
 namespace game {
@@ -29,7 +29,6 @@ class GameMenuController : public MenuPartController {
 
  private:
   void Play();
-  void ZoomOut(Callback<> whenDone);
 
   LevelZoomInfo defaultLevelZoomInfo;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "foundation/buttons/CustomButton.h"
+#include "foundation/core/Extensions.h"
 #include "menu/cards/UnitCard.h"
 #include "menu/merge/MergeController.h"
 #include "menu/merge/MergeUtility.h"
@@ -14,17 +15,10 @@
 namespace game {
 namespace {
 
-void Discard(const Ref<MergeUnitCard>& card) {
-  if (!card) return;
-  // It stays a child until the frame ends, and must neither hold a cell nor take a tap meanwhile.
-  card->Object().SetActive(false);
-  card->Object().Destroy();
-}
-
 void DiscardFrom(std::vector<Ref<MergeUnitCard>>& cards, std::string_view key) {
   const auto found = std::ranges::find(cards, key, &MergeUnitCard::SavedCardKey);
   if (found == cards.end()) return;
-  Discard(*found);
+  Extensions::Discard(*found);
   cards.erase(found);
 }
 
@@ -107,8 +101,9 @@ void MergeCardsPanel::ArrangeGrid() {
 void MergeCardsPanel::SortCardsByDescending() {
   std::vector sorted = mergeUnitCards;
   std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return IsListedBefore(*a, *b); });
-  std::ranges::stable_partition(
-      sorted, [this](const auto& card) { return CheckIfCanBeMerged(card->CharacterType(), card->Rarity()); });
+  std::stable_partition(sorted.begin(), sorted.end(), [this](const auto& card) {
+    return CheckIfCanBeMerged(card->CharacterType(), card->Rarity());
+  });
   for (const auto& card : sorted) card->Object().SetAsLastSibling();
 }
 
@@ -165,9 +160,9 @@ void MergeCardsPanel::UpdateMergeResultCardLevel(int levelNumber) {
 }
 
 void MergeCardsPanel::ClearSlots() {
-  Discard(std::exchange(mergeMainCard, {}));
-  for (const auto& card : std::exchange(mergeExtraCards, {})) Discard(card);
-  Discard(std::exchange(mergeResultCard, {}));
+  Extensions::Discard(std::exchange(mergeMainCard, {}));
+  Extensions::DiscardAll(mergeExtraCards);
+  Extensions::Discard(std::exchange(mergeResultCard, {}));
   abilityInfoPanel->Hide();
   CheckMergeButton();
 }
@@ -178,7 +173,7 @@ void MergeCardsPanel::CheckMergeButton() {
     mergeHintAnimation->Hide();
   } else {
     mergeButton->Hide();
-    if (!mergeHintAnimation->IsShow()) mergeHintAnimation->Show();
+    mergeHintAnimation->SetShown(true);
   }
 }
 

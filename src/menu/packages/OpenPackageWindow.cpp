@@ -23,15 +23,13 @@ using State = OpenPackageWindowState;
 
 constexpr float PUFF_LIFETIME = 2;  // seconds
 
-bool IsUnit(const Ref<PackageRewardUiItem>& item) { return item->Reward().kind == PackageRewardType::Character; }
+bool IsUnit(const Ref<PackageRewardUiItem>& item) {
+  return item->Reward().kind == PackageRewardType::Character;
+}
 
 /// Worth a pause, so that a player who taps through does not miss it.
 bool IsPrize(const PackageReward& reward) {
   return reward.kind == PackageRewardType::Character || reward.kind == PackageRewardType::TowerSkill;
-}
-
-Tween Move(SceneObject& object, const SceneObject& place, const AnimationInfo& info) {
-  return info.Setup(MoveTo(object, place.Position(), info.duration));
 }
 
 }  // namespace
@@ -81,7 +79,8 @@ void OpenPackageWindow::Show(WindowInfoPtr screenInfo) {
 
 void OpenPackageWindow::CreateItems(const OpenPackageWindowInfo& info) {
   for (const PackageReward& reward : info.rewards) {
-    PackageRewardUiItem& item = Instantiate(*rewardUiItemsPrefabs.At(reward.kind), *rewardItemShowStartTransform);
+    PackageRewardUiItem& item =
+        Instantiate(*rewardUiItemsPrefabs.At(reward.kind), *rewardItemShowStartTransform);
     item.Object().SetActive(false);
     item.Initialize(reward);
     packageRewardUiItems.emplace_back(item);
@@ -119,8 +118,9 @@ void OpenPackageWindow::BurstPackage() {
   SoundManager::Instance().Play("rewards/chest");
   HapticsManager::Haptic(HapticKind::MediumImpact);
   tapToOpenTutorial->Hide();
-  movePackDownTween = Move(packageImage->Object(), *packOpenTargetTransform, moveDownPackAnimationInfo)
-                          .OnComplete(this, &OpenPackageWindow::StartRevealing);
+  movePackDownTween =
+      moveDownPackAnimationInfo.Move(packageImage->Object(), packOpenTargetTransform->Position())
+          .OnComplete(this, &OpenPackageWindow::StartRevealing);
 }
 
 void OpenPackageWindow::StartRevealing() {
@@ -153,8 +153,9 @@ void OpenPackageWindow::Reveal(PackageRewardUiItem& item) {
                                                  isShowingItem = false;
                                                  currentRewardIndex++;
                                                }});
-  moveRewardItemUpTween = Move(item.Object(), *rewardItemShowEndTransform, moveUpRewardItemAnimationInfo)
-                              .OnComplete(this, [this] { PlayPuff(*rewardItemShowEndTransform); });
+  moveRewardItemUpTween =
+      moveUpRewardItemAnimationInfo.Move(item.Object(), rewardItemShowEndTransform->Position())
+          .OnComplete(this, [this] { PlayPuff(*rewardItemShowEndTransform); });
 }
 
 void OpenPackageWindow::FinishReveal() {
@@ -179,9 +180,8 @@ void OpenPackageWindow::ShowAllRewards() {
   skipButton->Hide();
   tapToContinueTutorial->Hide();
   rewardNamePanel.showHideAnimation->Hide();
-  Move(packageImage->Object(), *hidePackageTransform, hidePackAnimationInfo).OnComplete(this, [this] {
-    packageImage->Object().SetActive(false);
-  });
+  hidePackAnimationInfo.Move(packageImage->Object(), hidePackageTransform->Position())
+      .OnComplete(this, [this] { packageImage->Object().SetActive(false); });
   openCardGlow->Hide();
   openAllCardsGlow->Show();
   showYouGotAnimation->Object().SetPosition(ResultLayout().youGotPosition->Position());
@@ -202,7 +202,7 @@ const ShowRewardsLayout& OpenPackageWindow::ResultLayout() const {
 void OpenPackageWindow::LayOutRewards() {
   const ShowRewardsLayout& layout = ResultLayout();
   Items unitsFirst = packageRewardUiItems;
-  std::ranges::stable_partition(unitsFirst, IsUnit);
+  std::stable_partition(unitsFirst.begin(), unitsFirst.end(), IsUnit);
 
   pendingItems = Sequence(this).OnRealTime();
   for (std::size_t i = 0; i < unitsFirst.size(); i++) {
@@ -271,7 +271,9 @@ void OpenPackageWindow::Hide(Callback<> onComplete, bool isNeedDestroy) {
 
 // ---- The boost
 
-bool OpenPackageWindow::IsNeedSendRewardOffer() const { return boostButton->IsShow() && !boostButton->IsFree(); }
+bool OpenPackageWindow::IsNeedSendRewardOffer() const {
+  return boostButton->IsShow() && !boostButton->IsFree();
+}
 
 void OpenPackageWindow::ShowBoostButton() {
   if (boostButton->IsShow()) return;
@@ -283,10 +285,7 @@ void OpenPackageWindow::ShowBoostButton() {
 
 void OpenPackageWindow::AskForBoost() {
   if (boostButton->IsFree()) return StartBoost();
-  const auto startIfEarned = [this](bool isEarned) {
-    if (isEarned) StartBoost();
-  };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, startIfEarned});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, &OpenPackageWindow::StartBoost});
 }
 
 void OpenPackageWindow::StartBoost() {

@@ -69,7 +69,7 @@ void PackageRewardUiItem::SetRewardAmountString(int amount) {
 
 Tween PackageRewardUiItem::ScaleWith(const AnimationInfo& info, float scale) {
   showTween.Kill();
-  return showTween = info.Setup(ScaleTo(Object(), scale, info.duration));
+  return showTween = info.Scale(Object(), scale);
 }
 
 void PackageRewardUiItem::ShowLongAnimation(float endScale, Callback<> callback) {
@@ -95,14 +95,14 @@ void PackageRewardUiItem::PlayHighlightAnimation() {
     Object().SetLocalScale(Vec3(shownScale * Lerp(1.f, bounceRelativeScale, strength)));
     blickImage->SetTint(WHITE.WithAlpha(blickTargetAlpha * strength));
   };
-  highlight = highlightAnimation.Setup(TweenBetween(this, 0.f, 1.f, highlightAnimation.duration, shine));
+  highlight = highlightAnimation.Between(this, 0.f, 1.f, shine);
 }
 
 void PackageRewardUiItem::MultiplyTextAmount(int multiplier) {
   const auto count = [this, extra = ExtraAmount(multiplier)](float share) {
     SetRewardAmountString(SaturatingAdd(reward.amount, CeilToInt(static_cast<double>(extra) * share)));
   };
-  changeTextAnimationInfo.Setup(TweenBetween(this, 0.f, 1.f, changeTextAnimationInfo.duration, count));
+  changeTextAnimationInfo.Between(this, 0.f, 1.f, count);
 }
 
 void PackageRewardUiItem::PlayBoostAnimation() {

@@ -20,7 +20,9 @@ constexpr std::string_view SAVE_PREFIX = "last_free_reward_lock_";
 
 std::string LockKey(int slot) { return fmt::format("{}{}", SAVE_PREFIX, slot); }
 
-int CandidatesCount(const DailyRewardInfoList& slot) { return static_cast<int>(slot.dailyRewardInfos.size()); }
+int CandidatesCount(const DailyRewardInfoList& slot) {
+  return static_cast<int>(slot.dailyRewardInfos.size());
+}
 
 bool Fits(const std::vector<int>& indexes, const std::vector<DailyRewardInfoList>& slots) {
   return std::ranges::equal(indexes, slots, [](int index, const DailyRewardInfoList& slot) {
@@ -52,7 +54,8 @@ void DailyRewardButton::SetInfo(const game::DailyRewardButtonInfo& info) {
 }
 
 CurrencyValue DailyRewardButton::Price() const {
-  return {dailyRewardButtonInfo.dailyRewardInfo.priceCurrencyType, dailyRewardButtonInfo.dailyRewardInfo.price};
+  return {dailyRewardButtonInfo.dailyRewardInfo.priceCurrencyType,
+          dailyRewardButtonInfo.dailyRewardInfo.price};
 }
 
 bool DailyRewardButton::IsPaid() const {
@@ -64,11 +67,7 @@ bool DailyRewardButton::IsPriceButtonLocked() const {
 }
 
 void DailyRewardButton::UpdatePriceButton() {
-  const bool isTooDear = IsPriceButtonLocked();
-  for (const Ref<BaseAnimation>& lock : buttonLockAnimations) {
-    if (isTooDear && !lock->IsShow()) lock->Show();
-    if (!isTooDear && lock->IsShow()) lock->Hide();
-  }
+  for (const Ref<BaseAnimation>& lock : buttonLockAnimations) lock->SetShown(IsPriceButtonLocked());
 }
 
 void DailyRewardButton::Click() {
@@ -76,7 +75,8 @@ void DailyRewardButton::Click() {
     SoundManager::Instance().Play("ui/denied");
     return;
   }
-  if (IsPaid()) CurrencyManager::RemoveCurrency(Price(), AddingType::PrefsAndUi, AnalyticPlacesKeys::DAILY_REWARD);
+  if (IsPaid())
+    CurrencyManager::RemoveCurrency(Price(), AddingType::PrefsAndUi, AnalyticPlacesKeys::DAILY_REWARD);
   OnFlyCurrency.Raise();
   const DailyRewardInfo& offer = dailyRewardButtonInfo.dailyRewardInfo;
   dailyRewardButtonInfo.flight->Pay(offer.giveCurrencyType, offer.amount, currencyIcon->Object(),
@@ -117,7 +117,8 @@ void DailyRewardView::Hide(Callback<> callback) {
 }
 
 std::vector<int> DailyRewardPanel::GetOffersIndexes(bool isNewIndexes) {
-  const std::vector<DailyRewardInfoList> slots = AbTestController::DailyRewardTicketInfo().giveFreeRewardInfos;
+  const std::vector<DailyRewardInfoList> slots =
+      AbTestController::DailyRewardTicketInfo().giveFreeRewardInfos;
   std::vector<int> indexes = SaveManager::RewardOfferIndexes();
   if (!isNewIndexes && Fits(indexes, slots)) return indexes;
 
@@ -149,7 +150,8 @@ DateTime DailyRewardPanel::NextDrawTime() {
   const TimeCountdownData stored = LastFreeRewardTimeCountdown();
   if (stored.lastTimeDelay < 0) return {};
   return stored.lastTime +
-         TimeSpan::FromSeconds(std::min(stored.lastTimeDelay, AbTestController::DailyRewardTicketInfo().timeToRefresh));
+         TimeSpan::FromSeconds(
+             std::min(stored.lastTimeDelay, AbTestController::DailyRewardTicketInfo().timeToRefresh));
 }
 
 void DailyRewardPanel::DrawAnew() {
@@ -159,8 +161,9 @@ void DailyRewardPanel::DrawAnew() {
 }
 
 void DailyRewardPanel::RunCountdown() {
-  countdown.Start(NextDrawTime(), {this, &DailyRewardPanel::ReplaceOffers},
-                  {this, [this](int seconds) { timeText->SetText(WallClockTimer::RefreshesInText(seconds)); }});
+  countdown.Start(
+      NextDrawTime(), {this, &DailyRewardPanel::ReplaceOffers},
+      {this, [this](int seconds) { timeText->SetText(WallClockTimer::RefreshesInText(seconds)); }});
 }
 
 void DailyRewardPanel::ReplaceOffers() {
@@ -173,12 +176,12 @@ void DailyRewardPanel::ReplaceOffers() {
 }
 
 void DailyRewardPanel::RecreateOffers() {
-  for (const Ref<DailyRewardView>& view : dailyRewardViews) view->Object().SetActive(false);
-  Extensions::DestroyAllFromScene(dailyRewardViews);
+  Extensions::DiscardAll(dailyRewardViews);
 
   const std::vector<int> drawn = GetOffersIndexes(/*isNewIndexes=*/false);
   for (int slot = 0; slot < std::ssize(drawn); slot++) {
-    const DailyRewardInfo& offer = dailyRewardPanelInfo.giveFreeRewardInfos.at(slot).dailyRewardInfos.at(drawn[slot]);
+    const DailyRewardInfo& offer =
+        dailyRewardPanelInfo.giveFreeRewardInfos.at(slot).dailyRewardInfos.at(drawn[slot]);
     DailyRewardView& view = Instantiate(*dailyRewardViewPrefab, *layoutGroup);
     view.Object().SetName(fmt::format("Slot{}", slot + 1));
     view.SetInfo({slot, offer, currencySprites.ValueOr(offer.giveCurrencyType), flight});

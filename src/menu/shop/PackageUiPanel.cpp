@@ -2,6 +2,8 @@
 
 #include "engine/ui/Ui.h"
 #include "foundation/animation/BaseAnimation.h"
+#include "foundation/core/Extensions.h"
+#include "foundation/text/TimeConvertExtensions.h"
 #include "menu/packages/PackageObject.h"
 #include "menu/shop/ContainsPanel.h"
 #include "menu/widgets/BuyPackageButton.h"
@@ -12,15 +14,6 @@
 
 namespace game {
 namespace {
-
-/// Takes it out of its row at once.
-template <class Button>
-void Discard(Ref<Button>& button) {
-  if (!button) return;
-  button->Object().SetActive(false);
-  button->Object().Destroy();
-  button = nullptr;
-}
 
 CurrencyValue PriceOf(const PackageObject& package, int count) {
   const CurrencyValue& price = package.Info().priceValue;
@@ -86,11 +79,12 @@ void PackageUiPanel::WhenDestroyed() {
 // ---- The buttons
 
 void PackageUiPanel::InitializePackageBuyButton() {
-  buyButton =
-      Instantiate(*overridenBuyButtonPrefabs.ValueOr(ConnectedPackageType(), defaultBuyButtonPrefab), *buttonParent);
+  buyButton = Instantiate(*overridenBuyButtonPrefabs.ValueOr(ConnectedPackageType(), defaultBuyButtonPrefab),
+                          *buttonParent);
   buyButton->Object().SetName("Buy");
   SellOnClick(*buyButton, 1, /*isByLimitedAds=*/false);
-  if (auto* priced = buyButton.As<CurrencyBuyButton>()) priced->SetCurrency(PriceOf(*connectedPackageObject, 1));
+  if (auto* priced = buyButton.As<CurrencyBuyButton>())
+    priced->SetCurrency(PriceOf(*connectedPackageObject, 1));
   if (!IsSpecial()) return;
   if (WallClock::Now() >= connectedPackageObject->SpecialRestEnd()) {
     UnlockAdsSpecialButton();
@@ -100,7 +94,8 @@ void PackageUiPanel::InitializePackageBuyButton() {
 }
 
 void PackageUiPanel::SellOnClick(CustomButton& button, int count, bool isByLimitedAds) {
-  button.OnClick.Subscribe(this, [=, this] { OnBuyClicked.Raise(ConnectedPackageType(), count, isByLimitedAds); });
+  button.OnClick.Subscribe(this,
+                           [=, this] { OnBuyClicked.Raise(ConnectedPackageType(), count, isByLimitedAds); });
 }
 
 void PackageUiPanel::Refresh() {
@@ -121,26 +116,21 @@ void PackageUiPanel::TryInitializeFreeOpening() {
     return;
   }
   BaseAnimationExtensions::Show(freePackageInAnimations);
-  freePackageTimer.Start(
-      connectedPackageObject->NextFreeOpeningTime(), {this, &PackageUiPanel::Refresh},
-      {this, [this](int seconds) { freePackageInText->SetText(WallClockTimer::ClockText(seconds)); }});
+  freePackageTimer.Start(connectedPackageObject->NextFreeOpeningTime(), {this, &PackageUiPanel::Refresh},
+                         {this, [this](int seconds) { freePackageInText->SetText(ClockText(seconds)); }});
 }
 
 void PackageUiPanel::UpgradeCurrencyButton() {
   if (!buyButton.As<CurrencyBuyButton>()) return;
   const PackageObject& package = *connectedPackageObject;
   const bool isFree = package.IsNextOpeningFree();
-  if (isFree || CurrencyManager::HasCurrencyValue(PriceOf(package, 1))) {
-    buyButton->Unlock();
-  } else {
-    buyButton->Lock();
-  }
+  buyButton->LockUnless(isFree || CurrencyManager::HasCurrencyValue(PriceOf(package, 1)));
 
   // While the next opening is free, a click would open the whole count for nothing.
   if (!isFree && CurrencyManager::HasCurrencyValue(PriceOf(package, BULK_COUNT))) {
     TryCreateBuyNPackageButton();
   } else {
-    Discard(buyNPackagesButton);
+    Extensions::Discard(std::exchange(buyNPackagesButton, {}));
   }
 }
 
@@ -160,10 +150,12 @@ void PackageUiPanel::TryUpdateOrCreateLimitedAdsButton() {
   if (!isOffered) return;
 
   const int openingsLeft = package.LimitedAdsOpensCount();
-  const auto showTime = [this](int seconds) { limitedAdsBuyTimerText->SetText(WallClockTimer::RefreshesInText(seconds)); };
+  const auto showTime = [this](int seconds) {
+    limitedAdsBuyTimerText->SetText(WallClockTimer::RefreshesInText(seconds));
+  };
   limitedByAdsTimer.Start(package.DateTimeForUpdateLimitedAdsCount(),
                           {this, &PackageUiPanel::TryUpdateOrCreateLimitedAdsButton}, {this, showTime});
-  if (openingsLeft <= 0) return Discard(limitedAdsBuyPackageButton);
+  if (openingsLeft <= 0) return Extensions::Discard(std::exchange(limitedAdsBuyPackageButton, {}));
 
   if (!limitedAdsBuyPackageButton) {
     limitedAdsBuyPackageButton = Instantiate(*limitedAdsBuyPackageButtonPrefab, *buttonParent);

@@ -43,7 +43,8 @@ void ShopMenuController::Enter() {
   shopMenuWindow =
       dynamic_cast<game::ShopMenuWindow*>(WindowManager::Instance().ShowWindow(WindowType::ShopMenu, info));
   if (!shopMenuWindow) return;
-  shopMenuWindow->OnBuyPackageClicked.Subscribe(this, &ShopMenuController::ShopMenuWindow_OnBuyPackageClicked);
+  shopMenuWindow->OnBuyPackageClicked.Subscribe(this,
+                                                &ShopMenuController::ShopMenuWindow_OnBuyPackageClicked);
 }
 
 void ShopMenuController::Exit() {
@@ -67,7 +68,8 @@ CustomButton* ShopMenuController::GetPackageBuyButtonTransform(PackageType type)
   return shopMenuWindow ? shopMenuWindow->GetBuyButtonTransform(type) : nullptr;
 }
 
-void ShopMenuController::ShopMenuWindow_OnBuyPackageClicked(PackageType type, int count, bool isByLimitedAds) {
+void ShopMenuController::ShopMenuWindow_OnBuyPackageClicked(PackageType type, int count,
+                                                            bool isByLimitedAds) {
   const Packages& packages = ShopPackageObjects();
   const auto found = std::ranges::find(packages, type, &PackageObject::PackageType);
   if (found == packages.end() || !(*found)->CanOpen(count)) return;
@@ -85,12 +87,11 @@ void ShopMenuController::ShopMenuWindow_OnBuyPackageClicked(PackageType type, in
 
 void ShopMenuController::OpenForAdvert(const std::shared_ptr<PackageObject>& package, int count,
                                        bool isByLimitedAds) {
-  const auto openIfEarned = [=, this](bool isEarned) {
-    if (!isEarned) return;
+  const auto open = [=, this] {
     if (IsPricedInAdverts(*package) && shopMenuWindow) shopMenuWindow->TryResetSpecialButtonTimer();
     OpenPackage(package, count, isByLimitedAds);
   };
-  RewardTicketUser::Instance().TryShowRewardForTicket(PlacementOf(*package), {this, openIfEarned});
+  RewardTicketUser::Instance().Earn(PlacementOf(*package), {this, open});
 }
 
 void ShopMenuController::OpenPackage(int index, bool isByLimitedAds) {

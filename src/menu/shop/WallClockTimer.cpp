@@ -10,11 +10,6 @@ constexpr std::string_view REFRESH_TEXT_KEY = "dailyrewardpanel_refreshesin";
 
 }  // namespace
 
-std::string WallClockTimer::ClockText(int seconds) {
-  return TimeConvertExtensions::ToTimeFormat(seconds,
-                                             TimeConvert::Hours | TimeConvert::Minutes | TimeConvert::Seconds);
-}
-
 std::string WallClockTimer::RefreshesInText(int seconds) {
   return ZorbelController::GetLocalizedString(REFRESH_TEXT_KEY, {ClockText(seconds)});
 }

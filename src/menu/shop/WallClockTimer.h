@@ -8,9 +8,7 @@ namespace game {
 /// has been in the background. Held by value by whoever shows the countdown.
 class WallClockTimer final : public ListedTimer {
  public:
-  /// "03:59:07". Whole days are left out.
-  static std::string ClockText(int seconds);
-  /// The same, in the sentence that says when an offer is renewed.
+  /// The sentence that says when an offer is renewed.
   static std::string RefreshesInText(int seconds);
 
   /// `onSecond` hears the whole seconds that are left, at once and then whenever they change. `onEnd` never

@@ -289,8 +289,7 @@ Routine SquadMenuController::UpgradeUnitVisual(Ref<CardVisualUnit> figure, int s
 
 void SquadMenuController::ShowAdvertForMoney() {
   // The advert may end after the window, or the whole menu, has gone.
-  const auto pay = [self = Ref(this), amount = moneyByAds](bool isEarned) {
-    if (!isEarned) return;
+  const auto pay = [self = Ref(this), amount = moneyByAds] {
     if (game::SquadMenuWindow* window = self ? self->SquadMenuWindow() : nullptr) {
       window->ResetAdsButtonTimer();
       window->LaunchFlyingCurrency(CurrencyType::Money, amount);
@@ -300,8 +299,7 @@ void SquadMenuController::ShowAdvertForMoney() {
                                    game::SquadMenuWindow::ANALYTIC_PLACE);
     }
   };
-  RewardTicketUser::Instance().TryShowRewardForTicket(game::SquadMenuWindow::ADVERT_PLACEMENT,
-                                                      {Owner::Application(), pay});
+  RewardTicketUser::Instance().Earn(game::SquadMenuWindow::ADVERT_PLACEMENT, {Owner::Application(), pay});
 }
 
 }  // namespace game

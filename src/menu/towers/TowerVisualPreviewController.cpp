@@ -15,8 +15,7 @@ void TowerVisualPreviewController::RecreateVisual(const TowerPreviewData& data) 
   if (createdObject) {
     SceneObject& last = createdObject->Object();
     Tweens::Kill(last);
-    hideVisualAnimationInfo.Setup(ScaleTo(last, 0.f, hideVisualAnimationInfo.duration))
-        .OnComplete(last, [&last] { last.Destroy(); });
+    hideVisualAnimationInfo.Scale(last, 0.f).OnComplete(last, [&last] { last.Destroy(); });
   }
 
   SceneObject& model = Instantiate(*data.visualObject, *visualParent);
@@ -25,7 +24,7 @@ void TowerVisualPreviewController::RecreateVisual(const TowerPreviewData& data) 
   model.SetLocalPosition(data.localOffsetInMenu);
   model.SetLocalEuler(data.localEulerAnglesInMenu);
   model.SetLocalScale(ZERO);
-  showVisualAnimationInfo.Setup(ScaleTo(model, data.localScale, showVisualAnimationInfo.duration));
+  showVisualAnimationInfo.Scale(model, data.localScale);
 }
 
 void TowerVisualPreviewController::ChangeCurrentVisualUpgrade(int starsCount) {

@@ -141,11 +141,7 @@ void TowersMenuWindow::UpdateWindowForCard(const TowerUiCard& card, bool isNeedA
 void TowersMenuWindow::ShowPrice(const UpgradedMultiplier& step, const TowerCardSavedInfo& record) {
   cardsPriceText->SetCount(record.cardsCount, step.cardsCount);
   currencyPriceText->SetCount(step.price.currencyValue);
-  if (CanPay(step, record)) {
-    upgradeButton->Unlock();
-  } else {
-    upgradeButton->Lock();
-  }
+  upgradeButton->LockUnless(CanPay(step, record));
   SetPriceShown(true);
 }
 

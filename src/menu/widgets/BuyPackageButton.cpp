@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "foundation/text/TimeConvertExtensions.h"
 #include "shell/data/CommonObjectsData.h"
 #include "shell/services/ZorbelController.h"
 
@@ -25,8 +26,7 @@ void AdsButton::EnableLockedText(bool isEnable) {
 }
 
 void AdsButton::SetSecondTimerText(TimeSpan timeLeft) {
-  text->SetText(
-      FillPattern("{0:00}:{1:00}:{2:00}", {timeLeft.Hours(), timeLeft.Minutes(), timeLeft.Seconds()}));
+  text->SetText(ClockText(ToInt(timeLeft.TotalSeconds())));
 }
 
 void CurrencyBuyButton::SetCurrency(CurrencyValue price) {

@@ -83,7 +83,7 @@ void UiUpgradedParameter::CountUp(float value, float additionalValue) {
     if (value != previousValue) ChangeParameterText(value, share, valuePostfix);
   };
   const AnimationInfo& timing = changeParameterTextAnimationInfo;
-  changeParametersTween = timing.Setup(TweenBetween(this, 0.f, 1.f, timing.duration, count), Object());
+  changeParametersTween = timing.Between(this, 0.f, 1.f, count).LinkTo(Object());
   changeParametersTween.OnComplete(this, [this, value, additionalValue] {
     if (additionalValue > 0) {
       SetGainActive(true);

@@ -1,5 +1,6 @@
 #include "meta/badges/MenuNotificationsController.h"
 
+#include "foundation/core/Extensions.h"
 #include "meta/badges/AlertElement.h"
 #include "meta/badges/GameTasksNotificationState.h"
 #include "meta/badges/ShopNotificationStates.h"
@@ -55,14 +56,14 @@ void MenuNotificationsController::Enqueue(Queue& queue, const QueuedAlert& entry
 }
 
 void MenuNotificationsController::ReleaseAlert(AlertElement& alert) {
-  alert.Object().SetActive(false);
-  alert.Object().Destroy();
+  Extensions::Discard(Ref(alert));
   SettleQueues();
 }
 
 void MenuNotificationsController::SettleQueues() {
   for (auto& [element, queue] : queuedAlerts) {
-    std::erase_if(queue, [](const QueuedAlert& entry) { return !entry.alert || entry.alert->Object().IsDoomed(); });
+    std::erase_if(queue,
+                  [](const QueuedAlert& entry) { return !entry.alert || entry.alert->Object().IsDoomed(); });
     for (const QueuedAlert& entry : queue) entry.alert->Object().SetActive(&entry == &queue.front());
   }
   std::erase_if(queuedAlerts.Entries(), [](const auto& entry) { return entry.second.empty(); });

@@ -22,9 +22,14 @@ constexpr int MOST_REWARDED_POINTS = 100;
 STEELHOLD_REGISTER(RankWindow)
 
 void RankWindow::Validate(Validator& validator) const {
-  validator.Require(rankView && starsCount && rankBounceAnimation && mainCanvasGroup && rankWindowRewardScreen, "it needs its view, count, bounce, group and reward screen");
-  validator.Require(flyValueInUiController && flyFromBarControlPoints.IsComplete() && flyFromButtonControlPoints.IsComplete(), "it needs both flights");
-  validator.Require(noThanksButtons && adsRankPointsButton && adsRankPointsText && continueButton, "it needs its three buttons and the advert's text");
+  validator.Require(
+      rankView && starsCount && rankBounceAnimation && mainCanvasGroup && rankWindowRewardScreen,
+      "it needs its view, count, bounce, group and reward screen");
+  validator.Require(flyValueInUiController && flyFromBarControlPoints.IsComplete() &&
+                        flyFromButtonControlPoints.IsComplete(),
+                    "it needs both flights");
+  validator.Require(noThanksButtons && adsRankPointsButton && adsRankPointsText && continueButton,
+                    "it needs its three buttons and the advert's text");
 }
 
 void RankWindow::Show(WindowInfoPtr screenInfo) {
@@ -75,8 +80,10 @@ void RankWindow::FlyEarnedStars() {
     After(DELAY_TO_HIDE_IF_NONE_RANK_POINTS_EARNED, this, &RankWindow::CloseButton_OnClick).OnRealTime();
     return;
   }
-  flyValueInUiController->StartCollectCurrencyAnimation(rankPointsEarned, &flyFromBarControlPoints,
-      {this, [this] { starsCount->SetText(std::to_string(--rankPointsEarned)); }}, {this, &RankWindow::LandStar}, {this, &RankWindow::ShowButtons});
+  flyValueInUiController->StartCollectCurrencyAnimation(
+      rankPointsEarned, &flyFromBarControlPoints,
+      {this, [this] { starsCount->SetText(std::to_string(--rankPointsEarned)); }},
+      {this, &RankWindow::LandStar}, {this, &RankWindow::ShowButtons});
 }
 
 void RankWindow::LandStar(BaseAnimation& star) {
@@ -118,10 +125,7 @@ bool RankWindow::IsNeedSendRewardOffer() const {
 }
 
 void RankWindow::AdsRankPointsButton_OnClick() {
-  const auto whenAnswered = [this](bool isSuccess) {
-    if (isSuccess) GrantRewardedPoints();
-  };
-  RewardTicketUser::Instance().TryShowRewardForTicket(RewardOfferName(), {this, whenAnswered});
+  RewardTicketUser::Instance().Earn(RewardOfferName(), {this, &RankWindow::GrantRewardedPoints});
 }
 
 void RankWindow::GrantRewardedPoints() {
@@ -136,7 +140,8 @@ void RankWindow::GrantRewardedPoints() {
       continueButton->Show();
     }
   };
-  flyValueInUiController->StartCollectCurrencyAnimation(rewardedRankPoints, &flyFromButtonControlPoints, {}, {this, &RankWindow::LandStar}, {this, whenLanded});
+  flyValueInUiController->StartCollectCurrencyAnimation(rewardedRankPoints, &flyFromButtonControlPoints, {},
+                                                        {this, &RankWindow::LandStar}, {this, whenLanded});
 }
 
 bool RankWindow::WasRankRaised() const { return RankManager::RankLevel() > levelStartRankLevel; }

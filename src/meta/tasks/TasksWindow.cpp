@@ -2,20 +2,9 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
+#include "foundation/core/Extensions.h"
 
 namespace game {
-namespace {
-
-template <class Card>
-void Discard(std::vector<Ref<Card>>& cards) {
-  for (const Ref<Card>& card : std::exchange(cards, {})) {
-    // It stays a child until the frame ends, and must not hold a row meanwhile.
-    card->Object().SetActive(false);
-    card->Object().Destroy();
-  }
-}
-
-}  // namespace
 
 STEELHOLD_REGISTER(TasksWindow)
 
@@ -42,9 +31,9 @@ void TasksWindow::ShowGroup(const TaskGroupInfo& group, const TaskSavedInfos& dr
   groupSize = group.groupSize;
   for (const auto& toggle : taskToggles) toggle->SetSelected(toggle->TaskGroupType() == group.groupType);
 
-  Discard(taskCards);
+  Extensions::DiscardAll(taskCards);
   for (const TaskSavedInfo& task : draw.tasksInfoList) AddTaskCard(*group.FindTask(task.taskType));
-  Discard(taskRewardCards);
+  Extensions::DiscardAll(taskRewardCards);
   while (taskRewardCards.size() < draw.taskRewardInfoList.size()) AddTaskRewardCard();
   SortTaskRewardCards();
 

@@ -104,8 +104,7 @@ void LevelTutorialController::SetUnderSoldierArrowShown(bool isShown) {
   isUnderSoldierArrowShown = isShown;
   const AnimationInfo& info = showHideUnderSoldierArrowAnimation;
   underSoldierArrowTween.Kill();
-  underSoldierArrowTween =
-      info.Setup(ScaleTo(*underSoldierArrow, isShown ? underSoldierArrowScale : ZERO, info.duration));
+  underSoldierArrowTween = info.Scale(*underSoldierArrow, isShown ? underSoldierArrowScale : ZERO);
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ void BuildUnitState::StartState() {
 void BuildUnitState::AwaitPurchase() {
   CompleteOn(upgradedInGameUnit->OnSpawned);
   SceneObject& place = upgradedInGameUnit->Object();
-  showUnitAnimationInfo.Setup(ScaleTo(place, place.LocalScale(), showUnitAnimationInfo.duration));
+  showUnitAnimationInfo.Scale(place, place.LocalScale());
   place.SetLocalScale(ZERO);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// One HTTP request and its answer, off the main thread.
+
 #include <chrono>
 #include <future>
 #include <memory>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the player owns for the towers: their cards and levels, and their skills.
+
 #include "shell/cards/CardSavedInfo.h"
 
 namespace game {

@@ -91,7 +91,7 @@ void BarCurrencyItem::AddCurrency(int value) {
   text->SetText(std::to_string(currentValue));
 
   const auto scaleTo = [this](float scale) {
-    return scaleAnimationInfo.Setup(ScaleTo(*transformToScale, scale, scaleAnimationInfo.duration), Object());
+    return scaleAnimationInfo.Scale(*transformToScale, scale).LinkTo(Object());
   };
   bounce.Kill();
   bounce = scaleTo(endScale).OnComplete(this, [this, scaleTo] { bounce = scaleTo(1); });

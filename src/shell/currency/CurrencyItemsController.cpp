@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "foundation/animation/BaseAnimation.h"
+#include "foundation/core/Extensions.h"
 #include "shell/currency/BarCurrencyItem.h"
 #include "shell/data/CommonObjectsData.h"
 #include "shell/save/SaveManager.h"
@@ -132,11 +133,7 @@ void CurrencyItemsController::SetAsLastActiveSibling(CurrencyType type) {
 }
 
 void CurrencyItemsController::DestroyValueBar(CurrencyType type) {
-  if (BarCurrencyItem* counter = Counter(type)) {
-    // Switched off, it gives up its place in the layout at once.
-    counter->Object().SetActive(false);
-    counter->Object().Destroy();
-  }
+  Extensions::Discard(Ref(Counter(type)));
   RemoveCurrency(type);
 }
 

@@ -14,9 +14,7 @@ constexpr CurrencyType TRACKED_BY_ANALYTICS[] = {CurrencyType::Money, CurrencyTy
 bool TouchesStore(AddingType type) { return type == AddingType::Prefs || type == AddingType::PrefsAndUi; }
 bool TouchesCounter(AddingType type) { return type == AddingType::Ui || type == AddingType::PrefsAndUi; }
 
-CurrencyItemsController* Bar() {
-  return CurrencyItemsController::IsInstanceExist() ? &CurrencyItemsController::Instance() : nullptr;
-}
+CurrencyItemsController* Bar() { return CurrencyItemsController::Current(); }
 
 int Difference(int a, int b) { return ToInt(static_cast<double>(a) - b); }
 

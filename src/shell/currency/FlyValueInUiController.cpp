@@ -14,9 +14,7 @@ void PopAway(BaseAnimation& icon) {
   After(icon.HideTime(), icon, [&icon] { icon.Object().Destroy(); }).OnRealTime();
 }
 
-CurrencyItemsController* Bar() {
-  return CurrencyItemsController::IsInstanceExist() ? &CurrencyItemsController::Instance() : nullptr;
-}
+CurrencyItemsController* Bar() { return CurrencyItemsController::Current(); }
 
 }  // namespace
 

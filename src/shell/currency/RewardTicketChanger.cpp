@@ -18,7 +18,9 @@ void RewardTicketChanger::WhenLoaded() {
   if (!adImage) adImage = GetComponent<Image>();
 }
 
-void RewardTicketChanger::Validate(Validator& validator) const { validator.Require(adImage, "it needs an adImage"); }
+void RewardTicketChanger::Validate(Validator& validator) const {
+  validator.Require(adImage, "it needs an adImage");
+}
 
 void RewardTicketChanger::WhenCreated() {
   if (!rewardTicketSprite) {
@@ -60,10 +62,12 @@ void RewardTicketChanger::CurrencyManager_OnCurrencyPrefsValueChanged(CurrencyTy
 }
 
 Tween RewardTicketChanger::ScaleIconTo(Vec3 scale) {
-  return scaleAnimationInfo.Setup(ScaleTo(adImage->Object(), scale, scaleAnimationInfo.duration));
+  return scaleAnimationInfo.Scale(adImage->Object(), scale);
 }
 
-void RewardTicketChanger::UpdateSprite() { adImage->SetSprite(hasTicket ? rewardTicketSprite : defaultSprite); }
+void RewardTicketChanger::UpdateSprite() {
+  adImage->SetSprite(hasTicket ? rewardTicketSprite : defaultSprite);
+}
 
 Vec3 RewardTicketChanger::GetScale() const {
   return hasTicket && isRewriteRewardTicketScale ? originalScale * rewriteScale : originalScale;

@@ -35,6 +35,13 @@ bool RewardTicketUser::TryShowRewardForTicket(std::string_view placement, Callba
   return false;
 }
 
+void RewardTicketUser::Earn(std::string_view placement, Callback<> onEarned) {
+  const auto whenAnswered = [onEarned](bool isEarned) {
+    if (isEarned) onEarned();
+  };
+  TryShowRewardForTicket(placement, {Owner::Application(), whenAnswered});
+}
+
 bool RewardTicketUser::TryTrackRewardOffer(std::string_view placement) const {
   if (currentRewardTicketsAmount > 0) return false;
   ZorbelController::TrackRewardedOffer(placement);

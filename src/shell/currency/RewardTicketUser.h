@@ -7,6 +7,11 @@ namespace game {
 /// A component that offers a rewarded advert.
 class IRewardOfferSender {
  public:
+  /// An offer that stands in the level counts as seen inside these margins, which are shares of the screen.
+  static constexpr float MAX_X_OFFSET_FOR_TRACK_REWARD = 0.1f;
+  static constexpr float MAX_Y_OFFSET_FOR_TRACK_REWARD = 0.15f;
+  static constexpr Vec2 SEEN_MARGINS{MAX_X_OFFSET_FOR_TRACK_REWARD, MAX_Y_OFFSET_FOR_TRACK_REWARD};
+
   /// Whether the offer is still on screen, and so worth reporting late.
   virtual bool IsNeedSendRewardOffer() const = 0;
   virtual bool IsNeedShowTicketsValueBar() const = 0;
@@ -26,6 +31,8 @@ class RewardTicketUser : public Singleton<RewardTicketUser> {
   /// True when an advert is shown: the callback then runs as it closes, perhaps after the asker has gone.
   /// False when a ticket was spent, and the callback has already run with true.
   bool TryShowRewardForTicket(std::string_view placement, Callback<bool> onRewardComplete);
+  /// The same for an asker that has nothing to do when the advert is skipped or fails.
+  void Earn(std::string_view placement, Callback<> onEarned);
 
   /// False when the player has tickets, and nothing was reported.
   bool TryTrackRewardOffer(std::string_view placement) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The buttons that lead out of the game: to privacy consent, to support and to social networks.
+
 #include "foundation/Prelude.h"
 
 namespace engine {

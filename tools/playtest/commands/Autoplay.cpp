@@ -30,7 +30,7 @@ std::string Standing() {
   const game::LevelSavedInfo& state = game::LevelManager::CurrentLevelSavedInfo();
   std::vector<int> stars;
   for (const auto& place : level->UpgradedDefenceUnits()) {
-    stars.push_back(place->SpawnedUnit() ? place->UpgradeLevel() : 0);
+    stars.push_back(place->Stars());
   }
   return fmt::format(
       R"({{"level":"{}","seconds":{:.0f},"wave":{},"baseHealth":{:.2f},"stars":[{}],"steel":{},"wipes":{}}})",

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/gl/Device.h"
 #include "engine/tween/Tweens.h"

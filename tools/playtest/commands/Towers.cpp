@@ -28,7 +28,7 @@ const Command PLACES("places", "ready|grant|wreck", [](Driver& driver, Words& wo
 /// The stars of all standing towers together.
 const Condition STARS("stars", "COUNT", [](Driver& driver, Words& words) {
   int stars = 0;
-  for (const auto& place : OpenPlaces(driver)) stars += place->SpawnedUnit() ? place->UpgradeLevel() : 0;
+  for (const auto& place : OpenPlaces(driver)) stars += place->Stars();
   return Finding{stars == engine::ToInt(words.Number()), fmt::format("the towers have {} stars", stars)};
 });
 

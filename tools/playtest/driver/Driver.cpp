@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Startup.h"
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/host/Platform.h"

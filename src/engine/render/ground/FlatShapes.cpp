@@ -7,7 +7,8 @@ constexpr int BLOB_CORNERS = 40;
 
 }  // namespace
 
-void FlatShapes::Blob(Vec2 centre, const std::function<float(float)>& radiusAt, float feather, Color color, Vec2 stretch) {
+void FlatShapes::Blob(Vec2 centre, const std::function<float(float)>& radiusAt, float feather, Color color,
+                      Vec2 stretch) {
   for (int corner = 0; corner <= BLOB_CORNERS; corner++) {
     const float angle = 2 * PI * static_cast<float>(corner % BLOB_CORNERS) / BLOB_CORNERS;
     const Vec2 outwards = Vec2(std::sin(angle), std::cos(angle)) * stretch;
@@ -20,13 +21,16 @@ void FlatShapes::Blob(Vec2 centre, const std::function<float(float)>& radiusAt, 
 }
 
 void FlatShapes::Disc(Vec2 centre, float radius, float feather, Color color) {
-  Blob(centre, [radius](float) { return radius; }, feather, color);
+  Blob(
+      centre, [radius](float) { return radius; }, feather, color);
 }
 
-void FlatShapes::Ribbon(std::span<const Vec2> line, const std::function<Span(float)>& spanAt, float feather, Color color) {
+void FlatShapes::Ribbon(std::span<const Vec2> line, const std::function<Span(float)>& spanAt, float feather,
+                        Color color) {
   float distance = 0;
   for (std::size_t i = 0; i < line.size(); i++) {
-    const Vec2 before = line[i > 0 ? i - 1 : i], after = line[std::min(i + 1, line.size() - 1)];
+    const Vec2& before = line[i > 0 ? i - 1 : i];
+    const Vec2& after = line[std::min(i + 1, line.size() - 1)];
     const Vec2 right = Normalized(Vec2(after.y - before.y, before.x - after.x));
     distance += Distance(before, line[i]);
     const Span span = spanAt(distance);
@@ -61,11 +65,14 @@ void FlatShapes::Silhouette(const MeshData& mesh, Vec3 towardsSun) {
 
 MeshData FlatShapes::ToMesh() const {
   MeshData mesh{.indices = indices};
-  for (const WorldVertex& vertex : vertices) mesh.vertices.push_back({.position = vertex.position, .color = vertex.color});
+  for (const WorldVertex& vertex : vertices)
+    mesh.vertices.push_back({.position = vertex.position, .color = vertex.color});
   return mesh;
 }
 
-void FlatShapes::Add(Vec2 point, Color color) { vertices.push_back({{point.x, height, point.y}, {}, gl::ToBytes(color)}); }
+void FlatShapes::Add(Vec2 point, Color color) {
+  vertices.push_back({{point.x, height, point.y}, {}, gl::ToBytes(color)});
+}
 
 void FlatShapes::JoinRows(std::uint32_t rowLength) {
   const auto lastRow = static_cast<std::uint32_t>(vertices.size()) - rowLength;

@@ -1,4 +1,4 @@
-#include "battlefield/holograms/SceneHelpers.h"
+#include "foundation/scene/SceneHelpers.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
