@@ -76,7 +76,9 @@ void Lake::WhenCreated() {
   currentWaveYOffset = waveByY.minValue;
   const Tween wave = TweenBetween(this, waveByY.minValue, waveByY.maxValue, changeForceAnimationInfo.duration,
                                   [this](float offset) { MoveWave(offset); });
-  changeForceAnimationInfo.Setup(wave).SetLoops(Tween::FOREVER, LoopType::Yoyo).SetClock(TweenClock::PhysicsStep);
+  changeForceAnimationInfo.Setup(wave)
+      .SetLoops(Tween::FOREVER, LoopType::Yoyo)
+      .SetClock(TweenClock::PhysicsStep);
 }
 
 // ---- Who drowns
@@ -94,7 +96,8 @@ void Lake::WhenTriggerEntered(Collider& other) {
 
 void Lake::WhenTriggerLeft(Collider& other) {
   std::erase(charactersAboveLake, Ref(other.GetComponent<BaseCharacter>()));
-  StopFloating([&](const WaterUnitInfo& info) { return !info.character && info.rigidbody.Get() == other.Body(); });
+  StopFloating(
+      [&](const WaterUnitInfo& info) { return !info.character && info.rigidbody.Get() == other.Body(); });
 }
 
 void Lake::Meet(BaseCharacter& character) {
@@ -108,7 +111,8 @@ void Lake::Meet(BaseCharacter& character) {
 
 bool Lake::SpareForRush(BaseCharacter& character) {
   PlayerController* squad = PlayerController::Current();
-  const bool isRushing = RushModeController::IsInstanceExist() && RushModeController::Instance().IsRushModeStarted();
+  const bool isRushing =
+      RushModeController::IsInstanceExist() && RushModeController::Instance().IsRushModeStarted();
   if (!isRushing || !squad || !Holds<BaseUnit>(squad->AliveFriendlyCharacters(), character)) return false;
   if (!std::exchange(isPlayerInRushModeOnLake, true))
     RushModeController::OnRushModeStop.Subscribe(this, &Lake::RushModeController_OnRushModeStop);
@@ -158,16 +162,18 @@ void Lake::Drown(BaseCharacter& character) {
   const auto* traits = character.GetUnitComponent<LakeUnitComponent>();
   const std::vector<Ref<RigidBody>> bodies = character.LakeRigidbodies();
   const bool hasOwnSplash = traits && traits->isRewriteEffect;
-  spawnEffectFor.push_back({hasOwnSplash ? traits->characterInWaterEffectPrefab : characterInWaterEffectPrefab,
-                            Extensions::RandomValue(bodies)});
+  spawnEffectFor.push_back(
+      {hasOwnSplash ? traits->characterInWaterEffectPrefab : characterInWaterEffectPrefab,
+       Extensions::RandomValue(bodies)});
   const float offset = waveByY.RandomValue();
   for (const auto& body : bodies) StartFloating({body, character, traits ? traits->heavyFactor : 0, offset});
   Kill(character, traits);
 }
 
 void Lake::Kill(BaseCharacter& character, const LakeUnitComponent* traits) {
-  const BodyToWaterContactInfo& contact =
-      traits && traits->isRewriteBodyWaterContact ? traits->bodyToWaterContactInfo : defaultBodyToWaterContactInfo;
+  const BodyToWaterContactInfo& contact = traits && traits->isRewriteBodyWaterContact
+                                              ? traits->bodyToWaterContactInfo
+                                              : defaultBodyToWaterContactInfo;
   const DeathSettings onLand(character);
   DeathSettings inWater = onLand;
   inWater.forceDirection = -character.Object().Forward();
@@ -211,7 +217,8 @@ void Lake::Forget(BaseCharacter& character) {
 // ---- Floating
 
 void Lake::StartFloating(WaterUnitInfo info) {
-  if (std::ranges::find(waterUnitInfos, info.rigidbody, &WaterUnitInfo::rigidbody) != waterUnitInfos.end()) return;
+  if (std::ranges::find(waterUnitInfos, info.rigidbody, &WaterUnitInfo::rigidbody) != waterUnitInfos.end())
+    return;
   if (!bed) {
     const auto floor = Physics::Raycast(lakePlanePoint->Position() + UP, -UP, Physics::NO_LIMIT, bedMask);
     if (floor) bed = floor->collider;
@@ -221,7 +228,7 @@ void Lake::StartFloating(WaterUnitInfo info) {
   info.dryAngularDrag = body.AngularDrag();
   if (info.character) body.SetUsesGravity(true);
   LetThroughBed(body, true);
-  waterUnitInfos.push_back(std::move(info));
+  waterUnitInfos.push_back(info);
 }
 
 template <class Predicate>
@@ -277,7 +284,8 @@ void Lake::WaterUnitInfo::Shake(float distance, MinMaxValue range) {
 void Lake::EffectTrigger_OnEnterTrigger(Collider& /*surface*/, Collider& other) {
   const auto splash = std::ranges::find(spawnEffectFor, Ref(other.Body()), &WaterBodyEffectInfo::rigidbody);
   if (splash == spawnEffectFor.end()) return;
-  EffectHandler::PlayFromPool(splash->effectPrefabHandlerPrefab, {other.Object().Position(), NO_ROTATION, &Object()});
+  EffectHandler::PlayFromPool(splash->effectPrefabHandlerPrefab,
+                              {other.Object().Position(), NO_ROTATION, &Object()});
   spawnEffectFor.erase(splash);
 }
 

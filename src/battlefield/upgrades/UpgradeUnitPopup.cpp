@@ -18,7 +18,7 @@ void UpgradeUnitPopupItem::Validate(Validator& validator) const {
 
 std::string UpgradeUnitPopupItem::ValueText(const ChangedUnitParameter& parameter) {
   const int hundredths = RoundToInt(parameter.valueDifference * 100);
-  const std::string number = NumberText(static_cast<float>(hundredths) / 100);
+  std::string number = NumberText(static_cast<float>(hundredths) / 100);
   switch (parameter.upgradeUnitParameterType) {
     case UpgradeUnitParameterType::RadiusScale:
     case UpgradeUnitParameterType::CriticalChance:

@@ -47,7 +47,8 @@ void PlayerCarUnit::EachPhysicsStep() {
 }
 
 void PlayerCarUnit::SetRotation(Vec3 direction, bool isInstance) {
-  BaseCharacter::SetRotation(direction, isInstance);
+  // Unlike a soldier, it never backs away while facing an enemy.
+  BaseCharacter::SetRotation(direction, isInstance);  // NOLINT(bugprone-parent-virtual-call)
   const float turn = SignedAngle(Object().Forward(), direction, UP);
   wantedLock = std::copysign(InverseLerp(0, bodyAngleToMaxWheelRotation, std::abs(turn)), turn);
   if (isNeedSpinWheels) wheelSpin = Repeat(wheelSpin + wheelSpinSpeed * Time::Delta(), 360);

@@ -60,7 +60,7 @@ void VehicleUnit::Spawn(Callback<> callback) {
   Repair();
   startRotation = Object().Rotation();
   // A member's own respawn would take it to the leader, and report it to the squad.
-  BasePlayer::Respawn(false);
+  BasePlayer::Respawn(false);  // NOLINT(bugprone-parent-virtual-call)
   SetIsAlive(false);
   ZorbelController::TrackEvent(AnalyticKeys::VEHICLE_UNIT_SPAWNED, 0, 0, UnitKey());
 }
@@ -199,7 +199,8 @@ void TankUnit::Fire(BaseUnit* targetUnit, Vec3 direction) {
 }
 
 void TankUnit::SetRotation(Vec3 direction, bool isInstance) {
-  BaseCharacter::SetRotation(direction, isInstance);
+  // Unlike a soldier, it never backs away while facing an enemy.
+  BaseCharacter::SetRotation(direction, isInstance);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace game

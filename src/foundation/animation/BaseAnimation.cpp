@@ -70,7 +70,7 @@ Callback<> BaseAnimation::AfterShow(Callback<> callback) {
 
 void BaseAnimationExtensions::Show(const List& animations, bool isImmediately, Callback<> callback) {
   // A callback that runs at once may change the caller's list.
-  const List members = animations;
+  const List members = animations;  // NOLINT(performance-unnecessary-copy-initialization)
   const auto longest = std::max_element(members.begin(), members.end(), [](const auto& a, const auto& b) {
     return a->ShowTime() < b->ShowTime();
   });

@@ -34,7 +34,7 @@ Vec3 LinearMovement::PositionBytTime(std::span<const Vec3> positions, float time
   if (time <= 0) return positions.front();
   float left = time * speed;
   while (index + 1 < std::ssize(positions)) {
-    const Vec3 from = positions[index++];
+    const Vec3& from = positions[index++];
     const Vec3 segment = positions[index] - from;
     if (Length(segment) >= left) return from + Normalized(segment) * left;
     left -= Length(segment);
