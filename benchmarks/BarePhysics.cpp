@@ -73,7 +73,8 @@ class Crowd {
     for (int k = 0; k < BONES; k++) {
       btRigidBody& bone = Add(limb, 1, {index - 10.f, 0.4f + k * 0.5f, -8}, LIMB, GROUND);
       if (previous) {
-        world.addConstraint(&joints.emplace_back(*previous, bone, At({0, 0.25f, 0}), At({0, -0.25f, 0})), true);
+        world.addConstraint(&joints.emplace_back(*previous, bone, At({0, 0.25f, 0}), At({0, -0.25f, 0})),
+                            true);
       }
       previous = &bone;
     }

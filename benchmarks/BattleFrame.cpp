@@ -39,7 +39,8 @@ class Siege {
 
   int Dropped() const { return dropped; }
   std::ptrdiff_t Fighting() const {
-    return std::ranges::count_if(waves.SpawnedInWaveEnemies(), [](const auto& unit) { return unit->IsInFight(); });
+    return std::ranges::count_if(waves.SpawnedInWaveEnemies(),
+                                 [](const auto& unit) { return unit->IsInFight(); });
   }
 
  private:
@@ -47,7 +48,8 @@ class Siege {
     const auto [lane, entry] = roster[dropped++ % roster.size()];
     const auto scatter = [] { return Random().Range(-DROP_SCATTER, DROP_SCATTER); };
     const Vec3 offset{scatter(), 0, scatter()};
-    Enemy& enemy = Pool::Take(*Ref(entry->unit.As<Enemy>()), {entry->spawnPosition->Position() + offset, NO_ROTATION});
+    Enemy& enemy =
+        Pool::Take(*Ref(entry->unit.As<Enemy>()), {entry->spawnPosition->Position() + offset, NO_ROTATION});
     enemy.Initialize();
     enemy.Respawn(false);
     waves.AddUnitToWave(enemy);
@@ -77,7 +79,12 @@ void BattleFrame(benchmark::State& state) {
   if (std::getenv("SHOT")) battle.Game().TakePicture().WritePng(std::getenv("SHOT"));
 }
 
-BENCHMARK(BattleFrame)->Arg(100)->Arg(200)->Arg(400)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(MEASURED_FRAMES)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bench

@@ -28,7 +28,8 @@ void MeasureFrames(benchmark::State& state, playtest::Driver& game) {
   for ([[maybe_unused]] auto frame : state) {
     game.Step();
     device.Finish();
-    most = {std::max(most.drawCalls, device.stats.drawCalls), std::max(most.triangles, device.stats.triangles)};
+    most = {std::max(most.drawCalls, device.stats.drawCalls),
+            std::max(most.triangles, device.stats.triangles)};
   }
   const std::vector<float> costs = game.TakeFrameCosts();
   state.counters["mostCalls"] = most.drawCalls;

@@ -17,7 +17,8 @@ void FirstSights(benchmark::State& state) {
     game.Run(lines);
     state.counters[name] = std::ranges::max(game.TakeFrameCosts());
   };
-  game.SetPreparation("as in the window", [](playtest::Driver&) { engine::Drawing::SetMultisampling(false); });
+  game.SetPreparation("as in the window",
+                      [](playtest::Driver&) { engine::Drawing::SetMultisampling(false); });
 
   for ([[maybe_unused]] auto session : state) {
     game.Run(R"(draw on

@@ -17,7 +17,8 @@ class JetpackTest : public OfferTest {
   static constexpr const char* PLACEMENT = "ad_rewarded_jatpack_booster";
 
   void StartWithStation(const std::string& fields) {
-    StartLevelWith("{Jetpacks: {extends: offers/Jetpacks, at: [-6, 0, 5], components: {JetpackBooster: " + fields + "}}}");
+    StartLevelWith("{Jetpacks: {extends: offers/Jetpacks, at: [-6, 0, 5], components: {JetpackBooster: " +
+                   fields + "}}}");
   }
   void Visit(float seconds) {
     StandAt(AWAY, 0.1f);

@@ -39,10 +39,12 @@ waves: [North: [Soldier x5 every 0.1]])");
 
   void Apply(const BaseSkillSettings& settings) { skill = settings.CreateSkill(*tower); }
   bool FightUntil(const std::function<bool()>& condition, float seconds) {
-    return RunUntil([&] {
+    return RunUntil(
+        [&] {
           if (skill) skill->UpdateSkill(Time::NOMINAL_FRAME);
           return condition();
-        }, seconds);
+        },
+        seconds);
   }
 
   bool AnyTough(bool (*matches)(BaseUnit&)) const {
@@ -81,13 +83,14 @@ waves: [North: [Soldier x5 every 0.1]])");
       hardestHit = std::max(hardestHit, damage);
       if (victim.MaxHealthPoints() == TOUGH) bulletDamage += damage;
     });
-    dynamic_cast<BulletController&>(*tower->BulletController()).OnBulletFired.Subscribe(listener, [this](Bullet& bullet) {
-      bullets++;
-      bullet.OnHit.Unsubscribe(listener);
-      bullet.OnHit.Subscribe(listener, [this](Bullet& hitting, IAffectedByBullet* target, Collider&) {
-        if (target && hitting.CanFlyThrough()) piercingHits++;
-      });
-    });
+    dynamic_cast<BulletController&>(*tower->BulletController())
+        .OnBulletFired.Subscribe(listener, [this](Bullet& bullet) {
+          bullets++;
+          bullet.OnHit.Unsubscribe(listener);
+          bullet.OnHit.Subscribe(listener, [this](Bullet& hitting, IAffectedByBullet* target, Collider&) {
+            if (target && hitting.CanFlyThrough()) piercingHits++;
+          });
+        });
   }
 };
 
@@ -104,9 +107,14 @@ struct SkillCase {
 const SkillCase SKILLS[] = {
     {"Explosive", [](const SkillTest& t) { return t.SideDamage() > 1; }},
     {"DamageZone", [](const SkillTest& t) { return t.SideDamage() > 1 && FindFirst<DamagedZoneEffect>(); }},
-    {"Poison", [](const SkillTest& t) { return t.SideDamage() > 1 && t.AnyTough(IsMarked<UnitEffectType::Poison>); }},
-    {"Slowing", [](const SkillTest& t) { return t.AnyTough([](BaseUnit& u) { return u.GetCurrentSpeed() < CRAWL * 0.7f; }); }},
-    {"Freezing", [](const SkillTest& t) { return t.AnyTough([](BaseUnit& u) { return u.Animator()->Speed() == 0; }); }},
+    {"Poison",
+     [](const SkillTest& t) { return t.SideDamage() > 1 && t.AnyTough(IsMarked<UnitEffectType::Poison>); }},
+    {"Slowing",
+     [](const SkillTest& t) {
+       return t.AnyTough([](BaseUnit& u) { return u.GetCurrentSpeed() < CRAWL * 0.7f; });
+     }},
+    {"Freezing",
+     [](const SkillTest& t) { return t.AnyTough([](BaseUnit& u) { return u.Animator()->Speed() == 0; }); }},
     {"OneShot", [](const SkillTest& t) { return t.AnyTough([](BaseUnit& u) { return !u.IsAlive(); }); }},
     {"Rampage", [](const SkillTest& t) { return t.tower->Damage() > t.baseDamage; }},
     {"Frenzy", [](const SkillTest& t) { return t.tower->FireRate() > t.baseFireRate; }},
@@ -143,18 +151,22 @@ TEST_P(EverySkillTest, HasItsEffectAndLeavesNothingBehind) {
     EXPECT_FLOAT_EQ(enemy->GetCurrentSpeed(), CRAWL);
     EXPECT_EQ(enemy->Animator()->Speed(), 1);
     for (const UnitEffectType mark : ValuesOf<UnitEffectType>()) {
-      EXPECT_FALSE(enemy->UnitEffectsController().HasEffect(mark) || tower->UnitEffectsController().HasEffect(mark));
+      EXPECT_FALSE(enemy->UnitEffectsController().HasEffect(mark) ||
+                   tower->UnitEffectsController().HasEffect(mark));
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EverySkillTest, ::testing::ValuesIn(SKILLS), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EverySkillTest, ::testing::ValuesIn(SKILLS),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(SkillTest, WithoutASkillNoneOfTheirEffectsShows) {
-  FightUntil([&] {
+  FightUntil(
+      [&] {
         for (const SkillCase& each : SKILLS) EXPECT_FALSE(each.hasEffect(*this)) << each.name;
         return HasFailure();
-      }, 8);
+      },
+      8);
   EXPECT_GT(bulletDamage, 0);
 }
 
@@ -163,7 +175,8 @@ TEST_F(SkillTest, ACountOfZeroGivesNoTickAndNoShot) {
   poison.poisonDamagePercent = 1;
   ManyShotsSkillSettings repeats;
   repeats.chance = 1;
-  for (const BaseSkillSettings* settings : std::initializer_list<const BaseSkillSettings*>{&poison, &repeats}) {
+  for (const BaseSkillSettings* settings :
+       std::initializer_list<const BaseSkillSettings*>{&poison, &repeats}) {
     Apply(*settings);
     FightUntil([] { return false; }, 4);
   }

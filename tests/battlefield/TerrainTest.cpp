@@ -83,7 +83,9 @@ TEST_F(TerrainTest, AVehicleSinksAndItsCrewGetsOutInARush) {
 }
 
 TEST_F(TerrainTest, FlyersCrossTheWaterButAGliderWhoIsShotDownOverItDrowns) {
-  StartLevel("children: {Lake: {extends: terrain/Lake, at: [1, 0, 11]}}\nwaves: [{North: [Glider, Drone, Motorcycle]}]");
+  StartLevel(
+      "children: {Lake: {extends: terrain/Lake, at: [1, 0, 11]}}\nwaves: [{North: [Glider, Drone, "
+      "Motorcycle]}]");
   StandAt(HOME - FORWARD * 2.0f, 0.1f);
   Waves().ForceStartWave();
   ASSERT_TRUE(RunUntil([] { return Waves().SpawnedInWaveEnemies().size() == 3; }));

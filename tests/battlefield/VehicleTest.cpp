@@ -28,7 +28,8 @@ class VehicleTest : public OfferTest {
     StartLevelWith(children);
   }
   VehicleActivator& Drop(const std::string& kind) {
-    auto& activator = Instantiate(*Content::LoadTemplate<VehicleActivator>("vehicles/" + kind), {.position = SPOT});
+    auto& activator =
+        Instantiate(*Content::LoadTemplate<VehicleActivator>("vehicles/" + kind), {.position = SPOT});
     activator.SetIsAutoSpawn(false);
     Land(activator);
     return activator;
@@ -242,7 +243,8 @@ TEST_F(VehicleTest, ThePadOffersEachKindOnceForAnAdvertOrATicket) {
   }
   EXPECT_THAT(ridden, ::testing::UnorderedElementsAre("car", "motorcycle", "tank", "robot"));
   EXPECT_EQ(CallsOf("showRewarded", "ad_rewarded_vehicle"), 3);
-  EXPECT_EQ(CallsOf("rewardedOffer", "ad_rewarded_vehicle"), 3) << "not the one that came while tickets were held";
+  EXPECT_EQ(CallsOf("rewardedOffer", "ad_rewarded_vehicle"), 3)
+      << "not the one that came while tickets were held";
   RunSeconds(5);
   EXPECT_THAT(FindAll<VehicleActivator>(), ::testing::IsEmpty());
 }
@@ -256,7 +258,8 @@ TEST_F(VehicleTest, ADevelopersVehicleDiesAndComesBackLikeASquadOfOne) {
   FollowerPlayer& tank = *Squad().AllCharacters().front();
   const float drivingSpeed = Squad().MainPointSpeed();
   tank.KillInstant();
-  ASSERT_TRUE(RunUntil([&] { return tank.CanShoot() && !RushModeController::Instance().IsRushModeStarted(); }, 30));
+  ASSERT_TRUE(
+      RunUntil([&] { return tank.CanShoot() && !RushModeController::Instance().IsRushModeStarted(); }, 30));
   EXPECT_FLOAT_EQ(Squad().MainPointSpeed(), drivingSpeed);
   Steer(tank.Position() + RIGHT * 4.f);
   RunSeconds(1);

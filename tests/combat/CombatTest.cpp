@@ -37,7 +37,8 @@ FollowerPlayer& CombatTest::BuildSquadOf(CharacterType kind) {
 }
 
 BasePlayer& CombatTest::SpawnTarget(Vec3 position, float health) {
-  BasePlayer& target = Instantiate(*Content::LoadTemplate<BasePlayer>("range/Target"), {.position = position});
+  BasePlayer& target =
+      Instantiate(*Content::LoadTemplate<BasePlayer>("range/Target"), {.position = position});
   target.Initialize();
   target.SetMaxHealthPoints(health);
   return target;

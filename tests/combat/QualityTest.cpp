@@ -20,14 +20,16 @@ using QualityTest = EngineTest;
 
 TEST_F(QualityTest, ALevelThinsOutParticlesButOnlyWithADatabase) {
   const std::string effect =
-      "{effect: smoke, components: {ParticleSystem: {maxParticles: 100}, EffectHandler: {}, EffectHandlerQualityOptimiser: {}}}";
+      "{effect: smoke, components: {ParticleSystem: {maxParticles: 100}, EffectHandler: {}, "
+      "EffectHandlerQualityOptimiser: {}}}";
   const ParticleSystem& untouched = Spawn<ParticleSystem>(effect);
   QualitySettingsManager::TrySetQualityLevel(0);
   EXPECT_EQ(QualitySettingsManager::GetCurrentQualityLevel(), 2);
   EXPECT_EQ(untouched.MaxParticles(), 100);
 
-  WriteContent("settings/BaseQualitySettingsDatabase.yaml",
-               "{type: ListedQualities, levels: [{particleAmountMultiply: 0.25}, {}, {particleAmountMultiply: 0.5}]}");
+  WriteContent(
+      "settings/BaseQualitySettingsDatabase.yaml",
+      "{type: ListedQualities, levels: [{particleAmountMultiply: 0.25}, {}, {particleAmountMultiply: 0.5}]}");
   Restart();
   const ParticleSystem& thinned = Spawn<ParticleSystem>(effect);
   EXPECT_EQ(thinned.MaxParticles(), 50);

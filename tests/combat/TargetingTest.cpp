@@ -1,8 +1,8 @@
 #include "combat/CombatTest.h"
 #include "combat/targeting/EnemyActivator.h"
 #include "combat/targeting/PlayerActivator.h"
-#include "combat/weapons/BulletController.h"
 #include "combat/weapons/Bullet.h"
+#include "combat/weapons/BulletController.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,8 @@ TEST_F(TargetingTest, EveryKindHitsInEveryDirectionAndWeather) {
       bool hasHit = false;
       const Tracked listener;
       Member(0).OnCausedDamage.Subscribe(listener, [&] { hasHit = true; });
-      EXPECT_TRUE(RunUntil([&] { return hasHit; }, 3)) << NameOf(kind->CharacterType()) << " " << NameOf(weather);
+      EXPECT_TRUE(RunUntil([&] { return hasHit; }, 3))
+          << NameOf(kind->CharacterType()) << " " << NameOf(weather);
       target.Object().Destroy();
     }
   }

@@ -12,7 +12,8 @@ class CustomButtonTest : public InterfaceTest {
   void SetUp() override {
     InterfaceTest::SetUp();
     HapticsManager::Instance();
-    Haptics::OnPulse.Subscribe(Owner::Application(), [this](HapticPulse pulse) { pulses += pulse.strength > 0; });
+    Haptics::OnPulse.Subscribe(Owner::Application(),
+                               [this](HapticPulse pulse) { pulses += pulse.strength > 0; });
   }
 
   CustomButton& AddButton(const std::string& yaml) {
@@ -39,7 +40,8 @@ TEST_F(CustomButtonTest, ATapShrinksItClicksSoundsAndVibrates) {
 }
 
 TEST_F(CustomButtonTest, ALockedButtonLooksLockedAndIgnoresTaps) {
-  CustomButton& button = AddButton("components: {CustomButton: {lockedSprite: button_grey, isLockedOnStart: true}}");
+  CustomButton& button =
+      AddButton("components: {CustomButton: {lockedSprite: button_grey, isLockedOnStart: true}}");
   Press(button);
   RunSeconds(0.2f);
   EXPECT_EQ(button.Object().LocalScale(), ONE);

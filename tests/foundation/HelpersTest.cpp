@@ -13,23 +13,32 @@
 namespace game {
 namespace {
 
-using ::testing::_, ::testing::AllOf, ::testing::Each, ::testing::ElementsAre, ::testing::Gt, ::testing::Pair, ::testing::SizeIs, ::testing::UnorderedElementsAre;
+using ::testing::_, ::testing::AllOf, ::testing::Each, ::testing::ElementsAre, ::testing::Gt, ::testing::Pair,
+    ::testing::SizeIs, ::testing::UnorderedElementsAre;
 using HelpersTest = EngineTest;
 
 TEST(StringExtensionsTest, SnakeCaseKeepsTheFormThatStoredNamesHave) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"RewardTicket", "reward_ticket"}, {"Level12", "level_12"},  {"Wave2Boss", "wave_2_boss"},
-      {"Level 12", "level_12"},          {" 1a", "1a"},            {"Hello WorldAgain", "hello_worldagain"},
-      {"a-b.c", "a_b_c"},                {"level_1", "level__1"},  {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"RewardTicket", "reward_ticket"},
+                                                       {"Level12", "level_12"},
+                                                       {"Wave2Boss", "wave_2_boss"},
+                                                       {"Level 12", "level_12"},
+                                                       {" 1a", "1a"},
+                                                       {"Hello WorldAgain", "hello_worldagain"},
+                                                       {"a-b.c", "a_b_c"},
+                                                       {"level_1", "level__1"},
+                                                       {"", ""}};
   for (const auto& [text, snake] : cases) EXPECT_EQ(StringExtensions::ToSnakeCase(text), snake);
-  for (const char* text : {"reward_ticket", "level_12", "2_x", ""}) EXPECT_TRUE(StringExtensions::IsSnakeCase(text)) << text;
-  for (const char* text : {"Reward", "level12", "2x", "a b"}) EXPECT_FALSE(StringExtensions::IsSnakeCase(text)) << text;
+  for (const char* text : {"reward_ticket", "level_12", "2_x", ""})
+    EXPECT_TRUE(StringExtensions::IsSnakeCase(text)) << text;
+  for (const char* text : {"Reward", "level12", "2x", "a b"})
+    EXPECT_FALSE(StringExtensions::IsSnakeCase(text)) << text;
 }
 
 TEST(StringExtensionsTest, PascalCaseJoinsWords) {
   EXPECT_EQ(StringExtensions::ToPascalCase(" HELLO  big_world"), "HelloBigWorld");
   EXPECT_TRUE(StringExtensions::IsPascalCase("HelloWorld"));
-  for (const char* text : {"hello", "Hello_World", ""}) EXPECT_FALSE(StringExtensions::IsPascalCase(text)) << text;
+  for (const char* text : {"hello", "Hello_World", ""})
+    EXPECT_FALSE(StringExtensions::IsPascalCase(text)) << text;
 }
 
 TEST(TimeConvertExtensionsTest, WritesOnlyTheChosenParts) {
@@ -41,8 +50,9 @@ TEST(TimeConvertExtensionsTest, WritesOnlyTheChosenParts) {
 }
 
 TEST(NumberConvertationServiceTest, CutsToOneDecimal) {
-  const std::pair<int, const char*> cases[] = {{999, "999"},         {1000, "1K"},       {1999, "1.9K"},   {999'999, "999.9K"},
-                                               {2'500'000, "2.5M"}, {999'999'999, "1B"}, {-5000, "-5000"}};
+  const std::pair<int, const char*> cases[] = {{999, "999"},        {1000, "1K"},        {1999, "1.9K"},
+                                               {999'999, "999.9K"}, {2'500'000, "2.5M"}, {999'999'999, "1B"},
+                                               {-5000, "-5000"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(NumberConvertationService::Short(number), text);
 }
 
@@ -106,7 +116,8 @@ TEST_F(HelpersTest, BezierCurvesStopAtTheEndAndExtrapolateBeforeTheStart) {
   EXPECT_THAT(BezierCurveHelper::GetBezierPositionForTime(-1, points), IsNear({-3, 0, 1}));
   EXPECT_THAT(BezierCurveHelper::GetPositionsByBeziePoints(points, 0.25f), SizeIs(5));
   EXPECT_THROW(BezierCurveHelper::GetPositionsByBeziePoints(points, 0), std::invalid_argument);
-  EXPECT_THAT(BezierCurveHelper::RoundLine(ZERO, FORWARD * 4.f, RIGHT * 4.f, 1, 1), ElementsAre(IsNear(RIGHT), IsNear({0, 0, 3})));
+  EXPECT_THAT(BezierCurveHelper::RoundLine(ZERO, FORWARD * 4.f, RIGHT * 4.f, 1, 1),
+              ElementsAre(IsNear(RIGHT), IsNear({0, 0, 3})));
 }
 
 TEST_F(HelpersTest, LinesAreWalkedAndSampled) {

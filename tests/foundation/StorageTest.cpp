@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-using ::testing::ElementsAre, ::testing::HasSubstr, ::testing::IsEmpty, ::testing::Pair, ::testing::StartsWith;
+using ::testing::ElementsAre, ::testing::HasSubstr, ::testing::IsEmpty, ::testing::Pair,
+    ::testing::StartsWith;
 
 STEELHOLD_ENUM(Grade, Plain = 1, Fine, Superb);
 
@@ -64,18 +65,26 @@ TEST_F(QuorJsonTest, IsLenientAboutWhatAFieldHolds) {
       {R"({"stacks":{"2":{"count":5},"Superb":{}}})",
        {{}, "", Grade::Plain, 0.5f, false, {}, {{Grade::Fine, {1, 5}}, {Grade::Superb, {}}}}},
   };
-  for (const auto& [json, expected] : cases) EXPECT_EQ(QuorJson::GetFromJson(json, Deck{{-1, -1}}), expected) << json;
-  EXPECT_THAT((QuorJson::GetFromJson<OrderedMap<int, int>>(R"({"3":4,5:6})").Entries()), ElementsAre(Pair(3, 4), Pair(5, 6)));
+  for (const auto& [json, expected] : cases)
+    EXPECT_EQ(QuorJson::GetFromJson(json, Deck{{-1, -1}}), expected) << json;
+  EXPECT_THAT((QuorJson::GetFromJson<OrderedMap<int, int>>(R"({"3":4,5:6})").Entries()),
+              ElementsAre(Pair(3, 4), Pair(5, 6)));
 }
 
 TEST_F(QuorJsonTest, GivesTheDefaultAndLogsOnlyWhatIsBroken) {
   const Deck fallback{{8, 8}};
-  for (const char* json : {"", "null", "[1]", "12"}) EXPECT_EQ(QuorJson::GetFromJson(json, fallback), fallback) << json;
+  for (const char* json : {"", "null", "[1]", "12"})
+    EXPECT_EQ(QuorJson::GetFromJson(json, fallback), fallback) << json;
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
-  const std::string broken[] = {R"({"level":2)",          R"({"key":"open)",       R"({"key":"\u12"})",
-                                R"({"grade":"Unheard"})", R"({"stacks":{1:{},"1":{}}})", R"({"stacks":{[]:{}}})",
-                                "garbage",                std::string(100000, '[')};
+  const std::string broken[] = {R"({"level":2)",
+                                R"({"key":"open)",
+                                R"({"key":"\u12"})",
+                                R"({"grade":"Unheard"})",
+                                R"({"stacks":{1:{},"1":{}}})",
+                                R"({"stacks":{[]:{}}})",
+                                "garbage",
+                                std::string(100000, '[')};
   for (const std::string& json : broken) {
     EXPECT_EQ(QuorJson::GetFromJson(json, fallback), fallback) << json.substr(0, 40);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Deck have error json info "))) << json.substr(0, 40);

@@ -15,8 +15,12 @@ class TimerTest : public EngineTest {
     RunFrames(count);
   }
 
-  Callback<> Finish() { return {Owner::Application(), [this] { finishes++; }}; }
-  Callback<float> Report() { return {Owner::Application(), [this](float time) { reports.push_back(time); }}; }
+  Callback<> Finish() {
+    return {Owner::Application(), [this] { finishes++; }};
+  }
+  Callback<float> Report() {
+    return {Owner::Application(), [this](float time) { reports.push_back(time); }};
+  }
 
   int finishes = 0;
   std::vector<float> reports;

@@ -1,5 +1,5 @@
-// Feeds arbitrary text to the reader of stored JSON. None may crash it, and whatever it accepts must be written
-// as text that reads back the same. scripts/fuzz builds and runs it.
+// Feeds arbitrary text to the reader of stored JSON. None may crash it, and whatever it accepts must be
+// written as text that reads back the same. scripts/fuzz builds and runs it.
 
 #include <cstdlib>
 
@@ -28,8 +28,8 @@ struct Record {
   OrderedMap<int, std::string> byNumber;
   std::vector<Record> children;
 
-  STEELHOLD_RECORD(Record, flag, count, total, chance, weight, name, grade, place, date, curve, slots, byGrade, byName,
-                   byNumber, children)
+  STEELHOLD_RECORD(Record, flag, count, total, chance, weight, name, grade, place, date, curve, slots,
+                   byGrade, byName, byNumber, children)
 };
 
 /// Short enough that what is read cannot be nested too deeply to be read again with its defaults written out.

@@ -28,7 +28,8 @@ class FieldWidgetsTest : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     Spawn("extends: shell/Managers");
-    interface = Spawn("{extends: shell/Interface, override: {Underlay: {children: {Hud: {extends: hud/Hud}}}}}");
+    interface =
+        Spawn("{extends: shell/Interface, override: {Underlay: {children: {Hud: {extends: hud/Hud}}}}}");
     soldier = BuildSquadOf(CharacterType::Soldier);
     RunFrames();
   }
@@ -37,7 +38,9 @@ class FieldWidgetsTest : public CombatTest {
   static float FillOf(const Component& bar, std::string_view part = "Fill") {
     return bar.Object().FindDescendant(part)->GetComponent<Image>()->FillAmount();
   }
-  void Collect(CurrencyType type, int amount) { UiNotifications::Instance().ShowCollectResourceNotification(*soldier, type, amount); }
+  void Collect(CurrencyType type, int amount) {
+    UiNotifications::Instance().ShowCollectResourceNotification(*soldier, type, amount);
+  }
 
   Ref<SceneObject> interface;
   Ref<FollowerPlayer> soldier;
@@ -105,7 +108,9 @@ TEST_F(FieldWidgetsTest, TwoQuickHitsLeaveOneTrailThatThenFades) {
 }
 
 TEST_F(FieldWidgetsTest, DamageNumbersComeFromThePoolAndNotOverAUnitOutOfView) {
-  const auto show = [&](int damage) { UiNotifications::Instance().ShowDamageNotificationForUnit(*soldier, damage, false, {}); };
+  const auto show = [&](int damage) {
+    UiNotifications::Instance().ShowDamageNotificationForUnit(*soldier, damage, false, {});
+  };
   show(1550);
   EXPECT_THAT(TextsOf(*soldier, "Text"), ElementsAre("1.5K"));
   RunSeconds(1);
@@ -133,7 +138,8 @@ TEST_F(FieldWidgetsTest, CollectedAmountsMergeByCurrencyAndStack) {
   ASSERT_THAT(notes, SizeIs(2));
   EXPECT_THAT(notes[0]->Object().LocalPosition(), IsNear({0, 70, 0}));
   EXPECT_THAT(notes[1]->Object().LocalPosition(), IsNear({0, 140, 0}));
-  EXPECT_EQ(notes[1]->Object().Child(0).LocalPosition().y, 40) << "a reused note starts from the bottom again";
+  EXPECT_EQ(notes[1]->Object().Child(0).LocalPosition().y, 40)
+      << "a reused note starts from the bottom again";
 }
 
 TEST_F(FieldWidgetsTest, NotesSurviveAShortStopButAreForgottenInALongOne) {
@@ -163,7 +169,8 @@ TEST_F(FieldWidgetsTest, APriceCountsDownAndIsRebuiltOnlyWhenAskedTo) {
   EXPECT_THAT(TextsOf(price, "Amount"), ElementsAre("90"));
 
   auto& gate = Spawn<GateCurrencyPopup>("extends: hud/GatePricePopup");
-  gate.Initialize({}, {{CurrencyType::Money, 20}, {CurrencyType::Steel, 50}, {CurrencyType::Gold, 10}}, false, true);
+  gate.Initialize({}, {{CurrencyType::Money, 20}, {CurrencyType::Steel, 50}, {CurrencyType::Gold, 10}}, false,
+                  true);
   gate.UpdateValue(CurrencyType::Gold, 4);
   EXPECT_THAT(TextsOf(gate, "Amount"), ElementsAre("50", "20", "6"));
 }

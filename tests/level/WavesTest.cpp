@@ -12,8 +12,10 @@ using ::testing::ThrowsMessage;
 using WavesTest = LevelTest;
 
 TEST_F(WavesTest, UnitsComeAtTheTimesAndPlacesThatTheirLinesSay) {
-  WriteContent("settings/formations/Three.yaml", "{type: SpawnPreset, spawnPresetInfos: [[1, 0], [1, 0], [1, 0]]}");
-  StartLevel("waves: [North: [Soldier x4 abreast 2 every 1.5, wait 2, Sniper side -2 as Three, Shotgun every 0]]");
+  WriteContent("settings/formations/Three.yaml",
+               "{type: SpawnPreset, spawnPresetInfos: [[1, 0], [1, 0], [1, 0]]}");
+  StartLevel(
+      "waves: [North: [Soldier x4 abreast 2 every 1.5, wait 2, Sniper side -2 as Three, Shotgun every 0]]");
   std::vector<float> times, sides;
   WaveController::OnBaseUnitCreated.Subscribe(listener, [&, start = Time::Now()](BaseUnit& unit) {
     times.push_back(Time::Now() - start);
@@ -33,7 +35,8 @@ TEST_F(WavesTest, AWaveWaitsForUnitsNotYetSpawnedAndForThoseThatJoinIt) {
 
   LandFirstEnemy().KillInstant();
   RunSeconds(2);
-  Enemy& released = Instantiate(*Content::LoadTemplate<Enemy>("enemies/Soldier"), {.position = Vec3(0, 0, 20)});
+  Enemy& released =
+      Instantiate(*Content::LoadTemplate<Enemy>("enemies/Soldier"), {.position = Vec3(0, 0, 20)});
   Waves().AddUnitToWave(released);
   Waves().SpawnedInWaveEnemies().front()->KillInstant();
   RunFrames(2);
@@ -48,9 +51,12 @@ TEST_F(WavesTest, AWaveWaitsForUnitsNotYetSpawnedAndForThoseThatJoinIt) {
 TEST_F(WavesTest, TheLastWaveWinsTheLevelAndNothingFollowsIt) {
   StartLevel();
   std::vector<std::string> events;
-  WaveController::OnWaveStartSpawn.Subscribe(listener, [&](bool, int index) { events.push_back(fmt::format("start {}", index)); });
-  WaveController::OnWaveCompleted.Subscribe(listener, [&](int next) { events.push_back(fmt::format("next {}", next)); });
-  LevelManager::OnLevelPrepareEnd.Subscribe(listener, [&](bool isWin) { events.emplace_back(isWin ? "won" : "lost"); });
+  WaveController::OnWaveStartSpawn.Subscribe(
+      listener, [&](bool, int index) { events.push_back(fmt::format("start {}", index)); });
+  WaveController::OnWaveCompleted.Subscribe(
+      listener, [&](int next) { events.push_back(fmt::format("next {}", next)); });
+  LevelManager::OnLevelPrepareEnd.Subscribe(listener,
+                                            [&](bool isWin) { events.emplace_back(isWin ? "won" : "lost"); });
 
   std::vector<int> recordedWaves;
   for (int wave = 0; wave < 3; wave++) {

@@ -24,7 +24,9 @@ class BadgesTest : public MenuTest {
       return alert->Object().Path().find(fmt::format("/{}/", name)) != std::string::npos;
     }));
   }
-  static void Hold(CurrencyType type, int amount) { CurrencyManager::SetCurrency(type, amount, AddingType::PrefsAndUi); }
+  static void Hold(CurrencyType type, int amount) {
+    CurrencyManager::SetCurrency(type, amount, AddingType::PrefsAndUi);
+  }
 };
 
 TEST_F(BadgesTest, OnlyTheHeadOfAnElementsQueueShows) {
@@ -32,8 +34,13 @@ TEST_F(BadgesTest, OnlyTheHeadOfAnElementsQueueShows) {
   OpenMenu(1);
   auto& badges = MenuNotificationsController::Instance();
   SceneObject& element = *The<MainMenuManager>().GetMenuPartButtonTransform(MenuPartType::None);
-  for (const auto& [name, priority, order] : {std::tuple{"A", Low, 0}, {"B", High, 20}, {"C", High, 10},
-                                              {"N", None, 0}, {"E", High, 30}, {"F", Low, 0}, {"M", Medium, 0}}) {
+  for (const auto& [name, priority, order] : {std::tuple{"A", Low, 0},
+                                              {"B", High, 20},
+                                              {"C", High, 10},
+                                              {"N", None, 0},
+                                              {"E", High, 30},
+                                              {"F", Low, 0},
+                                              {"M", Medium, 0}}) {
     badges.CreateAlert(priority, order, element).Object().SetName(name);
   }
 
@@ -121,7 +128,8 @@ TEST_F(BadgesTest, NewCardsAreMarkedOneAtEachVisit) {
 }
 
 TEST_F(BadgesTest, ThreeOfAKindAreMarkedUnlessTheyHaveTheirLastRarity) {
-  player.Run(R"(set CardsSavedInfos string [{"key":"a","characterType":1,"cardLevel":1,"isEquipped":true,"fieldPlaceIndex":0},{"key":"b","characterType":1,"cardLevel":1},{"key":"c","characterType":1,"cardLevel":1},{"key":"odd","characterType":1,"cardLevel":1,"cardRarity":2}])");
+  player.Run(
+      R"(set CardsSavedInfos string [{"key":"a","characterType":1,"cardLevel":1,"isEquipped":true,"fieldPlaceIndex":0},{"key":"b","characterType":1,"cardLevel":1},{"key":"c","characterType":1,"cardLevel":1},{"key":"odd","characterType":1,"cardLevel":1,"cardRarity":2}])");
   OpenMenu(1);
   Tap("SquadButton");
   EXPECT_EQ((std::array{Shown("SquadButton"), Shown("Merge")}), (std::array{1, 1}));
@@ -142,7 +150,8 @@ TEST_F(BadgesTest, ANewTowerIsMarkedOnceItsTabOpensAndUntilItIsTapped) {
   EXPECT_EQ(Shown("TowersButton"), 0);
   OpenMenu(2);
   Tap("TowersButton");
-  EXPECT_EQ((std::array{Shown("TowersButton"), Shown("MachineGunCard"), Shown("TeslaGunCard")}), (std::array{1, 1, 0}));
+  EXPECT_EQ((std::array{Shown("TowersButton"), Shown("MachineGunCard"), Shown("TeslaGunCard")}),
+            (std::array{1, 1, 0}));
   Tap("MachineGunCard");
   EXPECT_EQ(Shown("MachineGunCard"), 0);
 
@@ -157,7 +166,8 @@ TEST_F(BadgesTest, ASpareSkillAndAPayableLevelMarkTheTowerAndItsButtons) {
   const std::string skill = TowersSkills::GetAvailableAbilitiesForTowers(GUN).Keys().at(0);
   TowerSkillsStorage::AddSkill(skill, 1, "");
   Tap("TowersButton");
-  EXPECT_EQ((std::array{Shown("MachineGunCard"), Shown("FirstSkill"), Shown("SecondSkill")}), (std::array{1, 1, 0}));
+  EXPECT_EQ((std::array{Shown("MachineGunCard"), Shown("FirstSkill"), Shown("SecondSkill")}),
+            (std::array{1, 1, 0}));
   TowerSkillsStorage::EquipAbility(skill, TowerUnitType::WatcherTower, 0);
   EXPECT_EQ(Shown("TowersButton") + Shown("TowersMenu(Clone)"), 0);
 
@@ -167,7 +177,8 @@ TEST_F(BadgesTest, ASpareSkillAndAPayableLevelMarkTheTowerAndItsButtons) {
   Hold(step.price.currencyType, step.price.currencyValue);
   Tap("GameButton");
   Tap("TowersButton");
-  EXPECT_EQ((std::array{Shown("TowersButton"), Shown("MachineGunCard"), Shown("Upgrade")}), (std::array{1, 1, 1}));
+  EXPECT_EQ((std::array{Shown("TowersButton"), Shown("MachineGunCard"), Shown("Upgrade")}),
+            (std::array{1, 1, 1}));
   Tap("Upgrade");
   EXPECT_EQ(Shown("TowersButton") + Shown("TowersMenu(Clone)"), 0);
 }

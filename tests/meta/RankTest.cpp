@@ -19,7 +19,9 @@ class RankTest : public ::testing::Test {
   void TearDown() override { game.Finish(); }
 
   static int Needed(int level) { return RankManager::GetRankInfo(level).pointsNeeded; }
-  static std::string Bar(int points, int level) { return fmt::format("expect visible text:{}/{}", points, Needed(level)); }
+  static std::string Bar(int points, int level) {
+    return fmt::format("expect visible text:{}/{}", points, Needed(level));
+  }
   static void EndLevel(int completedLevels, int points) {
     ProgressManager::SetLastCompletedLevel(completedLevels);
     RankManager::AddRankPoints(points);

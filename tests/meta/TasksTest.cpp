@@ -28,7 +28,9 @@ TaskGroupInfo GroupOf(std::vector<TaskInfo> tasks) {
           .taskInfos = std::move(tasks)};
 }
 
-std::string ConfigOf(std::vector<TaskInfo> tasks) { return QuorJson::ToJson(std::vector{GroupOf(std::move(tasks))}); }
+std::string ConfigOf(std::vector<TaskInfo> tasks) {
+  return QuorJson::ToJson(std::vector{GroupOf(std::move(tasks))});
+}
 
 TaskSavedInfo StoredTask(TaskType type) {
   for (const TaskSavedInfo& task : SaveManager::GetTaskSavedInfos(TaskGroupType::Daily).tasksInfoList) {
@@ -92,7 +94,9 @@ class MenuTasksTest : public MenuTest {
     player.Run("config task_groups_infos " + ConfigOf(std::move(tasks)));
     OpenMenu(2);
   }
-  static void Add(CurrencyType type, int amount) { CurrencyManager::AddCurrency(type, amount, AddingType::Prefs); }
+  static void Add(CurrencyType type, int amount) {
+    CurrencyManager::AddCurrency(type, amount, AddingType::Prefs);
+  }
   static TaskGroupController& Group() { return *The<SquadTaskManager>().TaskGroupControllers().at(0); }
 };
 
@@ -129,8 +133,8 @@ TEST_F(MenuTasksTest, WhatIsDoneInTheTabsCountsOnceWithoutTheWindowEverOpening) 
   TowerCardsStorage::AddCardsCount(TowerUnitType::MachineGun, 50, "");
   for (const char* target : {"SquadButton", "TowersButton", "Upgrade", "SquadButton"}) Tap(target);
   UnitCardsStorage::AddUpgradeCards(CharacterType::Soldier, 50, "");
-  for (const char* target : {"Squad/a", "a/Info", "Cost/Upgrade", "Frame/Close", "Merge", "Cards/a", "Cards/b",
-                             "Cards/c", "Confirm"}) {
+  for (const char* target : {"Squad/a", "a/Info", "Cost/Upgrade", "Frame/Close", "Merge", "Cards/a",
+                             "Cards/b", "Cards/c", "Confirm"}) {
     Tap(target);
   }
   for (const int package : {0, 1}) The<ShopMenuController>().OpenPackage(package, false);
@@ -143,7 +147,8 @@ TEST_F(MenuTasksTest, WhatIsDoneInTheTabsCountsOnceWithoutTheWindowEverOpening) 
 TEST_F(MenuTasksTest, ADamagedOrOutdatedDrawIsCutToFitAndAClockSetBackDoesNotHoldIt) {
   OpenMenuWith({{.taskType = EnemyKill, .count = 10}});
   player.Quit();
-  player.Run(R"(set SavedTasksInfoDaily string {"tasksInfoList":[{"taskType":3,"state":-1},{"taskType":6,"progress":2.5},{"taskType":6}]}
+  player.Run(
+      R"(set SavedTasksInfoDaily string {"tasksInfoList":[{"taskType":3,"state":-1},{"taskType":6,"progress":2.5},{"taskType":6}]}
     clock -2592000)");
   OpenMenu(2);
   EXPECT_EQ(Group().TaskSavedInfos().tasksInfoList.size(), 1u);
@@ -209,7 +214,8 @@ TEST_F(LevelTasksTest, DamageGoesOnCountingAfterARebuildAndARespawn) {
 TEST_F(LevelTasksTest, AKillCountsOnceForEachTaskThatItFits) {
   StartWith({{.taskType = EnemyKill, .count = 9},
              {.taskType = VehicleKill, .count = 9},
-             {.taskType = KillEnemiesByCharacter, .count = 9}}, "waves: [{North: [Soldier]}, {North: [Soldier, Car]}, {North: [Soldier]}]");
+             {.taskType = KillEnemiesByCharacter, .count = 9}},
+            "waves: [{North: [Soldier]}, {North: [Soldier, Car]}, {North: [Soldier]}]");
   Enemy& enemy = LandFirstEnemy();
   enemy.BulletCollided(&Member(), 1, false);
   enemy.BulletCollided(&Member(), enemy.CurrentHealth(), false);
@@ -217,8 +223,9 @@ TEST_F(LevelTasksTest, AKillCountsOnceForEachTaskThatItFits) {
   RunFrames(2);
   BeatWave();
 
-  EXPECT_THAT((std::array{ProgressOf(EnemyKill), ProgressOf(VehicleKill), ProgressOf(KillEnemiesByCharacter)}),
-              ElementsAre(3, 1, 1));
+  EXPECT_THAT(
+      (std::array{ProgressOf(EnemyKill), ProgressOf(VehicleKill), ProgressOf(KillEnemiesByCharacter)}),
+      ElementsAre(3, 1, 1));
 }
 
 TEST_F(LevelTasksTest, ADefeatIsABattleButNoVictory) {

@@ -51,17 +51,19 @@ TEST(DriverTest, ALoggedErrorFailsTheScenarioUnlessItIsTolerated) {
 TEST(DriverTest, FindsEachKindOfIllegibleTextAndNoOther) {
   Driver game;
   game.Run("notch 100 0 \n start Misprints");
-  EXPECT_THAT(FlawsOnScreen(),
-              ::testing::ElementsAre(HasSubstr("Notched) is outside the safe area"), HasSubstr("Wide) does not fit"),
-                                     HasSubstr("Small) is too small"), HasSubstr("Masked) is cut"),
-                                     AllOf(HasSubstr("Over) overlaps"), HasSubstr("Under)"))));
+  EXPECT_THAT(
+      FlawsOnScreen(),
+      ::testing::ElementsAre(HasSubstr("Notched) is outside the safe area"), HasSubstr("Wide) does not fit"),
+                             HasSubstr("Small) is too small"), HasSubstr("Masked) is cut"),
+                             AllOf(HasSubstr("Over) overlaps"), HasSubstr("Under)"))));
   EXPECT_THAT([&] { game.Run("proofread \n wait 2"); }, ThrowsMessage<Failure>(HasSubstr("Notched")));
 }
 
 TEST(DriverTest, TheMonkeyFindsWhatMustNeverHappen) {
   const std::pair<void (*)(), const char*> cases[] = {
       {[] { engine::Store::SetInt("SteelCurrencyCount", -1); }, "has -1 of Steel"},
-      {[] { engine::Store::SetInt("GoldCurrencyCount", 100); }, "30 Gold were spent in a frame that stored nothing"},
+      {[] { engine::Store::SetInt("GoldCurrencyCount", 100); },
+       "30 Gold were spent in a frame that stored nothing"},
       {[] { game::UnitCardsStorage::UnitsCards().front()->cardLevel++; }, "but the store has"},
       {[] { game::TouchManager::DisableInput(engine::Owner::Application()); }, "input has been locked"},
   };

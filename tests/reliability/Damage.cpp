@@ -27,8 +27,9 @@ std::vector<Token> TokensOf(const std::string& json) {
   std::string field;
   for (std::size_t begin = 0; (begin = json.find_first_of("\"-0123456789", begin)) != std::string::npos;) {
     const bool isQuoted = json[begin] == '"';
-    const std::size_t end = isQuoted ? json.find('"', begin + 1) + 1
-                                     : std::min(json.find_first_not_of("-+.eE0123456789", begin), json.size());
+    const std::size_t end = isQuoted
+                                ? json.find('"', begin + 1) + 1
+                                : std::min(json.find_first_not_of("-+.eE0123456789", begin), json.size());
     const bool isKey = json[end] == ':';
     if (isKey && isQuoted) field = json.substr(begin + 1, end - begin - 2);
     if (isQuoted) tokens.push_back({isKey ? Token::Kind::Name : Token::Kind::Text, begin, end, field});

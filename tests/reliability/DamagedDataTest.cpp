@@ -1,5 +1,6 @@
-// Whatever a stored or configured value holds, the game starts, says what it ignored, keeps the other progress
-// and can be played. The short form spoils many keys at once, the long one each key and each field in turn.
+// Whatever a stored or configured value holds, the game starts, says what it ignored, keeps the other
+// progress and can be played. The short form spoils many keys at once, the long one each key and each field
+// in turn.
 
 #include <fmt/format.h>
 
@@ -22,11 +23,20 @@ using playtest::Driver;
 using Keys = std::vector<std::string>;
 
 /// What a player would miss.
-const Keys PROGRESS = {"last_completed_level", "RankLevel", "RankPoints", "MoneyCurrencyCount", "GoldCurrencyCount",
-                       "RewardTicketCurrencyCount", "CardsSavedInfos", "UpgradeCardsSavedInfo", "TowersSavedInfo",
-                       "TowersSkillsSavedInfo", "UnlockedByPricePlaceIndices"};
+const Keys PROGRESS = {"last_completed_level",
+                       "RankLevel",
+                       "RankPoints",
+                       "MoneyCurrencyCount",
+                       "GoldCurrencyCount",
+                       "RewardTicketCurrencyCount",
+                       "CardsSavedInfos",
+                       "UpgradeCardsSavedInfo",
+                       "TowersSavedInfo",
+                       "TowersSkillsSavedInfo",
+                       "UnlockedByPricePlaceIndices"};
 /// Of this player: only their presence counts, or they are written before they are read.
-const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList", "RankPointCurrencyCount", "UnlockedVehicleUnits"};
+const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList", "RankPointCurrencyCount",
+                         "UnlockedVehicleUnits"};
 
 bool IsAmong(const Keys& keys, const std::string& key) { return std::ranges::count(keys, key) > 0; }
 
@@ -57,23 +67,29 @@ void PressOnUntil(Driver& game, const Keys& targets, std::string_view condition)
   game.Run(fmt::format("expect {}", condition));
 }
 
-void Launch(Driver& game) { game.Run("advert complete \n start \n until 10 not scene SplashScene \n wait 1"); }
+void Launch(Driver& game) {
+  game.Run("advert complete \n start \n until 10 not scene SplashScene \n wait 1");
+}
 
 /// Fights one wave, and is spared the others. Spoiled numbers may make the wave too strong: a defeat will do.
 void PlayALevel(Driver& game) {
   PressOnUntil(game, {"Continue", "Close", "Play"}, "scene SampleScene");
   PressOnUntil(game, {"StartWave"}, "event chunkStarted");
-  const auto isOver = [] { return !LevelManager::RunningLevel() || LevelManager::RunningLevel()->IsLevelEnded(); };
+  const auto isOver = [] {
+    return !LevelManager::RunningLevel() || LevelManager::RunningLevel()->IsLevelEnded();
+  };
   game.WaitUntil(IsSoak() ? 12 : 3, isOver);
-  for (int tries = 0; tries < 60 && !isOver(); tries++) game.Run("wave start \n wait 0.2 \n wave skip \n wait 0.2");
+  for (int tries = 0; tries < 60 && !isOver(); tries++)
+    game.Run("wave start \n wait 0.2 \n wave skip \n wait 0.2");
   PressOnUntil(game, {"AddMoney", "AddPoints", "Continue", "NoThanks", "Close"}, "scene SquadScene");
 }
 
 void TourTheMenu(Driver& game) {
   game.Wait(1);
   PressOnUntil(game, {"GiveUp", "Close"}, "touchable ShopButton");
-  for (const char* target : {"Tasks", "Close", "TowersButton", "Upgrade", "FirstSkill", "Close", "SquadButton", "Squad/a",
-                             "a/Info", "Cost/Upgrade", "Frame/Close", "ShopButton", "Regular/Buttons/Buy"}) {
+  for (const char* target :
+       {"Tasks", "Close", "TowersButton", "Upgrade", "FirstSkill", "Close", "SquadButton", "Squad/a",
+        "a/Info", "Cost/Upgrade", "Frame/Close", "ShopButton", "Regular/Buttons/Buy"}) {
     TapAny(game, {target});
   }
   PressOnUntil(game, {"Claim", "Skip", "Backdrop"}, "not window OpenPackage");
@@ -142,7 +158,8 @@ std::vector<Keys> EachAlone(const Keys& keys) {
 
 std::string NameOfGroup(const ::testing::TestParamInfo<Keys>& group) {
   std::string name = group.param.front() + (group.param.size() > 1 ? "AndOthers" : "");
-  std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+  std::ranges::replace_if(
+      name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
   return name;
 }
 
@@ -168,7 +185,8 @@ std::vector<Keys> StoredKeys() {
   Keys keys;
   for (const auto& [key, value] : Saved("in_battle")) keys.push_back(key);
   if (IsSoak()) return EachAlone(keys);
-  std::erase_if(keys, [](const std::string& key) { return key.ends_with("CurrencyCount") || key == PROGRESS.front(); });
+  std::erase_if(
+      keys, [](const std::string& key) { return key.ends_with("CurrencyCount") || key == PROGRESS.front(); });
   return {keys};
 }
 
@@ -219,7 +237,8 @@ std::vector<Keys> ConfigurationKeys() {
   return IsSoak() ? EachAlone(keys) : std::vector<Keys>{keys};
 }
 
-INSTANTIATE_TEST_SUITE_P(Reliability, DamagedConfigurationTest, ::testing::ValuesIn(ConfigurationKeys()), NameOfGroup);
+INSTANTIATE_TEST_SUITE_P(Reliability, DamagedConfigurationTest, ::testing::ValuesIn(ConfigurationKeys()),
+                         NameOfGroup);
 
 }  // namespace
 }  // namespace game

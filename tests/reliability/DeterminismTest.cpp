@@ -36,12 +36,15 @@ Trace Play(const Scenario& scenario, std::uint64_t seed, bool isDrawn) {
 std::vector<Scenario> Scenarios() {
   if (!IsSoak()) {
     return {{"Fight",
-             "load midgame \n start SampleScene \n autoplay 60 not store SavedLevelInfo contains startedWavesCount:0 \n"
+             "load midgame \n start SampleScene \n autoplay 60 not store SavedLevelInfo contains "
+             "startedWavesCount:0 \n"
              "autoplay 60 not enemies 0 \n wait 5 \n DRAW \n monkey 3"}};
   }
-  return {{"FirstLevel", "DRAW \n start \n autoplay 300 \n monkey 15"},
-          {"LateLevel", "load rich \n DRAW \n start SampleScene \n autoplay 200 store SavedLevelInfo contains waveIndex:2"},
-          {"Menu", "load rich \n DRAW \n start \n until 9 unlocked \n monkey 90"}};
+  return {
+      {"FirstLevel", "DRAW \n start \n autoplay 300 \n monkey 15"},
+      {"LateLevel",
+       "load rich \n DRAW \n start SampleScene \n autoplay 200 store SavedLevelInfo contains waveIndex:2"},
+      {"Menu", "load rich \n DRAW \n start \n until 9 unlocked \n monkey 90"}};
 }
 
 class DeterminismTest : public ::testing::TestWithParam<Scenario> {};

@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int WIDTH = 216, HEIGHT = 384;
 constexpr int PACKAGE_PRICE = 70, CARDS_IN_PACKAGE = 3;
 /// One package, of a recruit and upgrade cards for Money, so that what was paid tells what must be owned.
-constexpr std::string_view PLAIN_SHOP = 
+constexpr std::string_view PLAIN_SHOP =
     R"(config shop_packages_infos {"Regular":{"priceValue":{"currencyType":1,"currencyValue":70},)"
     R"("packageRewardInfoByOpensCount":[{"opensCount":1,"rewardInfoList":{"rewardInfos":[)"
     R"({"chance":1,"rewardInfo":{"packageRewardType":1,"characterType":1}},)"
@@ -38,7 +38,9 @@ struct Possessions {
 
 class KillTest : public ::testing::TestWithParam<int> {
  protected:
-  static constexpr std::string_view SAVE = "load midgame \n set IsStarterPackShown int 1 \n set WasPackageBoostClaimed int 1 \n set MoneyCurrencyCount int 50000";
+  static constexpr std::string_view SAVE =
+      "load midgame \n set IsStarterPackShown int 1 \n set WasPackageBoostClaimed int 1 \n set "
+      "MoneyCurrencyCount int 50000";
 
   KillTest() {
     rehearsal.Run(SAVE);
@@ -51,7 +53,8 @@ class KillTest : public ::testing::TestWithParam<int> {
   void LearnToTap(const std::string& target) {
     rehearsal.Run(fmt::format("until 30 touchable {} \n wait 1", target));
     const Vec2 point = playtest::PointOf(rehearsal, target);
-    moves.push_back(fmt::format("mousemove {} {} click 1", RoundToInt(point.x), HEIGHT - RoundToInt(point.y)));
+    moves.push_back(
+        fmt::format("mousemove {} {} click 1", RoundToInt(point.x), HEIGHT - RoundToInt(point.y)));
     playtest::TapAt(rehearsal, point);
   }
 
@@ -112,7 +115,8 @@ TEST_P(KillTest, InTheShopEveryCoinThatIsGoneHasBoughtItsCards) {
   std::filesystem::create_directories(home.Path() / "config");
   std::filesystem::copy(rehearsal.ConfigFolder(), home.Path() / "config/steelhold");
   rehearsal.Start();
-  for (const char* target : {"ShopButton", "Regular/Buttons/Buy", "Backdrop", "Skip", "Claim"}) LearnToTap(target);
+  for (const char* target : {"ShopButton", "Regular/Buttons/Buy", "Backdrop", "Skip", "Claim"})
+    LearnToTap(target);
   rehearsal.Kill();
 
   for (int moment = 1; moment <= MomentCount(); moment++) {
@@ -136,8 +140,9 @@ TEST_P(KillTest, InABattleNothingIsLostAndTheRunGoesOn) {
   LearnToTap("Continue");
   rehearsal.Kill();
   for (const int way : {-30, 30}) {
-    moves.push_back(fmt::format("mousemove {} {} mousedown 1 mousemove_relative -- {} -20 sleep 0.3 mouseup 1",
-                                WIDTH / 2, HEIGHT * 2 / 3, way));
+    moves.push_back(
+        fmt::format("mousemove {} {} mousedown 1 mousemove_relative -- {} -20 sleep 0.3 mouseup 1", WIDTH / 2,
+                    HEIGHT * 2 / 3, way));
   }
 
   for (int moment = 1; moment <= MomentCount(); moment++) {
@@ -149,7 +154,8 @@ TEST_P(KillTest, InABattleNothingIsLostAndTheRunGoesOn) {
     EXPECT_EQ(after.units, before.units);
     EXPECT_EQ(after.upgradeCards, before.upgradeCards);
   }
-  auditor.Run("start \n until 10 scene SquadScene \n quit \n start SampleScene \n until 20 touchable StartWave");
+  auditor.Run(
+      "start \n until 10 scene SquadScene \n quit \n start SampleScene \n until 20 touchable StartWave");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reliability, KillTest, ::testing::Range(1, IsSoak() ? 6 : 2));

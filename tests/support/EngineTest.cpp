@@ -24,7 +24,8 @@ EngineTest::EngineTest()
         if (level == LogLevel::Error) errors.emplace_back(message);
       }) {
   LogToTerminal(false);
-  options.contentFolders = {folder / "content", Platform::ProgramFolder() / "test-content", Platform::ContentFolder()};
+  options.contentFolders = {folder / "content", Platform::ProgramFolder() / "test-content",
+                            Platform::ContentFolder()};
   options.dataFolder = folder / "data";
   options.firstScene = "";
   options.virtualClock = DateTime::FromCivil({2025, 6, 1, 12}, DateTime::Kind::Utc);
@@ -85,7 +86,9 @@ std::vector<std::string> EngineTest::TakeErrors() {
 
 }  // namespace engine
 
-void glm::PrintTo(const vec2& value, std::ostream* stream) { *stream << fmt::format("({}, {})", value.x, value.y); }
+void glm::PrintTo(const vec2& value, std::ostream* stream) {
+  *stream << fmt::format("({}, {})", value.x, value.y);
+}
 
 void glm::PrintTo(const vec3& value, std::ostream* stream) {
   *stream << fmt::format("({}, {}, {})", value.x, value.y, value.z);

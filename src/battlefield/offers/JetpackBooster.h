@@ -11,8 +11,9 @@ namespace game {
 
 class BaseAnimation;
 
-/// A station that lends the squad jetpacks for an advert or a ticket, once the leader has stood in its trigger
-/// for a moment. It then hides behind a countdown. After a refusal the leader has to leave and come back.
+/// A station that lends the squad jetpacks for an advert or a ticket, once the leader has stood in its
+/// trigger for a moment. It then hides behind a countdown. After a refusal the leader has to leave and come
+/// back.
 class JetpackBooster : public FieldOffer {
  public:
   std::string RewardOfferName() const override;

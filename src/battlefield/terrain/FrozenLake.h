@@ -51,7 +51,8 @@ class FrozenLakePart : public Component, public IAffectedByBullet {
   OrderedMap<Ref<BaseUnit>, int> unitsInside;
   Tween checkObjectsToRemoveTween;
 
-  STEELHOLD_FIELDS(FrozenLakePart, Component, renderer, rewriteParticleSpawnPoint, isRewriteCrackTextures, crackTextures)
+  STEELHOLD_FIELDS(FrozenLakePart, Component, renderer, rewriteParticleSpawnPoint, isRewriteCrackTextures,
+                   crackTextures)
 };
 
 struct FrozenLakeInfo {

@@ -25,8 +25,10 @@ void HeightFieldTrigger::WhenTriggerLeft(Collider& other) {
 }
 
 void HeightField::Validate(Validator& validator) const {
-  validator.Require(GetComponent<MeshRenderer>() && GetComponent<MeshCollider>(), "a height field needs a model and a mesh collider");
-  validator.Require(heightFieldTrigger && heightFieldTrigger->GetComponent<MeshCollider>(), "a height field needs a trigger with a mesh collider");
+  validator.Require(GetComponent<MeshRenderer>() && GetComponent<MeshCollider>(),
+                    "a height field needs a model and a mesh collider");
+  validator.Require(heightFieldTrigger && heightFieldTrigger->GetComponent<MeshCollider>(),
+                    "a height field needs a trigger with a mesh collider");
 }
 
 void HeightField::WhenCreated() {

@@ -76,7 +76,8 @@ class Lake : public Component {
   /// Half a wave.
   AnimationInfo changeForceAnimationInfo;
   BodyToWaterContactInfo defaultBodyToWaterContactInfo;
-  /// For each physics step under water: the share of level speed that is lost, and the factor on angular drag.
+  /// For each physics step under water: the share of level speed that is lost, and the factor on angular
+  /// drag.
   float liquidDrag = 0;
   float liquidAngularDrag = 1;
   /// The floor under the lake. Levels are flat, so what floats has to sink through it.

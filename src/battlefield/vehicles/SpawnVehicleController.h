@@ -11,8 +11,8 @@ namespace game {
 class BaseAnimation;
 class VehicleActivator;
 
-/// A landing pad that offers one vehicle after another, each for an advert or a ticket, and counts down to the
-/// next. It draws them from a shuffled list, so every kind comes once before any comes again.
+/// A landing pad that offers one vehicle after another, each for an advert or a ticket, and counts down to
+/// the next. It draws them from a shuffled list, so every kind comes once before any comes again.
 class SpawnVehicleController : public Component {
  protected:
   void Validate(Validator& validator) const override;

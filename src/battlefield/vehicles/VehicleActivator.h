@@ -16,9 +16,10 @@ class TriggerCollisionChecker;
 class VehicleActivatorUi;
 class VehicleUnit;
 
-/// The place where one vehicle, its child, drops in and waits. The squad gets in by standing in the zone until
-/// the gauge is full, and is back on foot when the vehicle dies. The first drop of a kind that the player ever
-/// sees stops the game for a close-up. After a refused advert the leader has to leave and come back.
+/// The place where one vehicle, its child, drops in and waits. The squad gets in by standing in the zone
+/// until the gauge is full, and is back on foot when the vehicle dies. The first drop of a kind that the
+/// player ever sees stops the game for a close-up. After a refused advert the leader has to leave and come
+/// back.
 class VehicleActivator : public FieldOffer {
  public:
   /// When the squad starts to get in.
@@ -140,7 +141,8 @@ class MotorcycleVehicleActivator : public VehicleActivator {
 
   std::vector<Vec3> soldiersStartScales;
 
-  STEELHOLD_FIELDS(MotorcycleVehicleActivator, VehicleActivator, soldiersTransforms, scaleSoldiersAnimationInfo)
+  STEELHOLD_FIELDS(MotorcycleVehicleActivator, VehicleActivator, soldiersTransforms,
+                   scaleSoldiersAnimationInfo)
 };
 
 }  // namespace game

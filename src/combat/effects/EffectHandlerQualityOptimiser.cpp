@@ -17,16 +17,20 @@ void EffectHandlerQualityOptimiser::WhenCreated() {
     return;
   }
   for (const Ref<ParticleSystem>& system : effectHandler->ParticleSystems()) {
-    originalParticleInfos.push_back({system, system->MaxParticles(), system->RateOverTime(), system->RateOverDistance()});
+    originalParticleInfos.push_back(
+        {system, system->MaxParticles(), system->RateOverTime(), system->RateOverDistance()});
   }
   QualityOptimiser::WhenCreated();
 }
 
 void EffectHandlerQualityOptimiser::AdjustSettings() {
   const BaseQualitySettingsInfo* settings = QualitySettingsManager::GetCurrentQualitySettings();
-  if (!settings || Extensions::Approximately(settings->particleAmountMultiply, currentParticleCountMultiply)) return;
+  if (!settings || Extensions::Approximately(settings->particleAmountMultiply, currentParticleCountMultiply))
+    return;
   currentParticleCountMultiply = settings->particleAmountMultiply;
-  const auto scaled = [this](float original) { return std::nearbyint(original * currentParticleCountMultiply); };
+  const auto scaled = [this](float original) {
+    return std::nearbyint(original * currentParticleCountMultiply);
+  };
   for (const SaveParticleInfo& original : originalParticleInfos) {
     original.system->SetMaxParticles(ToInt(scaled(static_cast<float>(original.maxParticleAmount))));
     original.system->SetRateOverTime(scaled(original.rateOverTimeMultiplier));

@@ -10,8 +10,8 @@ namespace game {
 
 class EffectHandler;
 
-/// Thins out the particles of the effect on its object by the quality level's multiplier. Without an effect it
-/// removes itself.
+/// Thins out the particles of the effect on its object by the quality level's multiplier. Without an effect
+/// it removes itself.
 class EffectHandlerQualityOptimiser : public QualityOptimiser {
  protected:
   void WhenCreated() override;

@@ -37,13 +37,15 @@ void ChangeConfigDataComponent::AddRow(const ConfigKey& key, const std::string& 
   if (key.kind == ConfigKey::Kind::Bool) {
     Toggle& toggle = Instantiate(*togglePrefab, row);
     toggle.SetOn(value == "1", Notify::No);
-    toggle.OnValueChanged.Subscribe(this, [this, name = key.name](bool isOn) { ChangeValue(name, isOn ? "1" : "0"); });
+    toggle.OnValueChanged.Subscribe(
+        this, [this, name = key.name](bool isOn) { ChangeValue(name, isOn ? "1" : "0"); });
     return;
   }
   TextInput& input = Instantiate(*inputFieldPrefab, row);
   const bool isFloat = key.kind == ConfigKey::Kind::Float;
   input.SetText(isFloat ? FillPattern("{0:0.0000}", {ParseDouble(value).value_or(0)}) : value, Notify::No);
-  input.OnValueChanged.Subscribe(this, [this, name = key.name](const std::string& text) { ChangeValue(name, text); });
+  input.OnValueChanged.Subscribe(
+      this, [this, name = key.name](const std::string& text) { ChangeValue(name, text); });
 }
 
 void ChangeConfigDataComponent::Close() {
@@ -57,16 +59,19 @@ void ChangeConfigDataComponent::SetValues(const Values& values) {
   for (const auto& [name, text] : values) {
     const ConfigKey* key = ConfigKey::Find(name);
     if (!key || key->TextIn(config) == text) continue;
-    if (const auto problem = key->TrySet(config, text)) LogWarning("The value for \"{}\" was ignored: {}", name, *problem);
+    if (const auto problem = key->TrySet(config, text))
+      LogWarning("The value for \"{}\" was ignored: {}", name, *problem);
   }
   Scenes::Load(Scenes::Active());
 }
 
 void ChangeConfigVersion::WhenCreated() {
   std::vector<std::string> configVersions{std::string(Platform::VERSION)};
-  for (int i = 1; i < amountOfVersion; i++) configVersions.push_back(fmt::format("{}.{}", Platform::VERSION, i));
+  for (int i = 1; i < amountOfVersion; i++)
+    configVersions.push_back(fmt::format("{}.{}", Platform::VERSION, i));
   const auto current = std::ranges::find(configVersions, ZorbelController::ZorbelVersion());
-  const int selected = current == configVersions.end() ? 0 : static_cast<int>(current - configVersions.begin());
+  const int selected =
+      current == configVersions.end() ? 0 : static_cast<int>(current - configVersions.begin());
   versionDropdown->SetOptions(std::move(configVersions));
   versionDropdown->SetValue(selected, Notify::No);
 

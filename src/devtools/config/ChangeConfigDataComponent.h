@@ -14,7 +14,9 @@ class ChangeConfigDataComponent : public Component {
   /// From a key's name to its value as text.
   using Values = OrderedMap<std::string, std::string>;
 
-  void ChangeValue(std::string_view fieldName, std::string value) { fieldDataInfo[std::string(fieldName)] = std::move(value); }
+  void ChangeValue(std::string_view fieldName, std::string value) {
+    fieldDataInfo[std::string(fieldName)] = std::move(value);
+  }
   static void SetValues(const Values& values);
 
  protected:
@@ -39,8 +41,9 @@ class ChangeConfigDataComponent : public Component {
 
   Values fieldDataInfo;
 
-  STEELHOLD_FIELDS(ChangeConfigDataComponent, Component, togglePrefab, inputFieldPrefab, labelPrefab, horizontalLayoutPrefab,
-                   contentRoot, closeButton, saveButton, resetButton, rootTransform, showButton)
+  STEELHOLD_FIELDS(ChangeConfigDataComponent, Component, togglePrefab, inputFieldPrefab, labelPrefab,
+                   horizontalLayoutPrefab, contentRoot, closeButton, saveButton, resetButton, rootTransform,
+                   showButton)
 };
 
 /// Asks the publisher for another version of the configuration, and reloads the scene.

@@ -58,7 +58,8 @@ Routine DamageTestController::SampleForever() {
 }
 
 void DamageTestController::CountDamage(BaseUnit& unit, float amount) {
-  if (unit.CurrentHealth() <= amount && std::ranges::count(killedUnits, Ref(unit)) == 0) killedUnits.emplace_back(unit);
+  if (unit.CurrentHealth() <= amount && std::ranges::count(killedUnits, Ref(unit)) == 0)
+    killedUnits.emplace_back(unit);
   if (killedUnits.size() >= units.size()) damageTestPlayerController->LoadNextIteration();
   totalDamage += amount;
   damage += amount;

@@ -39,8 +39,8 @@ class DamageTestController : public Component {
   DamageInfo currentDamageInfo;
   std::vector<DamageInfo> damageInfos;
 
-  STEELHOLD_FIELDS(DamageTestController, Component, damageInfoUpdateFrequency, unitsParent, damageTestUIControllerPrefab,
-                   damageTestPlayerController)
+  STEELHOLD_FIELDS(DamageTestController, Component, damageInfoUpdateFrequency, unitsParent,
+                   damageTestUIControllerPrefab, damageTestPlayerController)
 };
 
 }  // namespace game

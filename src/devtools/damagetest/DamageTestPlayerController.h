@@ -45,8 +45,8 @@ class DamageTestPlayerController : public Component {
   Tween descent;
   bool isLoopActive = false;
 
-  STEELHOLD_FIELDS(DamageTestPlayerController, Component, iterationsCount, movementDuration, descendingWaitTime,
-                   destinationPoint, originPoints)
+  STEELHOLD_FIELDS(DamageTestPlayerController, Component, iterationsCount, movementDuration,
+                   descendingWaitTime, destinationPoint, originPoints)
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-void ShowFigure(Label& label, std::string_view pattern, float figure) { label.SetText(FillPattern(pattern, {figure})); }
+void ShowFigure(Label& label, std::string_view pattern, float figure) {
+  label.SetText(FillPattern(pattern, {figure}));
+}
 
 }  // namespace
 
@@ -24,23 +26,32 @@ void DamageTestUIController::WhenCreated() {
   infoView = Instantiate(*damageInfoViewPrefab, *enemyDamageInfoContent);
   resetButton->OnClick.Subscribe(this, [this] { OnResetClicked.Raise(); });
   autoTestButton->OnClick.Subscribe(this, [this] {
-    if (const int count = ParseInt(iterationsInput->Text()).value_or(-1); count >= 0) OnAutoTestClicked.Raise(count);
+    if (const int count = ParseInt(iterationsInput->Text()).value_or(-1); count >= 0)
+      OnAutoTestClicked.Raise(count);
   });
   resultButton->OnClick.Subscribe(this, &DamageTestUIController::ToggleResults);
   uiButton->OnClick.Subscribe(this, &DamageTestUIController::ToggleWindows);
 }
 
-void DamageTestUIController::SetTotalDamage(float damage) { ShowFigure(*totalDamageText, "TotalDamage: {0}", damage); }
+void DamageTestUIController::SetTotalDamage(float damage) {
+  ShowFigure(*totalDamageText, "TotalDamage: {0}", damage);
+}
 
 void DamageTestUIController::SetAverageDamagePerSeconds(float damage) {
   ShowFigure(*averageDamagePerSecondsText, "AverageDamagePerSeconds: {0}", damage);
 }
 
-void DamageTestUIController::SetMaxDamagePerSeconds(float damage) { ShowFigure(*maxDamagePerSeconds, "MaxDamagePerSeconds: {0}", damage); }
+void DamageTestUIController::SetMaxDamagePerSeconds(float damage) {
+  ShowFigure(*maxDamagePerSeconds, "MaxDamagePerSeconds: {0}", damage);
+}
 
-void DamageTestUIController::SetLoopAverageDamage(float damage) { ShowFigure(*loopAverageDamageText, "LoopAverageDamage: {0}", damage); }
+void DamageTestUIController::SetLoopAverageDamage(float damage) {
+  ShowFigure(*loopAverageDamageText, "LoopAverageDamage: {0}", damage);
+}
 
-void DamageTestUIController::SetLoopMaxDamage(float damage) { ShowFigure(*loopMaxDamageText, "LoopMaxDamage: {0}", damage); }
+void DamageTestUIController::SetLoopMaxDamage(float damage) {
+  ShowFigure(*loopMaxDamageText, "LoopMaxDamage: {0}", damage);
+}
 
 void DamageTestUIController::SetLoopStatusText(std::string text) { loopStatusText->SetText(std::move(text)); }
 

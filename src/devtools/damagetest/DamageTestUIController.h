@@ -60,9 +60,10 @@ class DamageTestUIController : public Component {
   bool isResultExpanded = false;
   bool isUIEnabled = true;
 
-  STEELHOLD_FIELDS(DamageTestUIController, Component, resetButton, autoTestButton, resultButton, uiButton, iterationsInput,
-                   totalDamageText, averageDamagePerSecondsText, maxDamagePerSeconds, loopStatusText, loopAverageDamageText,
-                   loopMaxDamageText, enemyDamageInfoContent, resultDamageContent, damageInfoViewPrefab, resultPanelHideAnimations)
+  STEELHOLD_FIELDS(DamageTestUIController, Component, resetButton, autoTestButton, resultButton, uiButton,
+                   iterationsInput, totalDamageText, averageDamagePerSecondsText, maxDamagePerSeconds,
+                   loopStatusText, loopAverageDamageText, loopMaxDamageText, enemyDamageInfoContent,
+                   resultDamageContent, damageInfoViewPrefab, resultPanelHideAnimations)
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@ namespace game {
 /// What a level would have paid, for a developer who skips it or jumps to it.
 class DebugLevelBehaviour : public Component {
  public:
-  int MoneyCountForCompletedLevel() const { return FloorToInt(moneyCoefficient * static_cast<float>(moneyCountForCompletedLevel)); }
+  int MoneyCountForCompletedLevel() const {
+    return FloorToInt(moneyCoefficient * static_cast<float>(moneyCountForCompletedLevel));
+  }
   int GoldsCountForCompletedLevel() const { return goldsCountForCompletedLevel; }
   int RankPointsForCompletedLevel() const { return rankPointsForCompletedLevel; }
 
@@ -28,8 +30,9 @@ class DebugLevelBehaviour : public Component {
   int rankPointsForCompletedLevel = 2;
   float moneyCoefficient = 1;
 
-  STEELHOLD_FIELDS(DebugLevelBehaviour, Component, rankPointsCount, isNeedCalculateMoneyCount, moneyCountForCompletedLevel,
-                   goldsCountForCompletedLevel, rankPointsForCompletedLevel, moneyCoefficient)
+  STEELHOLD_FIELDS(DebugLevelBehaviour, Component, rankPointsCount, isNeedCalculateMoneyCount,
+                   moneyCountForCompletedLevel, goldsCountForCompletedLevel, rankPointsForCompletedLevel,
+                   moneyCoefficient)
 };
 
 /// A level's developer keys, when the tools are on. R with 1 or 2 starts or stops a rush; left Shift with 1

@@ -44,10 +44,14 @@ void DebugUnitWindow::WireCamera() {
   virtualCamera = Instantiate(*virtualCameraPrefab, {position, LookRotation(cameraStartRotation)});
   alienateCameraButton->OnClick.Subscribe(this, [this] { MoveCamera(UP); });
   increaseCameraButton->OnClick.Subscribe(this, [this] { MoveCamera(-UP); });
-  joystick->OnJoystick.Subscribe(this, [this](Vec2 direction) { MoveCamera(Vec3(direction.x, 0, direction.y) * joystickMoveCoefficient); });
+  joystick->OnJoystick.Subscribe(this, [this](Vec2 direction) {
+    MoveCamera(Vec3(direction.x, 0, direction.y) * joystickMoveCoefficient);
+  });
 }
 
-void DebugUnitWindow::MoveCamera(Vec3 step) { virtualCamera->Object().SetPosition(virtualCamera->Object().Position() + step); }
+void DebugUnitWindow::MoveCamera(Vec3 step) {
+  virtualCamera->Object().SetPosition(virtualCamera->Object().Position() + step);
+}
 
 void DebugUnitWindow::WhenDestroyed() {
   BaseWindow::WhenDestroyed();
@@ -63,7 +67,9 @@ void DebugUnitWindow::Hide(Callback<> onComplete, bool isNeedDestroy) {
   BaseWindow::Hide(std::move(onComplete), isNeedDestroy);
   SwitchSpawners(true);
   for (const auto& enemy : spawnedEnemies) {
-    if (enemy) enemy->SetMovementByPoints({LevelManager::Instance().CurrentLevel().MainBase().Object()}, NO_CUSTOM_OFFSET);
+    if (enemy)
+      enemy->SetMovementByPoints({LevelManager::Instance().CurrentLevel().MainBase().Object()},
+                                 NO_CUSTOM_OFFSET);
   }
 }
 
@@ -92,7 +98,8 @@ void DebugUnitWindow::Spawn(Vec3 point) {
   const auto offered = OfferedTemplates();
   if (characterPrefabs->Value() >= std::ssize(offered)) return;
   SceneObject& root = LevelManager::Instance().CurrentLevel().EnemiesRoot();
-  spawnedEnemies.emplace_back(Instantiate(*offered[characterPrefabs->Value()], {point, LookRotation(-FORWARD), &root}));
+  spawnedEnemies.emplace_back(
+      Instantiate(*offered[characterPrefabs->Value()], {point, LookRotation(-FORWARD), &root}));
 }
 
 void DebugUnitWindow::Despawn(Vec3 point) const {
@@ -100,7 +107,8 @@ void DebugUnitWindow::Despawn(Vec3 point) const {
   std::array<Collider*, EXPLODE_HIT_COLLIDERS_COUNT> buffer;
   for (const Collider* collider : Physics::OverlapSphere(point, despawnRadius, despawnLayerMask, buffer)) {
     const auto* unit = collider->GetComponent<BaseUnit>();
-    if (unit && (!nearest || Distance(unit->Position(), point) < Distance(nearest->Position(), point))) nearest = unit;
+    if (unit && (!nearest || Distance(unit->Position(), point) < Distance(nearest->Position(), point)))
+      nearest = unit;
   }
   if (nearest) nearest->Object().Destroy();
 }

@@ -58,7 +58,8 @@ class DebugUnitWindow : public BaseWindow {
 
   STEELHOLD_FIELDS(DebugUnitWindow, BaseWindow, closeButton, enemies, layerMask, alienateCameraButton,
                    increaseCameraButton, screenOptions, characterTypes, characterPrefabs, virtualCameraPrefab,
-                   despawnRadius, despawnLayerMask, cameraStartRotation, cameraOffset, joystick, joystickMoveCoefficient)
+                   despawnRadius, despawnLayerMask, cameraStartRotation, cameraOffset, joystick,
+                   joystickMoveCoefficient)
 };
 
 }  // namespace game

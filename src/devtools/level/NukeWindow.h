@@ -30,8 +30,8 @@ class NukeWindow : public BaseWindow {
   float radius = 0;
   LayerMask explosionLayerMask;
 
-  STEELHOLD_FIELDS(NukeWindow, BaseWindow, fireButton, nukeObject, buttonTransform, pressDuration, offset, animationCurve,
-                   bombPrefab, bulletSpawnHeight, radius, explosionLayerMask)
+  STEELHOLD_FIELDS(NukeWindow, BaseWindow, fireButton, nukeObject, buttonTransform, pressDuration, offset,
+                   animationCurve, bombPrefab, bulletSpawnHeight, radius, explosionLayerMask)
 };
 
 }  // namespace game

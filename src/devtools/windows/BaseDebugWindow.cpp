@@ -25,7 +25,8 @@ void BaseDebugWindow::WhenCreated() {
   reloadSceneButton->OnClick.Subscribe(this, &BaseDebugWindow::ReloadGameScene);
   resetPrefsButton->OnClick.Subscribe(this, &BaseDebugWindow::ResetPrefs);
 
-  Bind(*isNeedShowAdsToggle, ZorbelController::IsAdsEnabledInDebug(), &ZorbelController::SetAdsEnabledInDebug);
+  Bind(*isNeedShowAdsToggle, ZorbelController::IsAdsEnabledInDebug(),
+       &ZorbelController::SetAdsEnabledInDebug);
   Bind(*isNeedShowFpsText, DebugWindowSettings::IsNeedShowFPS(), &DebugWindowSettings::SetIsNeedShowFPS);
   Bind(*isNeedDisableUi, WindowManager::Instance().IsNeedDisableUi(),
        [](bool isOn) { WindowManager::Instance().SetNeedDisableUi(isOn); });
@@ -58,7 +59,8 @@ void BaseDebugWindow::ResetPrefs() {
 }
 
 void BaseDebugWindow::AddCurrency() {
-  for (const auto& [type, amount] : GRANTS) CurrencyManager::AddCurrency(type, amount, AddingType::PrefsAndUi);
+  for (const auto& [type, amount] : GRANTS)
+    CurrencyManager::AddCurrency(type, amount, AddingType::PrefsAndUi);
 }
 
 void BaseDebugWindow::SetRewardTickets() {

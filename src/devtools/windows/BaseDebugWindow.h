@@ -46,9 +46,10 @@ class BaseDebugWindow : public BaseWindow {
   Ref<Button> setRewardTicketButton;
   bool isNeedReloadOnClose = false;
 
-  STEELHOLD_FIELDS(BaseDebugWindow, BaseWindow, closeButton, isNeedShowAdsToggle, isNeedShowFpsText, isNeedDisableUi,
-                   addCurrencyButton, showConsoleButton, consoleWindowPrefab, reloadSceneButton, resetPrefsButton,
-                   isDataFromZorbel, setRewardTicketInputField, setRewardTicketButton, isNeedReloadOnClose)
+  STEELHOLD_FIELDS(BaseDebugWindow, BaseWindow, closeButton, isNeedShowAdsToggle, isNeedShowFpsText,
+                   isNeedDisableUi, addCurrencyButton, showConsoleButton, consoleWindowPrefab,
+                   reloadSceneButton, resetPrefsButton, isDataFromZorbel, setRewardTicketInputField,
+                   setRewardTicketButton, isNeedReloadOnClose)
 };
 
 /// The names of enumeration values, as the options of a drop-down.

@@ -22,15 +22,19 @@ std::vector<CharacterType> OfferedTypes(const CharactersInfo& charactersInfo) {
 STEELHOLD_REGISTER(SquadSoldierUiInfo)
 STEELHOLD_REGISTER(ChangeSquadDebugPopup)
 
-void SquadSoldierUiInfo::Initialize(const CharactersInfo& charactersInfo, game::CharacterType type, int level) {
+void SquadSoldierUiInfo::Initialize(const CharactersInfo& charactersInfo, game::CharacterType type,
+                                    int level) {
   const auto types = OfferedTypes(charactersInfo);
   characterType = type == game::CharacterType::None ? types.at(0) : type;
   chooseTypeDropdown->SetOptions(NamesOf(types));
-  chooseTypeDropdown->SetValue(static_cast<int>(std::ranges::find(types, characterType) - types.begin()), Notify::No);
-  chooseTypeDropdown->OnValueChanged.Subscribe(this, [this, types](int index) { characterType = types.at(index); });
+  chooseTypeDropdown->SetValue(static_cast<int>(std::ranges::find(types, characterType) - types.begin()),
+                               Notify::No);
+  chooseTypeDropdown->OnValueChanged.Subscribe(this,
+                                               [this, types](int index) { characterType = types.at(index); });
 
   std::vector<std::string> levels;
-  for (int number = 1; number <= MAX_CHARACTER_LEVEL; number++) levels.push_back(fmt::format("{} LVL.", number));
+  for (int number = 1; number <= MAX_CHARACTER_LEVEL; number++)
+    levels.push_back(fmt::format("{} LVL.", number));
   characterLevel = level == -1 ? 1 : level;
   chooseLevelDropdown->SetOptions(std::move(levels));
   chooseLevelDropdown->SetValue(characterLevel - 1, Notify::No);

@@ -26,7 +26,8 @@ class SquadSoldierUiInfo : public Component {
   game::CharacterType characterType = game::CharacterType::None;
   int characterLevel = 1;
 
-  STEELHOLD_FIELDS(SquadSoldierUiInfo, Component, chooseTypeDropdown, chooseLevelDropdown, removeDropDownButton)
+  STEELHOLD_FIELDS(SquadSoldierUiInfo, Component, chooseTypeDropdown, chooseLevelDropdown,
+                   removeDropDownButton)
 };
 
 /// Lets a developer rewrite the equipped squad. Applying it throws every other unit card away.
@@ -49,8 +50,8 @@ class ChangeSquadDebugPopup : public Component {
 
   std::vector<Ref<SquadSoldierUiInfo>> infos;
 
-  STEELHOLD_FIELDS(ChangeSquadDebugPopup, Component, squadSoldierUiInfoPrefab, addButton, closeButton, applyButton,
-                   charactersInfo, parentForInfo)
+  STEELHOLD_FIELDS(ChangeSquadDebugPopup, Component, squadSoldierUiInfoPrefab, addButton, closeButton,
+                   applyButton, charactersInfo, parentForInfo)
 };
 
 }  // namespace game

@@ -10,9 +10,13 @@ namespace game {
 STEELHOLD_REGISTER(DeveloperKey)
 STEELHOLD_REGISTER(FPSDisplay)
 
-bool DebugWindowSettings::AreToolsOn() { return services::ServiceSettings::Current().developerTools == "true"; }
+bool DebugWindowSettings::AreToolsOn() {
+  return services::ServiceSettings::Current().developerTools == "true";
+}
 bool DebugWindowSettings::IsNeedShowFPS() { return CustomPlayerPrefs::GetBool(IS_NEED_SHOW_FPS_TEXT, true); }
-void DebugWindowSettings::SetIsNeedShowFPS(bool isShown) { CustomPlayerPrefs::SetBool(IS_NEED_SHOW_FPS_TEXT, isShown); }
+void DebugWindowSettings::SetIsNeedShowFPS(bool isShown) {
+  CustomPlayerPrefs::SetBool(IS_NEED_SHOW_FPS_TEXT, isShown);
+}
 
 void DeveloperKey::EachFrame() {
   if (Input::WasKeyPressed(Key::F12)) TouchManager::OnDebug.Raise();

@@ -36,7 +36,8 @@ void MainSceneDebugWindow::WhenCreated() {
 }
 
 void MainSceneDebugWindow::WireSquadControls(PlayerController& squad) {
-  Bind(*canReceiveDamage, squad.CanReceiveDamage(), [](bool isOn) { PlayerController::Instance().SetCanReceiveDamage(isOn); });
+  Bind(*canReceiveDamage, squad.CanReceiveDamage(),
+       [](bool isOn) { PlayerController::Instance().SetCanReceiveDamage(isOn); });
   vehicleTypeDropDown->SetOptions(squad.VehicleUnitNames());
   spawnVehicle->OnClick.Subscribe(this, [this] {
     PlayerController::Instance().ChangeCharactersToVehicle(vehicleTypeDropDown->Value());
@@ -74,8 +75,10 @@ void MainSceneDebugWindow::NextLevel() {
   LevelManager::Instance().ChangeLevel(true, true);
   ProgressManager::SetLastCompletedLevel(ProgressManager::LastCompletedLevel() + 1);
   if (const auto* level = FindFirst<DebugLevelBehaviour>()) {
-    CurrencyManager::AddCurrency(CurrencyType::Money, level->MoneyCountForCompletedLevel(), AddingType::PrefsAndUi);
-    CurrencyManager::AddCurrency(CurrencyType::Gold, level->GoldsCountForCompletedLevel(), AddingType::PrefsAndUi);
+    CurrencyManager::AddCurrency(CurrencyType::Money, level->MoneyCountForCompletedLevel(),
+                                 AddingType::PrefsAndUi);
+    CurrencyManager::AddCurrency(CurrencyType::Gold, level->GoldsCountForCompletedLevel(),
+                                 AddingType::PrefsAndUi);
     RankManager::AddRankPoints(level->RankPointsForCompletedLevel());
   }
   CurrencyManager::SetCurrency(CurrencyType::Steel, 0, AddingType::PrefsAndUi);

@@ -35,9 +35,9 @@ class MainSceneDebugWindow : public BaseDebugWindow {
   Ref<ChangeSquadDebugPopup> changeSquadDebugPopupPrefab;
 
   STEELHOLD_FIELDS(MainSceneDebugWindow, BaseDebugWindow, canReceiveDamage, skipWaveButton, nextLevelButton,
-                   levelIndexDropdown, setLevelButton, isNeedShowNukeWindow, spawnVehicle, vehicleTypeDropDown,
-                   showEnemiesWindowButton, loadMenuSceneButton, timeScaleInputField, changeSquadButton,
-                   changeSquadDebugPopupPrefab)
+                   levelIndexDropdown, setLevelButton, isNeedShowNukeWindow, spawnVehicle,
+                   vehicleTypeDropDown, showEnemiesWindowButton, loadMenuSceneButton, timeScaleInputField,
+                   changeSquadButton, changeSquadDebugPopupPrefab)
 };
 
 }  // namespace game

@@ -123,7 +123,8 @@ SceneObject& Content::BuildTemplate(const DataNode& data, std::string name) {
 
 Asset* Content::LoadAsset(const AssetSource& source, std::string_view name) {
   const std::string file = fmt::format("{}/{}{}", source.folder, name, source.load ? "" : ".yaml");
-  if (const auto known = library->assetsByFile.find(file); known != library->assetsByFile.end()) return known->second;
+  if (const auto known = library->assetsByFile.find(file); known != library->assetsByFile.end())
+    return known->second;
 
   if (source.load) {
     std::unique_ptr<Asset> asset = source.load(name);
@@ -131,7 +132,8 @@ Asset* Content::LoadAsset(const AssetSource& source, std::string_view name) {
   }
   if (!FindFile(file)) return nullptr;
   const DataNode& data = Data(file);
-  Asset& asset = AdoptAsset(ContentLoader::MakeAsset(data, UsualClass(source.folder, name)), std::string(name));
+  Asset& asset =
+      AdoptAsset(ContentLoader::MakeAsset(data, UsualClass(source.folder, name)), std::string(name));
   library->assetsByFile[file] = &asset;
   try {
     ContentLoader().FillAsset(asset, data);
@@ -155,7 +157,9 @@ Asset& Content::AdoptAsset(std::unique_ptr<Asset> asset, std::string name) {
   return *library->assets.emplace_back(std::move(asset));
 }
 
-void Content::Read(const DataNode& data, const TypeInfo& type, void* value) { ContentLoader().Read(data, type, value); }
+void Content::Read(const DataNode& data, const TypeInfo& type, void* value) {
+  ContentLoader().Read(data, type, value);
+}
 
 const DataNode& Content::Data(std::string_view file) {
   if (const auto known = library->data.find(file); known != library->data.end()) return known->second;
@@ -209,11 +213,13 @@ std::vector<std::string> Content::CheckAll() {
   for (const std::string& path : List("templates")) {
     complaints.Try("templates/" + path, [&] { LoadUnlessAbstract(path); });
   }
-  for (const std::string& name : List("scenes")) complaints.Try("scenes/" + name, [&] { LoadSceneTemplate(name); });
+  for (const std::string& name : List("scenes"))
+    complaints.Try("scenes/" + name, [&] { LoadSceneTemplate(name); });
   for (const ContentCheck* check : ContentCheck::All()) {
     Validator validator;
     complaints.Try(check->name, [&] { check->check(validator); });
-    for (const std::string& problem : validator.problems) complaints.Add(fmt::format("{}: {}", check->name, problem));
+    for (const std::string& problem : validator.problems)
+      complaints.Add(fmt::format("{}: {}", check->name, problem));
   }
   return complaints.all;
 }

@@ -18,7 +18,8 @@ constexpr int MAX_DEPTH = 64;
 bool IsNone(const DataNode& data) { return data.IsScalar() && data.Text() == "none"; }
 
 void Report(const Validator& validator, const DataNode& data, std::string_view subject) {
-  if (!validator.problems.empty()) data.Fail(fmt::format("{}: {}", subject, fmt::join(validator.problems, "; ")));
+  if (!validator.problems.empty())
+    data.Fail(fmt::format("{}: {}", subject, fmt::join(validator.problems, "; ")));
 }
 
 void CollectNamed(const SceneObject& object, std::string_view name, std::vector<SceneObject*>& found) {
@@ -35,7 +36,8 @@ SceneObject* Step(SceneObject& from, std::string_view name, const DataNode& data
   if (SceneObject* child = from.Find(name)) return child;
   std::vector<SceneObject*> found;
   CollectNamed(from, name, found);
-  if (found.size() > 1) data.Fail(fmt::format("'{}' could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+  if (found.size() > 1)
+    data.Fail(fmt::format("'{}' could be {} or {}", name, found[0]->Path(), found[1]->Path()));
   return found.empty() ? nullptr : found[0];
 }
 
@@ -47,7 +49,8 @@ SceneObject& ContentLoader::BuildTree(const DataNode& written, std::string name)
   return root;
 }
 
-SceneObject& ContentLoader::Build(const DataNode& normalised, std::string name, SceneObject* parent, int depth) {
+SceneObject& ContentLoader::Build(const DataNode& normalised, std::string name, SceneObject* parent,
+                                  int depth) {
   if (depth > MAX_DEPTH) normalised.Fail("this template contains itself");
   SceneObject& object = World::Current().NewObject(std::move(name), parent, true);
   const DataNode data = object_data::Resolve(normalised, filesOf[&object]);
@@ -57,7 +60,8 @@ SceneObject& ContentLoader::Build(const DataNode& normalised, std::string name, 
   if (data["turn"]) object.SetLocalEuler(Content::Read<Vec3>(data["turn"]));
   if (data["scale"]) object.SetLocalScale(Content::Read<Vec3>(data["scale"]));
   AddComponents(object, data["components"]);
-  for (const auto& [childName, child] : object_data::Children(data)) Build(child, childName, &object, depth + 1);
+  for (const auto& [childName, child] : object_data::Children(data))
+    Build(child, childName, &object, depth + 1);
   return object;
 }
 
@@ -183,7 +187,8 @@ void ContentLoader::ReadReference(const DataNode& data, const TypeInfo& type, vo
     SceneObject& object = FindObject(data, parts[0]);
     if (parts.size() == 1 && type.pointAt(reference, &object)) return;
     for (const auto& component : object.Components()) {
-      if ((parts.size() == 1 || IsCalled(*component, parts[1])) && type.pointAt(reference, component.get())) return;
+      if ((parts.size() == 1 || IsCalled(*component, parts[1])) && type.pointAt(reference, component.get()))
+        return;
     }
     data.Fail(fmt::format("'{}' ({}) has no {}", data.Text(), object.Path(), type.Name()));
   }

@@ -25,7 +25,8 @@ Number Required(std::optional<Number> number, const DataNode& data) {
 template <class Vector>
 Vector ReadVector(const DataNode& data) {
   if (data.IsScalar()) return Vector(data.Float());
-  if (std::ssize(data.Items()) != Vector::length()) data.Fail(fmt::format("{} numbers are expected", Vector::length()));
+  if (std::ssize(data.Items()) != Vector::length())
+    data.Fail(fmt::format("{} numbers are expected", Vector::length()));
   Vector vector;
   for (int i = 0; i < Vector::length(); i++) vector[i] = data.Items()[i].Float();
   return vector;

@@ -12,7 +12,8 @@ class Mixer : public Tracked {
  public:
   void OpenDevice() {
     device = SoundDevice::Open();
-    if (device) Application::OnPaused.Subscribe(this, [this](bool isPaused) { device->SetSuspended(isPaused); });
+    if (device)
+      Application::OnPaused.Subscribe(this, [this](bool isPaused) { device->SetSuspended(isPaused); });
   }
 
   void Restart(AudioSource& source) {

@@ -23,7 +23,8 @@ constexpr float MIN_REPEAT = 0.045f;
 
 std::vector<std::int16_t> ToWholeSamples(const std::vector<float>& samples) {
   std::vector<std::int16_t> whole(samples.size());
-  std::ranges::transform(samples, whole.begin(), [](float sample) { return static_cast<std::int16_t>(sample * 32000); });
+  std::ranges::transform(samples, whole.begin(),
+                         [](float sample) { return static_cast<std::int16_t>(sample * 32000); });
   return whole;
 }
 
@@ -70,7 +71,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
   return opened;
 }
 
-SoundDevice::SoundDevice(std::unique_ptr<Connection> connection) : connection(std::move(connection)), channels(CHANNELS) {
+SoundDevice::SoundDevice(std::unique_ptr<Connection> connection)
+    : connection(std::move(connection)), channels(CHANNELS) {
   for (ChannelState& channel : channels) alGenSources(1, &channel.source);
 }
 
@@ -119,7 +121,8 @@ std::optional<SoundDevice::Channel> SoundDevice::FreeChannel() const {
   return std::nullopt;
 }
 
-std::optional<SoundDevice::Channel> SoundDevice::Start(const AudioClip& clip, float position, const Settings& settings) {
+std::optional<SoundDevice::Channel> SoundDevice::Start(const AudioClip& clip, float position,
+                                                       const Settings& settings) {
   LoadedClip& loaded = clips[clip.Identity()];
   if (!Upload(loaded) || Time::RealNow() - loaded.lastStart < MIN_REPEAT) return std::nullopt;
   const auto channel = FreeChannel();
@@ -152,6 +155,8 @@ void SoundDevice::Stop(Channel channel) {
 
 void SoundDevice::Release(Channel channel) { channels[channel].isTaken = false; }
 
-void SoundDevice::SetSuspended(bool isSuspended) { (isSuspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(connection->device); }
+void SoundDevice::SetSuspended(bool isSuspended) {
+  (isSuspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(connection->device);
+}
 
 }  // namespace engine

@@ -32,8 +32,10 @@ std::optional<float> FrequencyOf(std::string_view name) {
   if (name.size() < 2 || name.size() > 3 || name.back() < '0' || name.back() > '8') return std::nullopt;
   const std::size_t semitone = SCALE.find(name[0]);
   const std::string_view accidental = name.substr(1, name.size() - 2);
-  if (semitone == SCALE.npos || !(accidental.empty() || accidental == "#" || accidental == "b")) return std::nullopt;
-  const int fromA4 = static_cast<int>(semitone) - 9 + (accidental == "#") - (accidental == "b") + 12 * (name.back() - '4');
+  if (semitone == SCALE.npos || !(accidental.empty() || accidental == "#" || accidental == "b"))
+    return std::nullopt;
+  const int fromA4 =
+      static_cast<int>(semitone) - 9 + (accidental == "#") - (accidental == "b") + 12 * (name.back() - '4');
   return 440 * std::exp2(static_cast<float>(fromA4) / 12);
 }
 
@@ -130,7 +132,8 @@ class Filter {
 float Envelope(const SoundVoice& voice, float time, float length) {
   const float edges = Clamp01(time / voice.attack) * Clamp01((length - time) / RELEASE);
   const float beat = voice.tremolo.y > 0 ? (1 - std::cos(2 * PI * voice.tremolo.x * time)) / 2 : 0;
-  return edges * std::pow(1 - InverseLerp(voice.attack, length, time), voice.fade) * (1 - voice.tremolo.y * beat);
+  return edges * std::pow(1 - InverseLerp(voice.attack, length, time), voice.fade) *
+         (1 - voice.tremolo.y * beat);
 }
 
 void AddNote(const SoundVoice& voice, const Note& note, RandomSource& noise, std::vector<float>& mix) {
@@ -163,14 +166,17 @@ void AddEchoes(Vec2 echo, std::vector<float>& mix) {
   }
 }
 
-bool IsAudible(Vec2 range) { return std::min(range.x, range.y) > 0 && std::max(range.x, range.y) <= MAX_FREQUENCY; }
+bool IsAudible(Vec2 range) {
+  return std::min(range.x, range.y) > 0 && std::max(range.x, range.y) <= MAX_FREQUENCY;
+}
 bool IsWithin(float value, float low, float high) { return value >= low && value <= high; }
 
 }  // namespace
 
 void SoundVoice::Validate(Validator& validator) const {
-  validator.Require(IsAudible(pitch) && (lowPass == Vec2(0) || IsAudible(lowPass)) && IsWithin(highPass, 0, MAX_FREQUENCY),
-                    "frequencies must be above 0 and at most 16000");
+  validator.Require(
+      IsAudible(pitch) && (lowPass == Vec2(0) || IsAudible(lowPass)) && IsWithin(highPass, 0, MAX_FREQUENCY),
+      "frequencies must be above 0 and at most 16000");
   validator.Require(attack > 0 && length > attack, "a note's length must exceed its attack, and that 0");
   validator.Require(start >= 0 && step > 0 && fade >= 0, "start, step and fade cannot be negative");
   validator.Require(IsWithin(resonance, 0, 0.95f), "resonance runs from 0 to 0.95");
@@ -178,8 +184,10 @@ void SoundVoice::Validate(Validator& validator) const {
 }
 
 void SoundRecipe::Validate(Validator& validator) const {
-  validator.Require(IsWithin(Length(), RELEASE, MAX_SECONDS), "a sound needs a note, and lasts two minutes at most");
-  validator.Require(IsWithin(volume, 0, 1) && IsWithin(variation, 0, 0.5f), "volume is at most 1, and variation 0.5");
+  validator.Require(IsWithin(Length(), RELEASE, MAX_SECONDS),
+                    "a sound needs a note, and lasts two minutes at most");
+  validator.Require(IsWithin(volume, 0, 1) && IsWithin(variation, 0, 0.5f),
+                    "volume is at most 1, and variation 0.5");
   validator.Require(echo.x >= 0 && IsWithin(echo.y, 0, 1), "an echo is a delay and a share of at most 1");
 }
 
@@ -187,7 +195,8 @@ float SoundRecipe::Length() const {
   if (loop > 0) return loop;
   float end = 0;
   for (const SoundVoice& voice : voices) {
-    for (const Note& note : NotesOf(voice).value_or(std::vector<Note>())) end = std::max(end, note.start + note.length);
+    for (const Note& note : NotesOf(voice).value_or(std::vector<Note>()))
+      end = std::max(end, note.start + note.length);
   }
   return end + echo.x * ECHOES;
 }

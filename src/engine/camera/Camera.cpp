@@ -48,14 +48,18 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   return {Vec2(local) / local.z / HalfExtent() * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(PixelSize(), 1); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
+}
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   const Vec3 local = Vec3((Vec2(viewport) * 2.0f - 1.0f) * HalfExtent(), 1) * viewport.z;
   return Object().DrawnPosition() + Object().DrawnRotation() * local;
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+  return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
+}
 
 CameraRay Camera::ViewportPointToRay(Vec2 viewport) const {
   const Vec3 direction = Object().DrawnRotation() * Vec3((viewport * 2.0f - 1.0f) * HalfExtent(), 1);
@@ -65,7 +69,8 @@ CameraRay Camera::ViewportPointToRay(Vec2 viewport) const {
 CameraRay Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / PixelSize()); }
 
 View Camera::MakeView() const {
-  View view = View::Perspective(Object().DrawnPosition(), Object().DrawnRotation(), HalfExtent(), nearPlane, farPlane);
+  View view = View::Perspective(Object().DrawnPosition(), Object().DrawnRotation(), HalfExtent(), nearPlane,
+                                farPlane);
   view.layers = cullingMask;
   view.lighting = isCloseUp ? Lighting::CloseUp() : Lighting{.fog = Palette::CurrentFog().WithAlpha(FAR_FOG)};
   view.lighting.hasShadows = shadowDistance > 0;
@@ -92,7 +97,8 @@ void Camera::Validate(Validator& validator) const {
 }
 
 Vec2 Camera::PixelSize() const {
-  return glm::max(targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Screen::Size(), Vec2(1));
+  return glm::max(targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Screen::Size(),
+                  Vec2(1));
 }
 
 Vec2 Camera::HalfExtent() const {

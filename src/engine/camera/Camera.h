@@ -73,8 +73,8 @@ class Camera : public Component {
   int order = 0;
   Ref<RenderTexture> targetTexture;
 
-  STEELHOLD_FIELDS(Camera, Component, fieldOfView, nearPlane, farPlane, cullingMask, background,
-                   isCloseUp, shadowDistance, order)
+  STEELHOLD_FIELDS(Camera, Component, fieldOfView, nearPlane, farPlane, cullingMask, background, isCloseUp,
+                   shadowDistance, order)
 };
 
 }  // namespace engine

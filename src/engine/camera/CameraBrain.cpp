@@ -29,7 +29,8 @@ Vec3 SubjectOf(const Shot& shot) { return shot.position + shot.rotation * FORWAR
 Shot Orbit(const Shot& from, const Shot& to, float t) {
   const Vec3 start = ToEuler(from.rotation);
   const Vec3 end = ToEuler(to.rotation);
-  const Quat rotation = FromEuler(start + Vec3(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), 0) * t);
+  const Quat rotation =
+      FromEuler(start + Vec3(DeltaAngle(start.x, end.x), DeltaAngle(start.y, end.y), 0) * t);
   const float distance = Lerp(from.subjectDistance, to.subjectDistance, t);
   return {Lerp(SubjectOf(from), SubjectOf(to), t) - rotation * FORWARD * distance, rotation,
           Lerp(from.fieldOfView, to.fieldOfView, t), distance};

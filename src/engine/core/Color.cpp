@@ -9,7 +9,8 @@
 namespace engine {
 
 std::optional<Color> Color::FromHex(std::string_view text) {
-  if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7 && text.size() != 9)) return std::nullopt;
+  if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7 && text.size() != 9))
+    return std::nullopt;
   const std::size_t digits = text.size() == 4 ? 1 : 2;
   float channels[] = {1, 1, 1, 1};
   for (std::size_t i = 0; 1 + i * digits < text.size(); i++) {

@@ -70,7 +70,8 @@ class YamlReader {
 namespace {
 
 auto FindEntry(auto& entries, std::string_view key) {
-  return std::find_if(entries.begin(), entries.end(), [key](const auto& entry) { return entry.first == key; });
+  return std::find_if(entries.begin(), entries.end(),
+                      [key](const auto& entry) { return entry.first == key; });
 }
 
 }  // namespace
@@ -137,7 +138,9 @@ const DataNode& DataNode::operator[](std::string_view key) const {
   return entry == Entries().end() ? ABSENT : entry->second;
 }
 
-bool DataNode::Has(std::string_view key) const { return IsMap() && FindEntry(Entries(), key) != Entries().end(); }
+bool DataNode::Has(std::string_view key) const {
+  return IsMap() && FindEntry(Entries(), key) != Entries().end();
+}
 
 const DataNode& DataNode::Required(std::string_view key) const {
   if ((*this)[key].IsNull()) Fail(fmt::format("'{}' is missing", key));
@@ -160,7 +163,9 @@ DataNode DataNode::Make(Body made) const {
   return DataNode(std::make_shared<Body>(std::move(made)));
 }
 
-DataNode DataNode::MakeText(std::string text) const { return Make({.kind = Body::Kind::Scalar, .text = std::move(text)}); }
+DataNode DataNode::MakeText(std::string text) const {
+  return Make({.kind = Body::Kind::Scalar, .text = std::move(text)});
+}
 
 DataNode DataNode::MakeNumber(float number) const { return MakeText(NumberText(number)); }
 
@@ -216,6 +221,8 @@ const std::string& DataNode::File() const {
 
 std::string DataNode::Where() const { return fmt::format("{}:{}", File(), body ? body->line : 0); }
 
-void DataNode::Fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", Where(), problem)); }
+void DataNode::Fail(std::string_view problem) const {
+  throw ContentError(fmt::format("{}: {}", Where(), problem));
+}
 
 }  // namespace engine

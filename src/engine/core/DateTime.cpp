@@ -40,8 +40,12 @@ CivilTime DateTime::ToCivil() const {
   const TimeSpan since{ticks};
   const std::chrono::year_month_day date = YEAR_ONE + std::chrono::days(since.Days());
   const auto number = [](auto part) { return static_cast<int>(static_cast<unsigned>(part)); };
-  return {static_cast<int>(date.year()), number(date.month()), number(date.day()),
-          since.Hours(),                 since.Minutes(),      since.Seconds()};
+  return {static_cast<int>(date.year()),
+          number(date.month()),
+          number(date.day()),
+          since.Hours(),
+          since.Minutes(),
+          since.Seconds()};
 }
 
 DateTime DateTime::ToUtc() const {
@@ -75,7 +79,8 @@ TimeSpan WallClock::ZoneOffset() {
 }
 
 void WallClock::Replace(DateTime utcNow, TimeSpan zoneOffset) {
-  const DateTime origin = DateTime{utcNow.ticks, DateTime::Kind::Utc} - TimeSpan::FromSeconds(Time::PreciseRealNow());
+  const DateTime origin =
+      DateTime{utcNow.ticks, DateTime::Kind::Utc} - TimeSpan::FromSeconds(Time::PreciseRealNow());
   *settings = {origin, zoneOffset, {}};
 }
 

@@ -62,12 +62,13 @@ Subscription EventBase::Add(Id owner, MethodKey method, std::function<void(void*
   if (!owner.IsAlive()) return Subscription::None;
   if (!handlers) {
     handlers = std::make_shared<Handlers>();
-    if (isGlobal) AtApplicationEnd([](void* event) { static_cast<EventBase*>(event)->handlers.reset(); }, this);
+    if (isGlobal)
+      AtApplicationEnd([](void* event) { static_cast<EventBase*>(event)->handlers.reset(); }, this);
   }
   if (handlers->list.size() == handlers->list.capacity()) handlers->Sweep();
   const Subscription subscription{++handlers->lastSubscription};
-  handlers->list.push_back(
-      std::make_unique<Handlers::Handler>(Handlers::Handler{owner, subscription, method, std::move(handler)}));
+  handlers->list.push_back(std::make_unique<Handlers::Handler>(
+      Handlers::Handler{owner, subscription, method, std::move(handler)}));
   return subscription;
 }
 

@@ -34,7 +34,8 @@ LogState& State() {
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
-  constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn,
+                                                  spdlog::level::err};
   const std::scoped_lock lock(State().mutex);
   State().logger.log(LEVELS[static_cast<int>(level)], spdlog::string_view_t(message.data(), message.size()));
   for (LogListener* listener : State().listeners) listener->hear(level, message);
@@ -50,7 +51,9 @@ void LogToFile(const std::filesystem::path& file) {
   }
 }
 
-void LogToTerminal(bool isOn) { State().terminal->set_level(isOn ? spdlog::level::warn : spdlog::level::off); }
+void LogToTerminal(bool isOn) {
+  State().terminal->set_level(isOn ? spdlog::level::warn : spdlog::level::off);
+}
 
 LogListener::LogListener(std::function<void(LogLevel, std::string_view)> hear) : hear(std::move(hear)) {
   const std::scoped_lock lock(State().mutex);

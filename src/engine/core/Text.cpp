@@ -47,7 +47,8 @@ std::string FormatNumber(double value, std::string_view format) {
   }
 
   const double unit = std::pow(10.0, decimals), rounded = std::round(std::abs(value) * unit) / unit;
-  std::string text = fmt::format("{:0{}.{}f}", rounded, std::max(1, wholeDigits + (decimals > 0 ? decimals + 1 : 0)), decimals);
+  std::string text = fmt::format("{:0{}.{}f}", rounded,
+                                 std::max(1, wholeDigits + (decimals > 0 ? decimals + 1 : 0)), decimals);
   for (; optionalDecimals > 0 && text.ends_with('0'); optionalDecimals--) text.pop_back();
   if (text.ends_with('.')) text.pop_back();
   return value < 0 && rounded > 0 ? "-" + text : text;
@@ -86,7 +87,8 @@ std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(
 
 std::string FillPattern(std::string_view pattern, const std::vector<PatternValue>& values) {
   std::string text;
-  for (std::size_t close; (close = pattern.find('}')) != std::string_view::npos; pattern.remove_prefix(close + 1)) {
+  for (std::size_t close; (close = pattern.find('}')) != std::string_view::npos;
+       pattern.remove_prefix(close + 1)) {
     const std::size_t open = pattern.rfind('{', close);
     const auto place = open == std::string_view::npos ? "" : pattern.substr(open + 1, close - open - 1);
     const std::size_t colon = std::min(place.find(':'), place.size());

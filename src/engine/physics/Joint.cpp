@@ -8,7 +8,8 @@ STEELHOLD_REGISTER(Joint)
 
 void Joint::FindBodies() {
   if (!body) body = GetComponent<RigidBody>();
-  if (!connectedBody && Object().Parent()) connectedBody = Object().Parent()->GetComponentInParents<RigidBody>();
+  if (!connectedBody && Object().Parent())
+    connectedBody = Object().Parent()->GetComponentInParents<RigidBody>();
 }
 
 void Joint::WhenLoaded() { FindBodies(); }

@@ -8,7 +8,8 @@ namespace {
 
 struct Found {
   bool operator<(const Found& other) const {
-    return std::pair(sqrDistance, collider->Identity()) < std::pair(other.sqrDistance, other.collider->Identity());
+    return std::pair(sqrDistance, collider->Identity()) <
+           std::pair(other.sqrDistance, other.collider->Identity());
   }
 
   float sqrDistance;
@@ -28,7 +29,8 @@ void ForEachCandidate(LayerMask mask, Triggers triggers, Visit visit) {
 }
 
 /// Nearest first.
-const std::vector<Found>& FindOverlaps(Geometry geometry, const Pose& pose, LayerMask mask, Triggers triggers) {
+const std::vector<Found>& FindOverlaps(Geometry geometry, const Pose& pose, LayerMask mask,
+                                       Triggers triggers) {
   Shape probe(std::move(geometry));
   probe.Place(pose);
   std::vector<Found>& found = *lastFound;
@@ -82,7 +84,8 @@ std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDis
   return ray.Result();
 }
 
-std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, const Collider& collider, float maxDistance) {
+std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, const Collider& collider,
+                                       float maxDistance) {
   NearestHit ray(origin, direction, maxDistance);
   if (ColliderProxy* present = ColliderProxy::Of(collider)) {
     present->FollowObject();
@@ -91,8 +94,8 @@ std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, const Collid
   return ray.Result();
 }
 
-std::span<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask mask, std::span<Collider*> buffer,
-                                            Triggers triggers) {
+std::span<Collider*> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask mask,
+                                            std::span<Collider*> buffer, Triggers triggers) {
   return Fill(buffer, FindOverlaps({.radius = radius}, {centre}, mask, triggers));
 }
 

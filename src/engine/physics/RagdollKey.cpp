@@ -10,8 +10,10 @@ DataNode BoneObject(const DataNode& bone) {
   bone.AllowOnly({"capsule", "joint"});
   const DataNode& capsule = bone.Required("capsule");
   // Stated outright, so that it also reads true while the collider is off.
-  const DataNode body = bone.MakeMap({{"isKinematic", bone.MakeText("true")}, {"centreOfMass", capsule.Required("centre")}});
-  DataNode components = bone.MakeMap({{"RigidBody", body}, {"CapsuleCollider", capsule.With("enabled", bone.MakeText("false"))}});
+  const DataNode body =
+      bone.MakeMap({{"isKinematic", bone.MakeText("true")}, {"centreOfMass", capsule.Required("centre")}});
+  DataNode components = bone.MakeMap(
+      {{"RigidBody", body}, {"CapsuleCollider", capsule.With("enabled", bone.MakeText("false"))}});
   if (bone.Has("joint")) components = components.With("Joint", bone["joint"]);
   return bone.MakeMap({{"components", components}});
 }

@@ -87,10 +87,13 @@ void Mesh::MakeShadowIndices() const {
   std::map<std::tuple<int, float, float, float>, std::uint32_t> firstAtPlace;
   const auto welded = [&](std::uint32_t index) {
     const MeshVertex& vertex = data.vertices[index];
-    return firstAtPlace.try_emplace({vertex.bone, vertex.position.x, vertex.position.y, vertex.position.z}, index).first->second;
+    return firstAtPlace
+        .try_emplace({vertex.bone, vertex.position.x, vertex.position.y, vertex.position.z}, index)
+        .first->second;
   };
   for (const Submesh& submesh : data.submeshes) {
-    Submesh& range = shadowRanges.emplace_back(Submesh{static_cast<int>(data.indices.size() + shadowIndices.size())});
+    Submesh& range =
+        shadowRanges.emplace_back(Submesh{static_cast<int>(data.indices.size() + shadowIndices.size())});
     for (int i = 0; data.castsShadows && i < submesh.indexCount; i += 3) {
       const auto corners = std::span(data.indices).subspan(submesh.firstIndex + i, 3);
       Bounds extent;

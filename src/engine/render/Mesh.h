@@ -51,8 +51,9 @@ struct MeshData {
 };
 
 /// A shape to draw. Content names a recipe of content/models ("units/soldier"), or "quad" (1 m square, seen
-/// from -z) or "plane" (1 m square, seen from above) or "sector" (1 m across, for the shader of that name). A recipe's name may go on with colours to rename and a
-/// theme to keep: "vehicles/car team=enemy theme=winter". It reaches the device when it is first drawn.
+/// from -z) or "plane" (1 m square, seen from above) or "sector" (1 m across, for the shader of that name). A
+/// recipe's name may go on with colours to rename and a theme to keep: "vehicles/car team=enemy
+/// theme=winter". It reaches the device when it is first drawn.
 class Mesh : public Asset {
  public:
   static constexpr std::string_view CONTENT_FOLDER = "models";
@@ -81,7 +82,7 @@ class Mesh : public Asset {
   const gl::Geometry& OnDevice() const;
   /// The indices on the device that draw a submesh. For its shadow they share more vertices and leave out
   /// details too small to cast one.
-    Submesh RangeOf(int submesh, bool isShadow) const;
+  Submesh RangeOf(int submesh, bool isShadow) const;
 
  private:
   void MakeShadowIndices() const;

@@ -14,7 +14,8 @@ constexpr float POSE_SLACK = 1.15f;
 Global<std::vector<Mat4>> poseScratch;
 
 float LargestScale(const Mat4& matrix) {
-  return std::sqrt(std::max({SqrLength(Vec3(matrix[0])), SqrLength(Vec3(matrix[1])), SqrLength(Vec3(matrix[2]))}));
+  return std::sqrt(
+      std::max({SqrLength(Vec3(matrix[0])), SqrLength(Vec3(matrix[1])), SqrLength(Vec3(matrix[2]))}));
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ std::optional<int> Palette::FindSlot(std::string_view colorName) {
   return index ? std::optional(*index + 1) : std::nullopt;
 }
 
-std::optional<int> Palette::FindTheme(std::string_view themeName) { return IndexIn(table->themeNames, themeName); }
+std::optional<int> Palette::FindTheme(std::string_view themeName) {
+  return IndexIn(table->themeNames, themeName);
+}
 
 Color Palette::ColorOf(int slot, int theme) { return table->themes[theme][slot - 1]; }
 
@@ -73,7 +75,9 @@ Color Palette::CurrentFog() { return table->themes[CurrentTheme()][table->fogInd
 
 STEELHOLD_REGISTER(Environment)
 
-void Environment::WhenEnabled() { themesInUse->push_back({Identity(), Palette::FindTheme(theme).value_or(0)}); }
+void Environment::WhenEnabled() {
+  themesInUse->push_back({Identity(), Palette::FindTheme(theme).value_or(0)});
+}
 
 void Environment::WhenDisabled() {
   std::erase_if(*themesInUse, [this](const ThemeInUse& use) { return use.environment == Identity(); });

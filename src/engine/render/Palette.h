@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// The colours of content/palette.yaml. Each has a slot, counted from 1, and each theme a number: 0 stands for
-/// the defaults.
+/// The colours of content/palette.yaml. Each has a slot, counted from 1, and each theme a number: 0 stands
+/// for the defaults.
 class Palette {
  public:
   static std::optional<int> FindSlot(std::string_view colorName);
@@ -23,7 +23,8 @@ class Palette {
   static Color CurrentFog();
 };
 
-/// While it is enabled, its theme colours the ground, the fog, and every model that names no theme of its own.
+/// While it is enabled, its theme colours the ground, the fog, and every model that names no theme of its
+/// own.
 class Environment : public Component {
  protected:
   void WhenEnabled() override;

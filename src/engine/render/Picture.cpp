@@ -43,11 +43,12 @@ void Picture::WritePng(const std::filesystem::path& file) const {
   for (std::size_t i = 0; i < straight.size(); i += 4) {
     std::uint8_t* pixel = &straight[i];
     if (pixel[3] == 0) continue;
-    for (int channel = 0; channel < 3; channel++) pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
+    for (int channel = 0; channel < 3; channel++)
+      pixel[channel] = std::min(pixel[channel] * 255 / pixel[3], 255);
   }
-  const SurfacePointer surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-      &SDL_FreeSurface);
+  const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
+                                                                  width * 4, SDL_PIXELFORMAT_RGBA32),
+                               &SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
   }

@@ -12,7 +12,9 @@ class Quality {
 
   static int Level() { return LEVEL_COUNT - 1 - *levelsBelowHighest; }
   /// Clamped. It shows from the next frame that is drawn.
-  static void SetLevel(int level) { *levelsBelowHighest = LEVEL_COUNT - 1 - Clamp(level, 0, LEVEL_COUNT - 1); }
+  static void SetLevel(int level) {
+    *levelsBelowHighest = LEVEL_COUNT - 1 - Clamp(level, 0, LEVEL_COUNT - 1);
+  }
   /// In texels along each side.
   static int ShadowMapSize() { return 512 << Level(); }
 

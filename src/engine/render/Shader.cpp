@@ -15,8 +15,9 @@ void Shader::WhenLoaded() {
 }
 
 void Shader::Validate(Validator& validator) const {
-  validator.Require(surface == Surface::Hidden || (!fragment.empty() && Content::FindFile("shaders/" + fragment)),
-                    fmt::format("there is no fragment file '{}'", fragment));
+  validator.Require(
+      surface == Surface::Hidden || (!fragment.empty() && Content::FindFile("shaders/" + fragment)),
+      fmt::format("there is no fragment file '{}'", fragment));
 }
 
 }  // namespace engine

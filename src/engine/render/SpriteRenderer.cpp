@@ -59,7 +59,8 @@ void SpriteRenderer::Submit(DrawList& list) const {
   };
   const WorldVertex corners[] = {cornerAt({0, 0}), cornerAt({0, 1}), cornerAt({1, 1}), cornerAt({1, 0})};
   constexpr std::uint32_t QUAD[] = {0, 1, 2, 0, 2, 3};
-  list.AddTriangles(corners, QUAD, {&TextureOf(*sprite), &GetMaterial(), false, isOnTop}, {centre, sortingOrder});
+  list.AddTriangles(corners, QUAD, {&TextureOf(*sprite), &GetMaterial(), false, isOnTop},
+                    {centre, sortingOrder});
 }
 
 void SpriteRenderer::WarmUp() const {

@@ -58,9 +58,10 @@ void Action::Validate(Validator& validator) const {
   validator.Require(target, "an action needs a target");
   if (!target || IsSwitch(operation)) return;
   const auto& components = target->Components();
-  validator.Require(std::any_of(components.begin(), components.end(),
-                                [this](const auto& component) { return Operation::Find(operation, *component); }),
-                    fmt::format("nothing on {} has the operation '{}'", target->Path(), operation));
+  validator.Require(
+      std::any_of(components.begin(), components.end(),
+                  [this](const auto& component) { return Operation::Find(operation, *component); }),
+      fmt::format("nothing on {} has the operation '{}'", target->Path(), operation));
 }
 
 void InvokeAll(const std::vector<Action>& actions) {

@@ -87,7 +87,8 @@ void Application::RunFrame(float realSeconds) {
   RunPhysicsSteps();
   world.Tick(Hook::Frame);
   ResumeRoutines(false);
-  for (const Phase phase : {Phase::Tweens, Phase::Animators, Phase::Particles, Phase::Cameras}) RunPhase(phase);
+  for (const Phase phase : {Phase::Tweens, Phase::Animators, Phase::Particles, Phase::Cameras})
+    RunPhase(phase);
   world.Tick(Hook::AfterFrame);
   RunPhase(Phase::Layout);
   RunPhase(Phase::Sound);

@@ -26,7 +26,8 @@ void Cloner::CopyComponent(const Component& source, SceneObject& object) {
   Component& copy = World::Attach(object, *source.classInfo);
   copy.isEnabled = source.isEnabled;
   for (const FieldInfo& field : source.classInfo->Type().fields) {
-    field.type().assign(field.In(static_cast<Reflected*>(&copy)), field.In(static_cast<const Reflected*>(&source)));
+    field.type().assign(field.In(static_cast<Reflected*>(&copy)),
+                        field.In(static_cast<const Reflected*>(&source)));
   }
   copies[&source] = &copy;
   components.emplace_back(&source, &copy);
@@ -41,7 +42,8 @@ void Cloner::Remap(const TypeInfo& type, void* value) const {
   using Kind = TypeInfo::Kind;
   if (type.kind == Kind::Reference) {
     if (type.assetSource) return;
-    if (const auto copy = copies.find(type.target(value).Get()); copy != copies.end()) type.pointAt(value, copy->second);
+    if (const auto copy = copies.find(type.target(value).Get()); copy != copies.end())
+      type.pointAt(value, copy->second);
   } else if (type.kind == Kind::Record) {
     for (const FieldInfo& field : type.fields) Remap(field.type(), field.In(value));
   } else if (type.elementType) {

@@ -50,19 +50,22 @@ void Component::Remove() { World::Current().DoomComponent(*this); }
 void Component::Deliver(Hook hook, Collider& other) {
   World::StartIfPending(*this);
   if (!isCreated || !object->IsActive()) return;
-  Guarded(Identity(), [&] { hook == Hook::TriggerEntered ? WhenTriggerEntered(other) : WhenTriggerLeft(other); });
+  Guarded(Identity(),
+          [&] { hook == Hook::TriggerEntered ? WhenTriggerEntered(other) : WhenTriggerLeft(other); });
 }
 
 void Component::Deliver(Hook hook, const Contact& contact) {
   World::StartIfPending(*this);
   if (!isCreated || !object->IsActive()) return;
-  Guarded(Identity(), [&] { hook == Hook::ContactBegan ? WhenContactBegan(contact) : WhenContactEnded(contact); });
+  Guarded(Identity(),
+          [&] { hook == Hook::ContactBegan ? WhenContactBegan(contact) : WhenContactEnded(contact); });
 }
 
 void Component::Deliver(Hook hook, const PointerEvent& pointer) {
   constexpr void (Component::*METHODS[])(const PointerEvent&) = {
-      &Component::WhenPointerDown, &Component::WhenPointerUp, &Component::WhenClicked, &Component::WhenDragBegan,
-      &Component::WhenDragged,     &Component::WhenDragEnded, &Component::WhenScrolled};
+      &Component::WhenPointerDown, &Component::WhenPointerUp, &Component::WhenClicked,
+      &Component::WhenDragBegan,   &Component::WhenDragged,   &Component::WhenDragEnded,
+      &Component::WhenScrolled};
   World::StartIfPending(*this);
   Guarded(Identity(), [&] { (this->*METHODS[Offset(hook, Hook::PointerDown)])(pointer); });
 }

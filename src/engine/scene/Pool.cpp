@@ -69,7 +69,9 @@ void Pool::PrepareObjects(const SceneObject& source, int count) {
   while (shelf.made < count) shelf.idle.emplace_back(Shelves().Make(source));
 }
 
-bool Pool::HoldsObject(const SceneObject& source) { return *current && Shelves().shelves.contains(source.Identity()); }
+bool Pool::HoldsObject(const SceneObject& source) {
+  return *current && Shelves().shelves.contains(source.Identity());
+}
 
 Tracked& Pool::TakePart(const SceneObject& source, const Tracked& part, const Placement& placement) {
   SceneObject& instance = Shelves().TakeIdleOrMake(source);
@@ -79,8 +81,10 @@ Tracked& Pool::TakePart(const SceneObject& source, const Tracked& part, const Pl
   instance.SetActive(false);
   instance.SetParent(placement.parent, Keep::LocalPose);
   instance.SetLocalScale(source.LocalScale());
-  placement.position ? instance.SetPosition(*placement.position) : instance.SetLocalPosition(source.LocalPosition());
-  placement.rotation ? instance.SetRotation(*placement.rotation) : instance.SetLocalRotation(source.LocalRotation());
+  placement.position ? instance.SetPosition(*placement.position)
+                     : instance.SetLocalPosition(source.LocalPosition());
+  placement.rotation ? instance.SetRotation(*placement.rotation)
+                     : instance.SetLocalRotation(source.LocalRotation());
   instance.SetActive(true);
 
   for (const auto& component : instance.Components()) {

@@ -51,7 +51,8 @@ void World::RefreshActivity(const std::vector<SceneObject*>& subtrees) {
 }
 
 void World::MarkActivity(SceneObject& object) {
-  const bool isActive = object.isActiveSelf && !object.isTemplate && (!object.parent || object.parent->isActive);
+  const bool isActive =
+      object.isActiveSelf && !object.isTemplate && (!object.parent || object.parent->isActive);
   if (isActive == object.isActive) return;
   object.isActive = isActive;
   if (isActive) object.SnapDrawnPose();
@@ -75,8 +76,10 @@ void World::Refresh(Component& component) {
   }
   // Read only now: the created hook may have switched the component or its object off.
   const bool shouldRun = component.object->isActive && component.isEnabled;
-  if (shouldRun && !component.isRunning) StartRunning(component);
-  else if (!shouldRun && component.isRunning) StopRunning(component);
+  if (shouldRun && !component.isRunning)
+    StartRunning(component);
+  else if (!shouldRun && component.isRunning)
+    StopRunning(component);
 }
 
 void World::StartRunning(Component& component) {
@@ -187,7 +190,8 @@ void World::FreeDoomed() {
   for (const auto& component : std::exchange(doomedComponents, {})) {
     if (!component) continue;
     SceneObject& object = component->Object();
-    std::erase_if(object.components, [gone = component.Get()](const auto& each) { return each.get() == gone; });
+    std::erase_if(object.components,
+                  [gone = component.Get()](const auto& each) { return each.get() == gone; });
     object.MarkStructureChanged();
   }
 

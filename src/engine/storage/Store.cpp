@@ -114,7 +114,8 @@ std::vector<std::string> Store::Keys() {
 }
 
 void Store::ReportIgnored(std::string_view key, std::string_view why) {
-  if (store->reportedKeys.emplace(key).second) LogWarning("Ignoring damaged progress under '{}': {}", key, why);
+  if (store->reportedKeys.emplace(key).second)
+    LogWarning("Ignoring damaged progress under '{}': {}", key, why);
 }
 
 void Store::SetInt(std::string_view key, int value) { Set(key, value); }

@@ -11,9 +11,9 @@ namespace engine {
 using StoredValue = std::variant<int, float, std::string>;
 
 /// The player's saved progress: integers, floats and strings by key. A key holds one kind at a time, and
-/// a read of another kind is reported and gives the fallback. Reads come from memory. All writes of one frame reach the
-/// disk as one transaction, so a kill never separates a price from what it bought. No call fails: a disk
-/// that does is logged once and tried again. Main thread only.
+/// a read of another kind is reported and gives the fallback. Reads come from memory. All writes of one frame
+/// reach the disk as one transaction, so a kill never separates a price from what it bought. No call fails: a
+/// disk that does is logged once and tried again. Main thread only.
 class Store {
  public:
   static int GetInt(std::string_view key, int fallback = 0);

@@ -33,7 +33,8 @@ const FcChar8* ToFontText(const std::string& text) { return reinterpret_cast<con
 
 std::string FileOf(const FcPattern* font) {
   FcChar8* file = nullptr;
-  return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch ? reinterpret_cast<const char*>(file) : "";
+  return FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch ? reinterpret_cast<const char*>(file)
+                                                                      : "";
 }
 
 bool HasCharacter(const FcPattern* font, char32_t character) {
@@ -65,7 +66,8 @@ class Library {
 
   std::optional<int> FaceOfFile(const std::string& name) {
     const auto [known, isNew] = byFile.try_emplace(name);
-    if (isNew) known->second = OpenFirst([&](const FcPattern* font) { return FileOf(font).ends_with("/" + name); });
+    if (isNew)
+      known->second = OpenFirst([&](const FcPattern* font) { return FileOf(font).ends_with("/" + name); });
     return known->second;
   }
 
@@ -75,7 +77,8 @@ class Library {
       if (face && FT_Get_Char_Index(faces[*face].outlines.get(), character) != 0) return face;
     }
     const auto [known, isNew] = byCharacter.try_emplace(character);
-    if (isNew) known->second = OpenFirst([&](const FcPattern* font) { return HasCharacter(font, character); });
+    if (isNew)
+      known->second = OpenFirst([&](const FcPattern* font) { return HasCharacter(font, character); });
     return known->second;
   }
 
@@ -146,7 +149,9 @@ OwnedGlyph RenderLoaded(FT_Face face, float radius) {
   return isRendered ? std::move(owned) : nullptr;
 }
 
-const FT_BitmapGlyphRec& BitmapOf(const OwnedGlyph& glyph) { return *reinterpret_cast<FT_BitmapGlyph>(glyph.get()); }
+const FT_BitmapGlyphRec& BitmapOf(const OwnedGlyph& glyph) {
+  return *reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+}
 
 void Overlay(Picture& picture, int left, int top, const FT_BitmapGlyphRec& layer) {
   for (int y = 0; y < static_cast<int>(layer.bitmap.rows); y++) {
@@ -170,7 +175,9 @@ int Fonts::FaceFor(char32_t character, int preferred) {
 
 const std::vector<std::string>& Fonts::FirstFallbacks() { return library->firstFallbacks; }
 
-void Fonts::SetFirstFallbacks(std::vector<std::string> fileNames) { library->firstFallbacks = std::move(fileNames); }
+void Fonts::SetFirstFallbacks(std::vector<std::string> fileNames) {
+  library->firstFallbacks = std::move(fileNames);
+}
 
 bool Fonts::IsInstalled(const std::string& fileName) { return library->FaceOfFile(fileName).has_value(); }
 
@@ -208,7 +215,8 @@ GlyphPicture Fonts::Rasterise(const GlyphKey& glyph, float pixelsPerEm) {
   Overlay(picture, left, top, BitmapOf(body));
   if (band) Overlay(picture, left, top, outer);
 
-  const Rect bounds{Vec2(left, top - picture.height) / pixelsPerEm, Vec2(left + picture.width, top) / pixelsPerEm};
+  const Rect bounds{Vec2(left, top - picture.height) / pixelsPerEm,
+                    Vec2(left + picture.width, top) / pixelsPerEm};
   return {std::move(picture), bounds};
 }
 

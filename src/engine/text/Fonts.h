@@ -43,7 +43,8 @@ class Fonts {
   /// `preferred` if it has the character or no face has.
   static int FaceFor(char32_t character, int preferred);
 
-  /// Fonts by file name, tried in this order before any other fallback. Text that is already shaped keeps its own.
+  /// Fonts by file name, tried in this order before any other fallback. Text that is already shaped keeps its
+  /// own.
   static const std::vector<std::string>& FirstFallbacks();
   static void SetFirstFallbacks(std::vector<std::string> fileNames);
   static bool IsInstalled(const std::string& fileName);

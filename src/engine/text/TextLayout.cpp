@@ -29,7 +29,8 @@ TextLayout::TextLayout(const std::vector<Letter>& letters, int face) {
       run.push_back(letter.code);
     }
     for (const ShapedGlyph& glyph : Fonts::Shape(runFace, run)) {
-      pieces.push_back({letters[start + glyph.character], {runFace, glyph.index}, glyph.advance, glyph.offset});
+      pieces.push_back(
+          {letters[start + glyph.character], {runFace, glyph.index}, glyph.advance, glyph.offset});
     }
     start += run.size();
   }
@@ -64,7 +65,8 @@ void TextLayout::Wrap(float width) {
 }
 
 Vec2 TextLayout::Size() const {
-  return {std::ranges::max(lines, {}, &Line::width).width, 1 + LINE_PITCH * static_cast<float>(lines.size() - 1)};
+  return {std::ranges::max(lines, {}, &Line::width).width,
+          1 + LINE_PITCH * static_cast<float>(lines.size() - 1)};
 }
 
 }  // namespace engine

@@ -97,7 +97,8 @@ Tween Tween::Append(Tween nested) const {
 }
 
 Tween Tween::Join(Tween nested) const {
-  return Changed<SequenceTween>(*this, State(), [&](auto& sequence) { sequence.Insert(sequence.lastAppendAt, nested); });
+  return Changed<SequenceTween>(*this, State(),
+                                [&](auto& sequence) { sequence.Insert(sequence.lastAppendAt, nested); });
 }
 
 Tween Tween::Insert(float atSeconds, Tween nested) const {
@@ -111,10 +112,13 @@ Tween Tween::AppendInterval(float seconds) const {
   });
 }
 
-Tween Tween::AppendCallback(Callback<> callback) const { return InsertCallback(Duration(), std::move(callback)); }
+Tween Tween::AppendCallback(Callback<> callback) const {
+  return InsertCallback(Duration(), std::move(callback));
+}
 
 Tween Tween::InsertCallback(float atSeconds, Callback<> callback) const {
-  return Changed<SequenceTween>(*this, State(), [&](auto& sequence) { sequence.Insert(atSeconds, std::move(callback)); });
+  return Changed<SequenceTween>(*this, State(),
+                                [&](auto& sequence) { sequence.Insert(atSeconds, std::move(callback)); });
 }
 
 Tween Tween::LookAhead(float share) const {
@@ -122,7 +126,8 @@ Tween Tween::LookAhead(float share) const {
 }
 
 Tween Tween::OnWaypoint(Callback<int> callback) const {
-  return Changed<PathTween>(*this, State(), [&](auto& path) { path.onWaypoint.push_back(std::move(callback)); });
+  return Changed<PathTween>(*this, State(),
+                            [&](auto& path) { path.onWaypoint.push_back(std::move(callback)); });
 }
 
 Tween Tween::ChangePath(std::vector<Vec3> waypoints) const {
@@ -155,7 +160,9 @@ Tween Tween::Rewind() const {
 
 Tween Tween::Restart() const { return Rewind().Play(); }
 
-bool Tween::IsPlaying() const { return *this && !State()->isPaused && !State()->isComplete && !State()->IsOrphaned(); }
+bool Tween::IsPlaying() const {
+  return *this && !State()->isPaused && !State()->isComplete && !State()->IsOrphaned();
+}
 bool Tween::IsComplete() const { return *this && State()->isComplete; }
 float Tween::Elapsed() const { return *this ? static_cast<float>(State()->elapsed) : 0; }
 float Tween::Duration() const { return *this ? State()->duration : 0; }

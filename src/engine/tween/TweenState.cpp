@@ -137,7 +137,8 @@ void SequenceTween::Insert(float at, Callback<> callback) { Add({at, nullptr, st
 
 void SequenceTween::Add(Entry entry, float length) {
   duration = std::max(duration, entry.at + length);
-  const auto later = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.at > entry.at; });
+  const auto later =
+      std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.at > entry.at; });
   entries.insert(later, std::move(entry));
 }
 
@@ -205,7 +206,8 @@ void PathTween::Begin() {
     const Vec3 leave = stride == 3 ? waypoints[3 * i + 1] : from + (to - previous) / 6.0f;
     const Vec3 arrive = stride == 3 ? waypoints[3 * i + 2] : to - (next - from) / 6.0f;
     for (std::size_t piece = 1; piece <= piecesPerSegment; piece++) {
-      const Vec3 point = Bezier(from, leave, arrive, to, static_cast<float>(piece) / static_cast<float>(piecesPerSegment));
+      const Vec3 point =
+          Bezier(from, leave, arrive, to, static_cast<float>(piece) / static_cast<float>(piecesPerSegment));
       distances.push_back(distances.back() + Distance(points.back(), point));
       points.push_back(point);
     }

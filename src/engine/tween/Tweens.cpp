@@ -27,8 +27,10 @@ void Advance(TweenState& tween, float seconds) {
 void PlayFrame() {
   ForEachTween([](TweenState& tween) {
     if (tween.IsOrphaned()) return tween.Kill();
-    if (tween.clock == TweenClock::Real) Advance(tween, Time::RealDelta());
-    else if (tween.clock == TweenClock::Game && Time::Delta() > 0) Advance(tween, Time::Delta());
+    if (tween.clock == TweenClock::Real)
+      Advance(tween, Time::RealDelta());
+    else if (tween.clock == TweenClock::Game && Time::Delta() > 0)
+      Advance(tween, Time::Delta());
   });
   std::erase_if(*tweens, [](const auto& tween) { return !tween || !tween->IsAlive(); });
 }
@@ -37,8 +39,8 @@ const FrameTask PLAY_TWEENS(Phase::Tweens, &PlayFrame);
 
 using Mix = std::function<Vec4(Vec4, Vec4, float)>;
 
-Tween LaunchValue(Owner target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 end, float seconds,
-                  Mix mix) {
+Tween LaunchValue(Owner target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 end,
+                  float seconds, Mix mix) {
   auto tween = std::make_unique<ValueTween>();
   tween->target = target.Identity();
   if (tween->target.IsEmpty()) ThrowAbsent({});
@@ -52,8 +54,8 @@ Tween LaunchValue(Owner target, std::function<Vec4()> read, std::function<void(V
 template <auto GET, auto SET>
 Tween TweenVector(SceneObject& object, Vec3 end, float seconds, Mix mix = {}) {
   return LaunchValue(
-      object, [&object] { return Vec4((object.*GET)(), 0); }, [&object](Vec4 value) { (object.*SET)(Vec3(value)); },
-      Vec4(end, 0), seconds, std::move(mix));
+      object, [&object] { return Vec4((object.*GET)(), 0); },
+      [&object](Vec4 value) { (object.*SET)(Vec3(value)); }, Vec4(end, 0), seconds, std::move(mix));
 }
 
 template <auto GET, auto SET>
@@ -74,8 +76,9 @@ Quat Unpack(Vec4 numbers) { return {numbers.w, numbers.x, numbers.y, numbers.z};
 template <auto GET, auto SET>
 Tween TweenRotation(SceneObject& object, Quat end, float seconds) {
   return LaunchValue(
-      object, [&object] { return Pack((object.*GET)()); }, [&object](Vec4 value) { (object.*SET)(Unpack(value)); },
-      Pack(end), seconds, [](Vec4 from, Vec4 to, float share) { return Pack(glm::slerp(Unpack(from), Unpack(to), share)); });
+      object, [&object] { return Pack((object.*GET)()); },
+      [&object](Vec4 value) { (object.*SET)(Unpack(value)); }, Pack(end), seconds,
+      [](Vec4 from, Vec4 to, float share) { return Pack(glm::slerp(Unpack(from), Unpack(to), share)); });
 }
 
 /// Swings through `offsets`, which begin and end at zero, around the start value.
@@ -98,7 +101,8 @@ Mix FadingSwings(Vec3 strength, float seconds, int vibrato, bool isRandom) {
   return Swing(std::move(offsets));
 }
 
-Tween LaunchPath(SceneObject& object, std::vector<Vec3> waypoints, float seconds, PathType type, bool isLocal) {
+Tween LaunchPath(SceneObject& object, std::vector<Vec3> waypoints, float seconds, PathType type,
+                 bool isLocal) {
   auto path = std::make_unique<PathTween>();
   path->target = object.Identity();
   path->object = &object;
@@ -109,7 +113,8 @@ Tween LaunchPath(SceneObject& object, std::vector<Vec3> waypoints, float seconds
 }
 
 constexpr auto TWEEN_POSITION = TweenVector<&SceneObject::Position, &SceneObject::SetPosition>;
-constexpr auto TWEEN_LOCAL_POSITION = TweenVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>;
+constexpr auto TWEEN_LOCAL_POSITION =
+    TweenVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>;
 constexpr auto TWEEN_LOCAL_EULER = TweenVector<&SceneObject::LocalEuler, &SceneObject::SetLocalEuler>;
 constexpr auto TWEEN_SCALE = TweenVector<&SceneObject::LocalScale, &SceneObject::SetLocalScale>;
 
@@ -135,11 +140,14 @@ Tween Sequence(Owner owner) {
   return TweenState::Launch(std::make_unique<SequenceTween>()).SetEase(Ease::Linear).LinkTo(owner);
 }
 
-Tween TweenNumbers(Owner target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 end, float seconds) {
+Tween TweenNumbers(Owner target, std::function<Vec4()> read, std::function<void(Vec4)> write, Vec4 end,
+                   float seconds) {
   return LaunchValue(target, std::move(read), std::move(write), end, seconds, {});
 }
 
-Tween MoveTo(SceneObject& object, Vec3 position, float seconds) { return TWEEN_POSITION(object, position, seconds, {}); }
+Tween MoveTo(SceneObject& object, Vec3 position, float seconds) {
+  return TWEEN_POSITION(object, position, seconds, {});
+}
 
 Tween MoveTo(SceneObject& object, Axis axis, float coordinate, float seconds) {
   return TweenAxis<&SceneObject::Position, &SceneObject::SetPosition>(object, axis, coordinate, seconds);
@@ -150,21 +158,29 @@ Tween MoveLocalTo(SceneObject& object, Vec3 position, float seconds) {
 }
 
 Tween MoveLocalTo(SceneObject& object, Axis axis, float coordinate, float seconds) {
-  return TweenAxis<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, axis, coordinate, seconds);
+  return TweenAxis<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, axis, coordinate,
+                                                                                seconds);
 }
 
-Tween ScaleTo(SceneObject& object, Vec3 scale, float seconds) { return TWEEN_SCALE(object, scale, seconds, {}); }
-Tween ScaleTo(SceneObject& object, float scale, float seconds) { return ScaleTo(object, Vec3(scale), seconds); }
+Tween ScaleTo(SceneObject& object, Vec3 scale, float seconds) {
+  return TWEEN_SCALE(object, scale, seconds, {});
+}
+Tween ScaleTo(SceneObject& object, float scale, float seconds) {
+  return ScaleTo(object, Vec3(scale), seconds);
+}
 
 Tween RotateTo(SceneObject& object, Quat rotation, float seconds) {
   return TweenRotation<&SceneObject::Rotation, &SceneObject::SetRotation>(object, rotation, seconds);
 }
 
 Tween RotateLocalTo(SceneObject& object, Quat rotation, float seconds) {
-  return TweenRotation<&SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(object, rotation, seconds);
+  return TweenRotation<&SceneObject::LocalRotation, &SceneObject::SetLocalRotation>(object, rotation,
+                                                                                    seconds);
 }
 
-Tween SpinLocalTo(SceneObject& object, Vec3 degrees, float seconds) { return TWEEN_LOCAL_EULER(object, degrees, seconds, {}); }
+Tween SpinLocalTo(SceneObject& object, Vec3 degrees, float seconds) {
+  return TWEEN_LOCAL_EULER(object, degrees, seconds, {});
+}
 
 Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float seconds) {
   const auto arc = [height, jumps](Vec4 start, Vec4 end, float share) {
@@ -175,19 +191,23 @@ Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float 
 }
 
 Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato) {
-  return TWEEN_LOCAL_POSITION(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true)).SetEase(Ease::Linear);
+  return TWEEN_LOCAL_POSITION(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true))
+      .SetEase(Ease::Linear);
 }
 
 Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato) {
-  return TWEEN_LOCAL_EULER(object, ZERO, seconds, FadingSwings(degrees, seconds, vibrato, true)).SetEase(Ease::Linear);
+  return TWEEN_LOCAL_EULER(object, ZERO, seconds, FadingSwings(degrees, seconds, vibrato, true))
+      .SetEase(Ease::Linear);
 }
 
 Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato) {
-  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true)).SetEase(Ease::Linear);
+  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true))
+      .SetEase(Ease::Linear);
 }
 
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato) {
-  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(punch, seconds, vibrato, false)).SetEase(Ease::Linear);
+  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(punch, seconds, vibrato, false))
+      .SetEase(Ease::Linear);
 }
 
 Tween FollowPath(SceneObject& object, std::vector<Vec3> waypoints, float seconds, PathType type) {
@@ -217,13 +237,16 @@ void Tweens::Complete(TweenId id, bool withCallbacks) {
 
 bool Tweens::IsAnyPlaying(TweenId id) {
   bool isPlaying = false;
-  ForEachTween([&](const TweenState& tween) { isPlaying |= Matches(tween, id) && !tween.isPaused && !tween.isComplete; });
+  ForEachTween([&](const TweenState& tween) {
+    isPlaying |= Matches(tween, id) && !tween.isPaused && !tween.isComplete;
+  });
   return isPlaying;
 }
 
 void Tweens::KillAll(std::initializer_list<TweenId> except) {
   ForEachTween([except](TweenState& tween) {
-    if (std::none_of(except.begin(), except.end(), [&](TweenId id) { return Matches(tween, id); })) tween.Kill();
+    if (std::none_of(except.begin(), except.end(), [&](TweenId id) { return Matches(tween, id); }))
+      tween.Kill();
   });
 }
 

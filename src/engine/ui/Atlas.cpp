@@ -24,7 +24,8 @@ float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_D
 void MakeGrey(Picture& picture) {
   for (std::size_t i = 0; i < picture.pixels.size(); i += CHANNELS) {
     std::uint8_t* pixel = &picture.pixels[i];
-    pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8);
+    pixel[0] = pixel[1] = pixel[2] =
+        static_cast<std::uint8_t>((pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8);
   }
 }
 
@@ -46,8 +47,10 @@ std::vector<std::uint8_t> WithRim(const Picture& picture) {
 
 template <class Rasterise>
 const Atlas::Entry& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise) {
-  const auto nearest = std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
-  if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero())) return nearest->entry;
+  const auto nearest =
+      std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
+  if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero()))
+    return nearest->entry;
 
   const auto start = std::chrono::steady_clock::now();
   // Listed first, so that a picture which cannot be made is not tried again.
@@ -68,7 +71,8 @@ const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey)
 
 const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
   const auto outline = static_cast<std::uint8_t>(RoundToInt(Clamp01(glyph.outline) * 255));
-  Sizes& sizes = glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
+  Sizes& sizes =
+      glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
   return FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
     const GlyphPicture drawn = Fonts::Rasterise(glyph, size);
     Entry entry = Add(drawn.picture);
@@ -79,7 +83,8 @@ const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
 
 Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
   if (pages.empty()) AddPage();
-  const bool isPage = std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
+  const bool isPage =
+      std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
   const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
   return {isPage ? pageInUse : &pages.front().texture, {middle, middle}};
 }
@@ -118,7 +123,8 @@ Atlas::Entry Atlas::Add(const Picture& picture) {
     page.texture.Update(*area, WithRim(picture).data());
     const Vec2 topLeft(area->x + 1, area->y + 1);
     constexpr float SIDE = PAGE_SIZE;
-    return {&page.texture, {(topLeft + Vec2(0, picture.height)) / SIDE, (topLeft + Vec2(picture.width, 0)) / SIDE}};
+    return {&page.texture,
+            {(topLeft + Vec2(0, picture.height)) / SIDE, (topLeft + Vec2(picture.width, 0)) / SIDE}};
   }
 }
 

@@ -12,9 +12,9 @@ namespace engine {
 class Sprite;
 struct GlyphKey;
 
-/// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared textures.
-/// Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has spent its
-/// allowance, a picture of another size stands in until a later frame. It needs a device.
+/// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared
+/// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
+/// spent its allowance, a picture of another size stands in until a later frame. It needs a device.
 class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;

@@ -119,7 +119,8 @@ std::vector<const UiElement*> CanvasTree::AllElements() {
       return camera->WorldToViewportPoint(element->root->Object().Position()).z;
     };
     std::erase_if(all, [&](const UiElement* element) { return depthOf(element) <= 0; });
-    std::ranges::stable_sort(all, {}, [&](const UiElement* element) { return std::pair(element->order, -depthOf(element)); });
+    std::ranges::stable_sort(
+        all, {}, [&](const UiElement* element) { return std::pair(element->order, -depthOf(element)); });
   }
   ListElements(CanvasMode::Screen, onScreen);
   // A backdrop that takes every touch, such as a joystick, must not cover the buttons in the world.

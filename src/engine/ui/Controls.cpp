@@ -46,7 +46,8 @@ void Toggle::WhenClicked(const PointerEvent&) {
 
 void Slider::SetValue(float newValue, Notify notify) {
   if (std::isnan(newValue)) newValue = minValue;
-  const float before = std::exchange(value, Clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, maxValue));
+  const float before =
+      std::exchange(value, Clamp(wholeNumbers ? std::round(newValue) : newValue, minValue, maxValue));
   Show();
   if (value != before && notify == Notify::Yes) OnValueChanged.Raise(value);
 }

@@ -16,7 +16,8 @@ constexpr float DRAG_THRESHOLD = 0.01f;
 void Send(const Ref<SceneObject>& target, Hook hook, const PointerEvent& event) {
   if (!target) return;
   for (const auto& component : target->GetComponents<Component>()) {
-    if (component && component->Handles(hook) && component->IsActiveAndEnabled()) component->Deliver(hook, event);
+    if (component && component->Handles(hook) && component->IsActiveAndEnabled())
+      component->Deliver(hook, event);
   }
 }
 
@@ -39,13 +40,15 @@ class Press {
     event.position = touch.position;
     event.delta = touch.delta;
     if (!dragTarget || touch.delta == Vec2(0)) return;
-    if (!isDragging && Distance(event.position, event.pressPosition) > DRAG_THRESHOLD * Screen::Size().y) BeginDrag();
+    if (!isDragging && Distance(event.position, event.pressPosition) > DRAG_THRESHOLD * Screen::Size().y)
+      BeginDrag();
     if (isDragging) Send(dragTarget, Hook::Dragged, event);
   }
 
   void End(bool mayClick) const {
-    const bool isClick = mayClick && clickTarget &&
-                         EventSystem::HandlerOf(EventSystem::HitAt(event.position), Hook::Clicked) == clickTarget.Get();
+    const bool isClick =
+        mayClick && clickTarget &&
+        EventSystem::HandlerOf(EventSystem::HitAt(event.position), Hook::Clicked) == clickTarget.Get();
     Send(upTarget, Hook::PointerUp, event);
     if (isClick) Send(clickTarget, Hook::Clicked, event);
     if (isDragging) Send(dragTarget, Hook::DragEnded, event);
@@ -98,7 +101,8 @@ struct Dispatcher {
 
 Global<Dispatcher> dispatcher;
 
-const FrameTask DISPATCH_POINTERS(Phase::Input, [] { dispatcher->Dispatch(); }, 10);
+const FrameTask DISPATCH_POINTERS(
+    Phase::Input, [] { dispatcher->Dispatch(); }, 10);
 
 }  // namespace
 
@@ -112,7 +116,8 @@ bool EventSystem::IsInputOn() {
 SceneObject* EventSystem::HitAt(Vec2 screenPoint) {
   const std::vector<const UiElement*> elements = CanvasTree::AllElements();
   const auto hit = std::find_if(elements.rbegin(), elements.rend(), [&](const UiElement* element) {
-    const bool takesTouches = element->hasPointerHooks || std::ranges::any_of(element->graphics, &Graphic::TakesTouches);
+    const bool takesTouches =
+        element->hasPointerHooks || std::ranges::any_of(element->graphics, &Graphic::TakesTouches);
     return takesTouches && element->blocksTouches && element->rectangle->ContainsScreenPoint(screenPoint) &&
            element->IsUnmaskedAt(screenPoint);
   });

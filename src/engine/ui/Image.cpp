@@ -29,7 +29,9 @@ void Image::SetNativeSize() {
   if (sprite) Rectangle().SetSize(sprite->Size());
 }
 
-float Image::PreferredLength(int axis) const { return sprite ? sprite->Size()[axis] : Graphic::PreferredLength(axis); }
+float Image::PreferredLength(int axis) const {
+  return sprite ? sprite->Size()[axis] : Graphic::PreferredLength(axis);
+}
 
 void Image::Paint(Painter& painter) const {
   const Rect area = Rectangle().LocalRect();
@@ -44,7 +46,8 @@ void Image::Paint(Painter& painter) const {
       painter.SetCuts({firstHalf});
       PaintWhole(painter, area);
     }
-    painter.SetCuts({fillAmount > 0.5f ? -firstHalf : firstHalf, -HalfTurnFrom(fillAmount, area.Centre(), direction)});
+    painter.SetCuts(
+        {fillAmount > 0.5f ? -firstHalf : firstHalf, -HalfTurnFrom(fillAmount, area.Centre(), direction)});
   } else if (fillAmount < 1) {
     painter.SetCuts({FillLine(fill, area, fillAmount)});
   }
@@ -84,7 +87,9 @@ void Image::PaintSliced(Painter& painter, Rect area, Color tint) const {
   const Vec2 parts[] = {{0, 0}, low / sprite->Size(), 1.f - high / sprite->Size(), {1, 1}};
   for (int y = 0; y < 3; y++) {
     for (int x = 0; x < 3; x++) {
-      const auto cellOf = [&](const Vec2* at) { return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}; };
+      const auto cellOf = [&](const Vec2* at) {
+        return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      };
       painter.DrawSpritePart(*sprite, scale, cellOf(parts), cellOf(stops), tint);
     }
   }
@@ -94,7 +99,8 @@ void Image::PaintTiled(Painter& painter, Rect area, Color tint) const {
   const Vec2 tile = glm::max(sprite->Size() * spriteScale, Vec2(8));
   for (int y = 0; y < CeilToInt(area.Height() / tile.y); y++) {
     for (int x = 0; x < CeilToInt(area.Width() / tile.x); x++) {
-      const Vec2 min = area.min + tile * Vec2(x, y), max = glm::min(area.min + tile * Vec2(x + 1, y + 1), area.max);
+      const Vec2 min = area.min + tile * Vec2(x, y),
+                 max = glm::min(area.min + tile * Vec2(x + 1, y + 1), area.max);
       painter.DrawSpritePart(*sprite, spriteScale, {{0, 0}, (max - min) / tile}, {min, max}, tint);
     }
   }

@@ -41,7 +41,8 @@ const Label* ShownLabelOf(const UiElement& element) {
 std::optional<SeenElement> See(const UiElement& element) {
   if (element.alpha <= FAINTEST) return std::nullopt;
   const RectTransform& rectangle = *element.rectangle;
-  SeenElement seen{.object = element.object, .rect = rectangle.ScreenRect(), .isPressable = IsPressable(element)};
+  SeenElement seen{
+      .object = element.object, .rect = rectangle.ScreenRect(), .isPressable = IsPressable(element)};
   if (const Label* label = ShownLabelOf(element)) {
     const Rect text = label->TextBounds();
     const bool isOnlyAnAnchor = rectangle.Width() <= 0 || rectangle.Height() <= 0;
@@ -121,9 +122,11 @@ std::optional<Vec2> InterfaceProbe::ReachablePoint(const SeenElement& element) {
       if (!hit) continue;
       // A button inside a pressable element would take the click for itself.
       const SceneObject* clicked = EventSystem::HandlerOf(hit, Hook::Clicked);
-      const bool isButton = EventSystem::HandlerOf(element.object.Get(), Hook::Clicked) == element.object.Get();
+      const bool isButton =
+          EventSystem::HandlerOf(element.object.Get(), Hook::Clicked) == element.object.Get();
       if (isButton && clicked != element.object.Get()) continue;
-      if (hit->IsUnder(*element.object) || (!element.isPressable && element.object->IsUnder(*hit))) return point;
+      if (hit->IsUnder(*element.object) || (!element.isPressable && element.object->IsUnder(*hit)))
+        return point;
     }
   }
   return std::nullopt;

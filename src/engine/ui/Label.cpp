@@ -36,7 +36,8 @@ void PaintPiece(Painter& painter, const TextLayout::Piece& piece, Vec2 pen, floa
   if (letter.sprite) {
     if (coat.isFace) painter.DrawSprite(letter.sprite.Get(), across(TextLayout::SPRITE_HEIGHT, 0), WHITE);
   } else if (letter.code > ' ') {
-    painter.DrawGlyph({piece.glyph.face, piece.glyph.index, coat.outline}, pen + piece.offset * size, size, color);
+    painter.DrawGlyph({piece.glyph.face, piece.glyph.index, coat.outline}, pen + piece.offset * size, size,
+                      color);
   }
   if (letter.isStruck) painter.DrawSprite(nullptr, across(STRIKE_THICKNESS, coat.outline / 2), color);
 }
@@ -121,7 +122,8 @@ Rect Label::TextBounds() const {
 float Label::PreferredLength(int axis) const {
   Cache& shaped = Shaped();
   if (axis == 0) return shaped.naturalWidth * FullSize();
-  const bool isWrappedAtFullSize = shaped.room && shaped.room->x == Rectangle().Width() && shaped.fontSize == FullSize();
+  const bool isWrappedAtFullSize =
+      shaped.room && shaped.room->x == Rectangle().Width() && shaped.fontSize == FullSize();
   if (wrap && !isWrappedAtFullSize) {
     shaped.layout.Wrap((Rectangle().Width() + TOLERANCE) / FullSize());
     shaped.room.reset();
@@ -153,7 +155,9 @@ void Label::Paint(Painter& painter) const {
   paintCoat({{}, 0, Tint().WithAlpha(1), true});
 }
 
-const TextStyle& Label::StyleOrDefault() const { return style ? *style : *Content::LoadAsset<TextStyle>(DEFAULT_STYLE); }
+const TextStyle& Label::StyleOrDefault() const {
+  return style ? *style : *Content::LoadAsset<TextStyle>(DEFAULT_STYLE);
+}
 
 float Label::FullSize() const { return size > 0 ? size : StyleOrDefault().size; }
 
@@ -166,7 +170,8 @@ Label::Cache& Label::Shaped() const {
     return name.find_first_of("./\\") == std::string_view::npos ? Content::LoadAsset<Sprite>(name) : nullptr;
   };
   const std::vector<Letter> letters = markup ? ReadMarkup(text, findSprite) : ReadPlain(text);
-  cache = std::make_shared<Cache>(Cache{letters, TextLayout(letters, Fonts::FaceOfWeight(StyleOrDefault().weight))});
+  cache = std::make_shared<Cache>(
+      Cache{letters, TextLayout(letters, Fonts::FaceOfWeight(StyleOrDefault().weight))});
   return *cache;
 }
 

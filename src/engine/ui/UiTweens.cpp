@@ -10,15 +10,15 @@ template <class Target, class Value>
 Tween TweenProperty(Target& target, Value (Target::*get)() const, void (Target::*set)(Value), Value end,
                     float seconds) {
   return TweenValue(
-      target, [&target, get] { return (target.*get)(); }, [&target, set](Value value) { (target.*set)(value); }, end,
-      seconds);
+      target, [&target, get] { return (target.*get)(); },
+      [&target, set](Value value) { (target.*set)(value); }, end, seconds);
 }
 
 }  // namespace
 
 Tween MoveAnchoredTo(RectTransform& rectangle, Vec2 position, float seconds) {
-  return TweenProperty(rectangle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
-                       seconds);
+  return TweenProperty(rectangle, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                       position, seconds);
 }
 
 Tween MoveAnchoredTo(RectTransform& rectangle, Axis axis, float coordinate, float seconds) {
@@ -29,11 +29,13 @@ Tween MoveAnchoredTo(RectTransform& rectangle, Axis axis, float coordinate, floa
     rectangle.SetAnchoredPosition(position);
   };
   return TweenValue(
-      rectangle, [&rectangle, index] { return rectangle.AnchoredPosition()[index]; }, write, coordinate, seconds);
+      rectangle, [&rectangle, index] { return rectangle.AnchoredPosition()[index]; }, write, coordinate,
+      seconds);
 }
 
 Tween SizeDeltaTo(RectTransform& rectangle, Vec2 sizeDelta, float seconds) {
-  return TweenProperty(rectangle, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, seconds);
+  return TweenProperty(rectangle, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta,
+                       seconds);
 }
 
 Tween TintTo(Graphic& graphic, Color tint, float seconds) {

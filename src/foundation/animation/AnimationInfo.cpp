@@ -17,7 +17,8 @@ DataNode AnimationInfo::ExpandData(const DataNode& data) {
   if (data.IsScalar()) return data.MakeMap({{"duration", data}});
   if (!data.IsList()) return data;
   const std::vector<DataNode>& items = data.Items();
-  if (items.size() < 2 || items.size() > 3) data.Fail("expected [duration, curve] or [duration, curve, delay]");
+  if (items.size() < 2 || items.size() > 3)
+    data.Fail("expected [duration, curve] or [duration, curve, delay]");
   const DataNode fields = data.MakeMap({{"duration", items[0]}, {"curve", items[1]}});
   return items.size() == 3 ? fields.With("delay", items[2]) : fields;
 }

@@ -26,7 +26,9 @@ void AnimationClipReplacer::WhenLoaded() {
   if (!animator) animator = GetComponentInChildren<Animator>(Search::All);
 }
 
-void AnimationClipReplacer::Validate(Validator& validator) const { validator.Require(animator, "it has no animator"); }
+void AnimationClipReplacer::Validate(Validator& validator) const {
+  validator.Require(animator, "it has no animator");
+}
 
 STEELHOLD_REGISTER(AnimatorOverrider)
 
@@ -39,7 +41,8 @@ void AnimatorOverrider::WhenLoaded() {
 }
 
 void AnimatorOverrider::Validate(Validator& validator) const {
-  validator.Require(animator && animatorOverrideController, "it needs an animator and an animatorOverrideController");
+  validator.Require(animator && animatorOverrideController,
+                    "it needs an animator and an animatorOverrideController");
 }
 
 void AnimatorOverrider::WhenCreated() { defaultAnimatorOverrideController = animator->GetClipSet(); }

@@ -57,7 +57,9 @@ Routine CycleAnimation::WaitDelay(float seconds) const {
 
 STEELHOLD_REGISTER(LoopScaleButtonAnimation)
 
-void LoopScaleButtonAnimation::Apply(float curveValue) { Object().SetLocalScale(Vec3(curveValue * beginScale)); }
+void LoopScaleButtonAnimation::Apply(float curveValue) {
+  Object().SetLocalScale(Vec3(curveValue * beginScale));
+}
 
 float LoopScaleButtonAnimation::FrameTime() const {
   return animationInfo.isNeedIgnoreTimeScale ? Time::RealDelta() : Time::Delta();
@@ -94,7 +96,8 @@ Routine LoopRotationUIAnimation::Run() { return isPinPongAnimation ? CycleAnimat
 void LoopRotationUIAnimation::BeginCycle() { beginEulerAngle = Object().Euler(); }
 
 void LoopRotationUIAnimation::Apply(float curveValue) {
-  if (isPinPongAnimation) Object().SetEuler(beginEulerAngle + FORWARD * curveValue * (beginEulerAngle.z - maxAngle));
+  if (isPinPongAnimation)
+    Object().SetEuler(beginEulerAngle + FORWARD * curveValue * (beginEulerAngle.z - maxAngle));
 }
 
 Routine LoopRotationUIAnimation::Spin() {

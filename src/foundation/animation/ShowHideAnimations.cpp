@@ -223,7 +223,8 @@ void ChangeValueAnimation::WhenCreated() {
 void ChangeValueAnimation::MoveTo(float value, bool isImmediately, const AnimationInfo& info,
                                   Callback<> whenDone) {
   const auto write = [this](float reached) { SetCurrentValue(reached); };
-  SetInfo(TweenBetween(this, currentValue, value, info.duration, write).OnComplete(std::move(whenDone)), info);
+  SetInfo(TweenBetween(this, currentValue, value, info.duration, write).OnComplete(std::move(whenDone)),
+          info);
   if (isImmediately) Complete(true);
 }
 

@@ -147,7 +147,8 @@ class FadeAnimation : public BaseAnimation {
  private:
   /// Graphics, or one canvas group.
   std::vector<Ref<Component>> Faded();
-  void Fade(float alpha, bool isImmediately, const AnimationInfo& info, const Callback<Component&>& whenFaded);
+  void Fade(float alpha, bool isImmediately, const AnimationInfo& info,
+            const Callback<Component&>& whenFaded);
 
   /// Whether it takes `beginAlpha` when it is created.
   bool setInBegin = false;
@@ -157,7 +158,8 @@ class FadeAnimation : public BaseAnimation {
   bool isNeedEnableComponent = true;
   std::vector<Ref<Graphic>> graphics;
 
-  STEELHOLD_FIELDS(FadeAnimation, BaseAnimation, setInBegin, beginAlpha, endAlpha, isNeedEnableComponent, graphics)
+  STEELHOLD_FIELDS(FadeAnimation, BaseAnimation, setInBegin, beginAlpha, endAlpha, isNeedEnableComponent,
+                   graphics)
 };
 
 /// Animates a plain number for others to follow. Its `IsShow` stays false, it always controls the loop

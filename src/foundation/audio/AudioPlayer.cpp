@@ -37,7 +37,8 @@ void AudioSourceController::EachFrame() {
   if (*currentTime > DELAY_BEFORE_CHECK_PLAY_STATE && !audioSource->IsPlaying()) Stop();
 }
 
-void AudioSourceController::Prepare(const AudioUnit& unit, const AudioAnimationInfos& defaultFades, TweenId id) {
+void AudioSourceController::Prepare(const AudioUnit& unit, const AudioAnimationInfos& defaultFades,
+                                    TweenId id) {
   audioInfo = unit.audioInfo;
   fades = audioInfo.isRewriteSoundAnimationInfo ? audioInfo.audioAnimationInfo : defaultFades;
   plaingId = id;
@@ -45,7 +46,8 @@ void AudioSourceController::Prepare(const AudioUnit& unit, const AudioAnimationI
   audioSource->SetClip(unit.clip);
   audioSource->SetVolume(audioInfo.minVolume);
   audioSource->SetLooping(audioInfo.loop);
-  audioSource->SetPitch(audioInfo.isRandomPitch ? pitches.ValueBetween(CosmeticRandom().Value()) : audioInfo.pitch);
+  audioSource->SetPitch(audioInfo.isRandomPitch ? pitches.ValueBetween(CosmeticRandom().Value())
+                                                : audioInfo.pitch);
 }
 
 void AudioSourceController::Play() {
@@ -101,7 +103,8 @@ void AudioPlayer::StopAudio(TweenId id, const AnimationInfo* animationInfo) {
   const Controllers controllers = playingObjects.ValueOr(id);
   playingObjects.Remove(id);
   for (const Ref<AudioSourceController>& controller : controllers) {
-    controller->FadeOut(animationInfo ? *animationInfo : controllers.front()->fades.disableAudioAnimationInfo);
+    controller->FadeOut(animationInfo ? *animationInfo
+                                      : controllers.front()->fades.disableAudioAnimationInfo);
   }
 }
 

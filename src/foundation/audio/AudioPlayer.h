@@ -56,9 +56,10 @@ class AudioPlayer : public Component {
   static void SetMusicEnabled(bool isEnabled);
   static void SetSoundEnabled(bool isEnabled);
 
-  /// Ignored when it comes too soon after the id's last start, unless forced; and with `isOnlyOneSoundLikeThis`,
-  /// while the id is playing.
-  void PlayAudio(const AudioUnit& audioUnit, TweenId id, bool force = false, bool isOnlyOneSoundLikeThis = false);
+  /// Ignored when it comes too soon after the id's last start, unless forced; and with
+  /// `isOnlyOneSoundLikeThis`, while the id is playing.
+  void PlayAudio(const AudioUnit& audioUnit, TweenId id, bool force = false,
+                 bool isOnlyOneSoundLikeThis = false);
   /// Without settings, it fades as the id's first unit does.
   void StopAudio(TweenId id, const AnimationInfo* animationInfo = nullptr);
   /// Sounds that are fading out are no longer here.

@@ -7,7 +7,9 @@ namespace game {
 STEELHOLD_REGISTER(SoundConfig)
 STEELHOLD_REGISTER(AudioSourceWrapper)
 
-bool AudioSourceWrapper::IsDone() const { return !source->IsLooping() && didStart && source->PlayPosition() <= 0; }
+bool AudioSourceWrapper::IsDone() const {
+  return !source->IsLooping() && didStart && source->PlayPosition() <= 0;
+}
 
 std::string AudioSourceWrapper::ToString() const {
   const auto word = [](bool value) { return value ? "True" : "False"; };
@@ -16,7 +18,9 @@ std::string AudioSourceWrapper::ToString() const {
                      word(source->IsLooping()));
 }
 
-void AudioSourceWrapper::Validate(Validator& validator) const { validator.Require(source, "source is not set"); }
+void AudioSourceWrapper::Validate(Validator& validator) const {
+  validator.Require(source, "source is not set");
+}
 
 void AudioSourceWrapper::Initialize(const SoundConfig& config, Callback<AudioSourceWrapper&> finishCallback) {
   typeOfSound = config.soundType;

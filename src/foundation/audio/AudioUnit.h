@@ -33,8 +33,8 @@ struct AudioInfo {
   bool isRewriteSoundAnimationInfo = false;
   AudioAnimationInfos audioAnimationInfo;
 
-  STEELHOLD_RECORD(AudioInfo, delayBetweenSameSounds, delayToPlaySound, pitch, minVolume, maxVolume, isRandomPitch,
-                   randomPitchValue, loop, isRewriteSoundAnimationInfo, audioAnimationInfo)
+  STEELHOLD_RECORD(AudioInfo, delayBetweenSameSounds, delayToPlaySound, pitch, minVolume, maxVolume,
+                   isRandomPitch, randomPitchValue, loop, isRewriteSoundAnimationInfo, audioAnimationInfo)
 };
 
 struct AudioUnit {
@@ -51,7 +51,8 @@ struct AudioUnit {
 class AudioLoader {
  public:
   static std::string PrepareObjectPath(std::string path) {
-    for (const char* wrapping : {"Assets/Resources/", ".mp3", ".wav"}) path = ReplaceAll(std::move(path), wrapping, "");
+    for (const char* wrapping : {"Assets/Resources/", ".mp3", ".wav"})
+      path = ReplaceAll(std::move(path), wrapping, "");
     return path;
   }
   /// Null when there is none.

@@ -42,7 +42,8 @@ void SoundManger::Validate(Validator& validator) const {
 }
 
 const SoundInfo* SoundManger::EntryToPlay(GameSoundType gameSoundType) const {
-  const auto last = std::ranges::find(soundList.rbegin(), soundList.rend(), gameSoundType, &SoundInfo::soundType);
+  const auto last =
+      std::ranges::find(soundList.rbegin(), soundList.rend(), gameSoundType, &SoundInfo::soundType);
   return isSoundOn && last != soundList.rend() ? &*last : nullptr;
 }
 

@@ -30,8 +30,9 @@ struct SoundInfo {
                    volumeRandomAmplitude, pitch, isRandomPitch, pitchRandomAmplitude)
 };
 
-/// The simplest sound player, for a scene that needs no more than two channels and a button sound. The game's own
-/// sounds go through `SoundManager`. Of several entries for one kind the last is played, and of none nothing.
+/// The simplest sound player, for a scene that needs no more than two channels and a button sound. The game's
+/// own sounds go through `SoundManager`. Of several entries for one kind the last is played, and of none
+/// nothing.
 class SoundManger : public Component {
  public:
   /// The one that was created last, if it is still there.
@@ -64,7 +65,8 @@ class SoundManger : public Component {
 
   Ref<AudioSource> audioSourceTemp;
 
-  STEELHOLD_FIELDS(SoundManger, Component, soundList, audioSource1, audioSource2, audioSourceButton, isSoundOn)
+  STEELHOLD_FIELDS(SoundManger, Component, soundList, audioSource1, audioSource2, audioSourceButton,
+                   isSoundOn)
 };
 
 }  // namespace game

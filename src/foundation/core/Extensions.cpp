@@ -40,7 +40,9 @@ Vec3 Extensions::SetValues(Vec3 vector, float x, float y, float z) {
   return {Or(x, vector.x), Or(y, vector.y), Or(z, vector.z)};
 }
 
-Vec3 Extensions::AddValues(Vec3 vector, float x, float y, float z) { return vector + SetValues(ZERO, x, y, z); }
+Vec3 Extensions::AddValues(Vec3 vector, float x, float y, float z) {
+  return vector + SetValues(ZERO, x, y, z);
+}
 
 Vec3 Extensions::RotatePointByYAxis(Vec3 point, float radians) {
   const float cos = std::cos(radians);
@@ -59,7 +61,8 @@ void Extensions::DoTransform(SceneObject& object, Vec3 position, std::optional<V
 void Extensions::ScaleAround(SceneObject& object, Vec3 pivot, Vec3 newScale) {
   const float oldScale = object.LocalScale().x;
   object.SetLocalScale(newScale);
-  if (oldScale != 0) object.SetLocalPosition(pivot + (object.LocalPosition() - pivot) * (newScale.x / oldScale));
+  if (oldScale != 0)
+    object.SetLocalPosition(pivot + (object.LocalPosition() - pivot) * (newScale.x / oldScale));
 }
 
 void GameObjectExtensions::SetActive(const std::vector<Ref<SceneObject>>& objects, bool isActive) {

@@ -53,8 +53,8 @@ class ConsoleWindow : public Component {
 
   std::vector<Ref<ConsoleItem>> consoleItems;
 
-  STEELHOLD_FIELDS(ConsoleWindow, Component, consoleItemPrefab, content, stacktraceText, messageText, closeButton,
-                   clearButton)
+  STEELHOLD_FIELDS(ConsoleWindow, Component, consoleItemPrefab, content, stacktraceText, messageText,
+                   closeButton, clearButton)
 };
 
 }  // namespace game

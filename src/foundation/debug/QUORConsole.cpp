@@ -37,7 +37,8 @@ Global<Capture> capture;
 
 std::string Truncated(const std::string& text) {
   std::size_t end = 0;
-  for (std::size_t i = 0; i < QUORConsole::Log::MAX_MESSAGE_LENGTH && end < text.size(); i++) ReadUtf8(text, end);
+  for (std::size_t i = 0; i < QUORConsole::Log::MAX_MESSAGE_LENGTH && end < text.size(); i++)
+    ReadUtf8(text, end);
   return text.substr(0, end);
 }
 

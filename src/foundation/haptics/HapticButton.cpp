@@ -21,7 +21,8 @@ void HapticSettingsButton::Validate(Validator& validator) const {
 }
 
 void HapticSettingsButton::WhenCreated() {
-  if (auto* images = GetComponent<ChangeImageButtonComponent>()) images->ChangeImage(HapticsManager::IsHapticEnable());
+  if (auto* images = GetComponent<ChangeImageButtonComponent>())
+    images->ChangeImage(HapticsManager::IsHapticEnable());
   GetComponent<Button>()->OnClick.Subscribe(
       this, [] { HapticsManager::SetHapticEnable(!HapticsManager::IsHapticEnable()); });
 }

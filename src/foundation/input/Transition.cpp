@@ -14,7 +14,8 @@ void Transition::Show(Callback<> callback) {
 void Transition::Hide(Callback<> callback) {
   BaseAnimationExtensions::Hide(animations, false, {this, [this, callback] {
                                                       callback();
-                                                      if (isNeedDisableTouches) TouchManager::EnableInput(this);
+                                                      if (isNeedDisableTouches)
+                                                        TouchManager::EnableInput(this);
                                                     }});
 }
 

@@ -17,7 +17,8 @@ void ChangeLanguageComponent::ChangeLanguage(QuorLanguage language) {
 }
 
 void ChangeLanguageComponent::Validate(Validator& validator) const {
-  validator.Require(languagesDropdown && changeLanguageButton, "it needs languagesDropdown and changeLanguageButton");
+  validator.Require(languagesDropdown && changeLanguageButton,
+                    "it needs languagesDropdown and changeLanguageButton");
 }
 
 void ChangeLanguageComponent::WhenCreated() {

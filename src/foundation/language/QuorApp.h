@@ -18,7 +18,8 @@ STEELHOLD_ENUM(QuorLanguage,
 class QuorApp {
  public:
   static QuorLanguage ApplicationLanguage() {
-    return static_cast<QuorLanguage>(CustomPlayerPrefs::GetInt(APP_LANGUAGE, static_cast<int>(QuorLanguage::English)));
+    return static_cast<QuorLanguage>(
+        CustomPlayerPrefs::GetInt(APP_LANGUAGE, static_cast<int>(QuorLanguage::English)));
   }
   static void SetNewLanguage(QuorLanguage language) {
     CustomPlayerPrefs::SetInt(APP_LANGUAGE, static_cast<int>(language));

@@ -21,7 +21,8 @@ std::shared_ptr<Mesh> MeshCombiner::CombineMeshes(const std::vector<Ref<MeshRend
   for (const Ref<MeshRenderer>& source : meshFilters) {
     if (const Mesh* mesh = source->GetMesh()) {
       pieces.push_back({mesh, source->Object().WorldMatrix()});
-      for (int slot = 0; slot < mesh->SubmeshCount(); slot++) materials.emplace_back(source->GetMaterial(slot));
+      for (int slot = 0; slot < mesh->SubmeshCount(); slot++)
+        materials.emplace_back(source->GetMaterial(slot));
     }
     if (isNeedDestroy) {
       source->Object().Destroy();
@@ -33,7 +34,8 @@ std::shared_ptr<Mesh> MeshCombiner::CombineMeshes(const std::vector<Ref<MeshRend
 }
 
 void MeshCombiner::Combine() {
-  if (!resultMeshFilter) resultMeshFilter = SceneObject::Create("ResultMeshFilter", &Object()).AddComponent<MeshRenderer>();
+  if (!resultMeshFilter)
+    resultMeshFilter = SceneObject::Create("ResultMeshFilter", &Object()).AddComponent<MeshRenderer>();
   std::vector<Ref<Material>> materials;
   const std::shared_ptr<Mesh> mesh = CombineMeshes(meshFilters, false, materials);
   resultMeshFilter->SetMesh(mesh);

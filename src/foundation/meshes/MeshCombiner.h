@@ -16,8 +16,8 @@ class MeshCombiner : public Component {
  public:
   /// Each submesh stays a submesh, and `materials` lines up with them. The sources' objects are destroyed, or
   /// else switched off.
-  static std::shared_ptr<Mesh> CombineMeshes(const std::vector<Ref<MeshRenderer>>& meshFilters, bool isNeedDestroy,
-                                             std::vector<Ref<Material>>& materials);
+  static std::shared_ptr<Mesh> CombineMeshes(const std::vector<Ref<MeshRenderer>>& meshFilters,
+                                             bool isNeedDestroy, std::vector<Ref<Material>>& materials);
 
   /// Merges the listed meshes into the result's renderer and collider, which it makes if need be.
   void Combine();

@@ -27,7 +27,8 @@ void String3D::SetString(std::string_view text, Ref<Material> material) {
     if (!existedMeshs.empty()) length += distanceBetweenChars;
     length += WidthOf(*source) * charScaleCoefficient;
     MeshRenderer& character = Instantiate(
-        *source, {.position = meshParentTransform->Position() + RIGHT * length, .parent = meshParentTransform.Get()});
+        *source,
+        {.position = meshParentTransform->Position() + RIGHT * length, .parent = meshParentTransform.Get()});
     character.Object().SetLocalScale(source->Object().LocalScale() * charScaleCoefficient);
     if (material) character.SetMaterial(*material);
     existedMeshs.emplace_back(character);

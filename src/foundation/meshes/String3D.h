@@ -45,8 +45,8 @@ class String3D : public Component {
   std::vector<Ref<MeshRenderer>> existedMeshs;
   bool isInverse = false;
 
-  STEELHOLD_FIELDS(String3D, Component, allChars, meshParentTransform, charScaleCoefficient, distanceBetweenChars,
-                   defaultMaterial)
+  STEELHOLD_FIELDS(String3D, Component, allChars, meshParentTransform, charScaleCoefficient,
+                   distanceBetweenChars, defaultMaterial)
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@ struct BaseQualitySettingsInfo {
   STEELHOLD_RECORD(BaseQualitySettingsInfo, qualityName, particleAmountMultiply)
 };
 
-/// The game's settings for each of the engine's quality levels. The game ships none: list an asset of a derived
-/// class in the registry to bring the quality settings to life.
+/// The game's settings for each of the engine's quality levels. The game ships none: list an asset of a
+/// derived class in the registry to bring the quality settings to life.
 class BaseQualitySettingsDatabase : public ScriptableObjectSingleton<BaseQualitySettingsDatabase> {
  public:
   virtual const BaseQualitySettingsInfo& GetQualitySetting(int qualityLevelIndex) const = 0;
@@ -21,7 +21,8 @@ class BaseQualitySettingsDatabase : public ScriptableObjectSingleton<BaseQuality
   STEELHOLD_FIELDS(BaseQualitySettingsDatabase, Asset)
 };
 
-/// Switches the engine's quality level and announces it. Without a database it does nothing, and has no settings.
+/// Switches the engine's quality level and announces it. Without a database it does nothing, and has no
+/// settings.
 class QualitySettingsManager {
  public:
   static inline GlobalEvent<int> OnQualityLevelChange;

@@ -17,8 +17,9 @@ Vec3 CoinAnimation::ToCameraFrame(const SceneObject& camera, Vec3 worldPoint) {
   return Inverse(camera.Rotation()) * (worldPoint - camera.Position());
 }
 
-void CoinAnimation::Initialize(Vec3 position, SceneObject& parent, const CoinAnimationInfo& runInfo, int coinCount,
-                               bool isUIAnimation, Ref<SceneObject> camera, float speedUpMultiply) {
+void CoinAnimation::Initialize(Vec3 position, SceneObject& parent, const CoinAnimationInfo& runInfo,
+                               int coinCount, bool isUIAnimation, Ref<SceneObject> camera,
+                               float speedUpMultiply) {
   info = runInfo;
   coinsCount = coinCount;
   relativeCamera = isUIAnimation ? nullptr : camera;
@@ -36,15 +37,18 @@ void CoinAnimation::Initialize(Vec3 position, SceneObject& parent, const CoinAni
   if (Object().Parent() != &parent) Object().SetParent(&parent);
   Object().SetLocalScale(Vec3(SPAWN_SCALE));
   Scatter(spawnPoint, spawnPoint + ScatterOffset());
-  appearing = ScaleTo(Object(), info.normalScale, scaleAnimationInfo.duration).SetEase(scaleAnimationInfo.curve);
+  appearing =
+      ScaleTo(Object(), info.normalScale, scaleAnimationInfo.duration).SetEase(scaleAnimationInfo.curve);
 }
 
-void CoinAnimation::StartAnimation(Vec3 endPosition, const Callback<int>& onStartFly, Callback<int> onEndFly) {
+void CoinAnimation::StartAnimation(Vec3 endPosition, const Callback<int>& onStartFly,
+                                   Callback<int> onEndFly) {
   onStartFly(coinsCount);
   // Tweens run after the frame hooks, so a scatter that went on would hide the flight.
   scattering.Kill();
   whenLanded = std::move(onEndFly);
-  const Vec3 start = relativeCamera ? ToCameraFrame(*relativeCamera, Object().Position()) : Object().Position();
+  const Vec3 start =
+      relativeCamera ? ToCameraFrame(*relativeCamera, Object().Position()) : Object().Position();
   const Vec3 aside = MinMaxVector3{info.minBezieOffset, info.maxBezieOffset}.RandomValue();
   points = {start, (start + endPosition) * 0.5f + aside, endPosition};
   isMoveAvailable = true;
@@ -72,8 +76,9 @@ void CoinAnimation::Scatter(Vec3 from, Vec3 to) {
   const AnimationInfo& move = info.startMoveAnimationInfo;
   if (relativeCamera) {
     // It runs on past the end, to hold the icon in the camera's frame until it flies.
-    scattering = TweenBetween(this, 0.0f, 1.0f, move.duration, [=, this](float t) { PlaceAt(Lerp(from, to, t)); })
-                     .SetLoops(Tween::FOREVER, LoopType::Incremental);
+    scattering = TweenBetween(this, 0.0f, 1.0f, move.duration, [=, this](float t) {
+                   PlaceAt(Lerp(from, to, t));
+                 }).SetLoops(Tween::FOREVER, LoopType::Incremental);
   } else {
     scattering = MoveTo(Object(), to, move.duration);
   }
@@ -91,7 +96,8 @@ void CoinAnimation::Fly(float seconds) {
 }
 
 void CoinAnimation::PlaceAt(Vec3 point) {
-  Object().SetPosition(relativeCamera ? relativeCamera->Position() + relativeCamera->Rotation() * point : point);
+  Object().SetPosition(relativeCamera ? relativeCamera->Position() + relativeCamera->Rotation() * point
+                                      : point);
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ struct CoinAnimationInfo {
   float coinsFlySpeedMultiply = 4;
 
   STEELHOLD_RECORD(CoinAnimationInfo, animationsCoinsCount, minBezieOffset, maxBezieOffset, moveAnimationInfo,
-                   startMoveAnimationInfo, delayAfterAnimation, delayForStartFly, delayBetweenCoins, normalScale,
-                   cameraDepth, coinsFlySpeedMultiply)
+                   startMoveAnimationInfo, delayAfterAnimation, delayForStartFly, delayBetweenCoins,
+                   normalScale, cameraDepth, coinsFlySpeedMultiply)
 };
 
 /// Where an icon scatters to: within a box, or on a ring in the x-y or the x-z plane.

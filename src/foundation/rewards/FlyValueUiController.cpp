@@ -35,14 +35,15 @@ void FlyValueUiController::StartCoinAnimation(Vec3 startCoinPosition, Vec3 endCo
                                               const CoinAnimationInfo* newCoinAnimationInfo,
                                               Ref<CoinAnimation> newCoinAnimation, bool isUiAnimaion,
                                               bool isNeedDisableInput, bool canSpeedUpOnTouch) {
-  const auto run = std::make_shared<Run>(Run{.settings = newCoinAnimationInfo ? *newCoinAnimationInfo : coinAnimationInfo,
-                                             .callbacks = std::move(coinAnimationCallbacks),
-                                             .iconTemplate = newCoinAnimation ? newCoinAnimation : animationCoinPrefab,
-                                             .start = startCoinPosition,
-                                             .end = endCoinPosition,
-                                             .reward = reward,
-                                             .locksInput = isNeedDisableInput,
-                                             .canSpeedUp = canSpeedUpOnTouch});
+  const auto run =
+      std::make_shared<Run>(Run{.settings = newCoinAnimationInfo ? *newCoinAnimationInfo : coinAnimationInfo,
+                                .callbacks = std::move(coinAnimationCallbacks),
+                                .iconTemplate = newCoinAnimation ? newCoinAnimation : animationCoinPrefab,
+                                .start = startCoinPosition,
+                                .end = endCoinPosition,
+                                .reward = reward,
+                                .locksInput = isNeedDisableInput,
+                                .canSpeedUp = canSpeedUpOnTouch});
   run->count = std::min(run->settings.animationsCoinsCount, reward);
   if (run->count <= 0) {
     run->callbacks.animationEnded();
@@ -73,7 +74,8 @@ Routine FlyValueUiController::SpawnIcons(std::shared_ptr<Run> run) {
   const float tapMultiply = run->canSpeedUp ? coinAnimationInfo.coinsFlySpeedMultiply : 1;
   for (int i = 0; i < run->count; i++) {
     CoinAnimation& coin = Instantiate(*run->iconTemplate, Object());
-    coin.Initialize(run->start, Object(), run->settings, run->ShareOf(i), !run->camera, run->camera, tapMultiply);
+    coin.Initialize(run->start, Object(), run->settings, run->ShareOf(i), !run->camera, run->camera,
+                    tapMultiply);
     run->icons.push_back({coin});
     run->callbacks.onInitialized(run->ShareOf(i));
 

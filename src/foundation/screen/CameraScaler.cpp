@@ -14,7 +14,8 @@ void CameraScaler::SetScaleMultiplier(float multiplier) {
 void CameraScaler::SetScaledFov(Camera& camera, float fov) const {
   const float ratio = Screen::Size().y / Screen::Size().x / NORMAL_RESOLUTION;
   if (scalingMode == ScalingMode::LinearScaling) fov *= ratio;
-  if (scalingMode == ScalingMode::LogarithmScaling && ratio > 1) fov *= 1 + std::log(ratio) / std::log(logBase);
+  if (scalingMode == ScalingMode::LogarithmScaling && ratio > 1)
+    fov *= 1 + std::log(ratio) / std::log(logBase);
   camera.SetFieldOfView(fov);
 }
 

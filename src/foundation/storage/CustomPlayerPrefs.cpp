@@ -39,7 +39,9 @@ void CustomPlayerPrefs::SetDateTime(std::string_view key, DateTime value, bool i
   SetString(key, Extensions::ToBinaryString(value), isSaveImmediately);
 }
 
-int CustomPlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store::GetInt(key, defaultValue); }
+int CustomPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+  return Store::GetInt(key, defaultValue);
+}
 
 float CustomPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
   return Store::GetFloat(key, defaultValue);
@@ -78,7 +80,9 @@ void CustomPlayerPrefs::Save() { Store::Flush(); }
 bool CommonPlayerPrefs::IsHapticEnabled() { return CustomPlayerPrefs::GetBool(HAPTIC_KEY, true); }
 bool CommonPlayerPrefs::IsSoundEnabled() { return CustomPlayerPrefs::GetBool(SOUND_KEY, true); }
 bool CommonPlayerPrefs::IsMusicEnabled() { return CustomPlayerPrefs::GetBool(MUSIC_KEY, true); }
-void CommonPlayerPrefs::SetHapticEnabled(bool isEnabled) { CustomPlayerPrefs::SetBool(HAPTIC_KEY, isEnabled); }
+void CommonPlayerPrefs::SetHapticEnabled(bool isEnabled) {
+  CustomPlayerPrefs::SetBool(HAPTIC_KEY, isEnabled);
+}
 void CommonPlayerPrefs::SetSoundEnabled(bool isEnabled) { CustomPlayerPrefs::SetBool(SOUND_KEY, isEnabled); }
 void CommonPlayerPrefs::SetMusicEnabled(bool isEnabled) { CustomPlayerPrefs::SetBool(MUSIC_KEY, isEnabled); }
 

@@ -119,7 +119,9 @@ class Parser {
   std::size_t at = 0;
 };
 
-void AppendUnit(std::string& json, char32_t unit) { json += fmt::format("\\u{:04x}", static_cast<unsigned>(unit)); }
+void AppendUnit(std::string& json, char32_t unit) {
+  json += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The stored form of a date. It stands apart from the other helpers, so that the JSON reader links without scenes.
+// The stored form of a date. It stands apart from the other helpers, so that the JSON reader links without
+// scenes.
 
 #include "foundation/core/Extensions.h"
 

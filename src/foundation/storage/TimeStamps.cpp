@@ -11,6 +11,8 @@ void TimeManager::SaveTime(std::string_view key, DateTime time) {
   Store::SetString(key, std::to_string(seconds(time.ToUtc()) - seconds(DateTime::FromCivil({1970}))));
 }
 
-std::int64_t TimeManager::GetTime(std::string_view key) { return ParseLong(Store::GetString(key)).value_or(-1); }
+std::int64_t TimeManager::GetTime(std::string_view key) {
+  return ParseLong(Store::GetString(key)).value_or(-1);
+}
 
 }  // namespace game::QuorCommon

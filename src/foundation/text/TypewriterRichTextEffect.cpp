@@ -8,7 +8,9 @@ namespace game {
 
 STEELHOLD_REGISTER(TypewriterRichTextEffect)
 
-void TypewriterRichTextEffect::StartTyping(Callback<> callback) { StartTyping(textMesh->Text(), std::move(callback)); }
+void TypewriterRichTextEffect::StartTyping(Callback<> callback) {
+  StartTyping(textMesh->Text(), std::move(callback));
+}
 
 void TypewriterRichTextEffect::StartTyping(std::string text, Callback<> callback) {
   typing.Stop();
@@ -34,7 +36,9 @@ void TypewriterRichTextEffect::WhenLoaded() {
   if (!textMesh) textMesh = GetComponent<Label>();
 }
 
-void TypewriterRichTextEffect::Validate(Validator& validator) const { validator.Require(textMesh, "it has no label"); }
+void TypewriterRichTextEffect::Validate(Validator& validator) const {
+  validator.Require(textMesh, "it has no label");
+}
 
 void TypewriterRichTextEffect::WhenStarted() {
   if (typeOnStart) StartTyping();

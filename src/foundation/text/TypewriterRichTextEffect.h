@@ -35,9 +35,10 @@ class TypewriterRichTextEffect : public Component {
   float delayForStart = 0;
   float durationBetweenLetters = 0.4f;
   /// A tag goes in whole when one of these is anywhere in it.
-  std::vector<std::string> specialWorlds = {
-      "align",     "color",     "alpha",     "i",      "cspace", "font",   "indent",  "line-height", "line-indent", "link",
-      "lowercase", "uppercase", "smallcaps", "margin", "mark",   "mspace", "noparse", "nobr",        "pos",         "size"};
+  std::vector<std::string> specialWorlds = {"align",     "color",     "alpha",       "i",           "cspace",
+                                            "font",      "indent",    "line-height", "line-indent", "link",
+                                            "lowercase", "uppercase", "smallcaps",   "margin",      "mark",
+                                            "mspace",    "noparse",   "nobr",        "pos",         "size"};
 
   std::optional<std::string> typedText;
   Callback<> endCallback;

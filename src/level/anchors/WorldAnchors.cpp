@@ -34,14 +34,18 @@ void WorldCameraUiConnector::WhenLoaded() {
   if (!canvas) canvas = GetComponent<Canvas>();
 }
 
-void WorldCameraUiConnector::Validate(Validator& validator) const { validator.Require(canvas, "it needs a Canvas"); }
+void WorldCameraUiConnector::Validate(Validator& validator) const {
+  validator.Require(canvas, "it needs a Canvas");
+}
 
 void WorldCameraUiConnector::AfterFrame() {
-  const Camera* camera = CameraController::IsInstanceExist() ? &CameraController::Instance().WorldUiCamera() : Camera::Main();
+  const Camera* camera =
+      CameraController::IsInstanceExist() ? &CameraController::Instance().WorldUiCamera() : Camera::Main();
   if (!camera || !canvas->IsEnabled()) return;
   // Against the drawn pose: the stepped one runs ahead, and the canvas would wobble as its unit turns.
   const SceneObject* parent = Object().Parent();
-  Object().SetLocalRotation((parent ? Inverse(parent->DrawnRotation()) : NO_ROTATION) * camera->Object().Rotation());
+  Object().SetLocalRotation((parent ? Inverse(parent->DrawnRotation()) : NO_ROTATION) *
+                            camera->Object().Rotation());
 }
 
 void TransformJoinedUiItem::Setup(Camera& camera, SceneObject& joined, Vec3 screenOffset) {
@@ -52,7 +56,8 @@ void TransformJoinedUiItem::Setup(Camera& camera, SceneObject& joined, Vec3 scre
 
 void TransformJoinedUiItem::AfterFrame() {
   if (!isActive || !mainCamera || !joinedTransform) return;
-  RectOf(*this).SetScreenPosition(Vec2(mainCamera->WorldToScreenPoint(joinedTransform->DrawnPosition()) + offset));
+  RectOf(*this).SetScreenPosition(
+      Vec2(mainCamera->WorldToScreenPoint(joinedTransform->DrawnPosition()) + offset));
 }
 
 void TransformJoinedButton::Validate(Validator& validator) const {
@@ -66,7 +71,8 @@ void TransformJoinedButton::WhenCreated() {
   });
 }
 
-void TransformJoinedButton::Initialize(Camera& camera, SceneObject& spawnTransform, Vec3 screenOffset, Callback<> onClick) {
+void TransformJoinedButton::Initialize(Camera& camera, SceneObject& spawnTransform, Vec3 screenOffset,
+                                       Callback<> onClick) {
   Setup(camera, spawnTransform, screenOffset);
   onButtonClick = std::move(onClick);
   SetIsActive(true);
@@ -91,7 +97,9 @@ void TwoFingersDragController::EachFrame() {
   const std::vector<Touch>& touches = Input::Touches();
   const bool wasDown = std::exchange(isFingersDown, touches.size() > 1);
   if (isFingersDown) {
-    (wasDown ? OnFingersDrag : OnFingersDown).Raise(Extensions::ScreenToPoint(touches[0].position), Extensions::ScreenToPoint(touches[1].position));
+    (wasDown ? OnFingersDrag : OnFingersDown)
+        .Raise(Extensions::ScreenToPoint(touches[0].position),
+               Extensions::ScreenToPoint(touches[1].position));
   } else if (wasDown) {
     OnFingersUp.Raise();
   }

@@ -38,7 +38,8 @@ void UiHealthBar::EachFrame() {
     const float factor = unit->CurrentHealthFactor();
     if (!Extensions::Approximately(factor, neededHealthFactor)) FollowHealth(factor);
     if (currentHealthFactor == neededHealthFactor) return;
-    ChangeFactor(MoveTowards(currentHealthFactor, neededHealthFactor, changeHealthPointSpeed * Time::Delta()));
+    ChangeFactor(
+        MoveTowards(currentHealthFactor, neededHealthFactor, changeHealthPointSpeed * Time::Delta()));
   }
 }
 

@@ -44,12 +44,16 @@ void DefendEquipmentUnit::Respawn(bool isInstance) {
   CheckColliders(false);
 }
 
-float DefendEquipmentUnit::SpeedCoefficient() const { return enemyWithShield ? enemyWithShield->SpeedCoefficient() : 0; }
+float DefendEquipmentUnit::SpeedCoefficient() const {
+  return enemyWithShield ? enemyWithShield->SpeedCoefficient() : 0;
+}
 
 float DefendEquipmentUnit::Speed() const { return enemyWithShield ? enemyWithShield->Speed() : 0; }
 
 bool DefendEquipmentUnit::IsMoving() const { return enemyWithShield && enemyWithShield->IsMoving(); }
 
-Vec3 DefendEquipmentUnit::MoveDirection() const { return enemyWithShield ? enemyWithShield->MoveDirection() : ZERO; }
+Vec3 DefendEquipmentUnit::MoveDirection() const {
+  return enemyWithShield ? enemyWithShield->MoveDirection() : ZERO;
+}
 
 }  // namespace game

@@ -12,7 +12,8 @@ STEELHOLD_REGISTER(EnemyMedic)
 
 void EnemyMedic::Validate(Validator& validator) const {
   Enemy::Validate(validator);
-  validator.Require(healEnemyTrigger && healAreaEffect, "a medic needs a healEnemyTrigger and a healAreaEffect");
+  validator.Require(healEnemyTrigger && healAreaEffect,
+                    "a medic needs a healEnemyTrigger and a healAreaEffect");
   validator.Require(weapon && gunInHandRoot && animatorOverrider,
                     "a medic needs a weapon, a gunInHandRoot and an animatorOverrider");
 }

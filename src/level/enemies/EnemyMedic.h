@@ -42,8 +42,8 @@ class EnemyMedic : public Enemy {
   float timer = 0;
   bool canHeal = false;
 
-  STEELHOLD_FIELDS(EnemyMedic, Enemy, healEnemyTrigger, healAmount, selfHealAmount, healInterval, healAreaEffect,
-                   healedEffect, gunInHandRoot, animatorOverrider)
+  STEELHOLD_FIELDS(EnemyMedic, Enemy, healEnemyTrigger, healAmount, selfHealAmount, healInterval,
+                   healAreaEffect, healedEffect, gunInHandRoot, animatorOverrider)
 };
 
 }  // namespace game

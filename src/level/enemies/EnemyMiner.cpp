@@ -30,7 +30,8 @@ STEELHOLD_REGISTER(EnemyMiner)
 void EnemyMiner::Validate(Validator& validator) const {
   Enemy::Validate(validator);
   validator.Require(drill && weapon && drill != weapon, "a miner needs a drill and a weapon");
-  validator.Require(backDrillHolder && leftHand && rightHand, "a miner needs a backDrillHolder and both hands");
+  validator.Require(backDrillHolder && leftHand && rightHand,
+                    "a miner needs a backDrillHolder and both hands");
   validator.Require(digTrail && digVfx && digInVfxPosition && digOutVfxPosition,
                     "a miner needs a digTrail, a digVfx and its two positions");
   validator.Require(Animator() && animatorOverrider, "a miner needs an animator and an animatorOverrider");
@@ -92,7 +93,8 @@ void EnemyMiner::ModelStartHiding() {
 
 bool EnemyMiner::HasRoomToDig() const {
   if (isInBaseRange || !moveByPointsInfo) return false;
-  return moveByPointsInfo->currentPointIndex < std::ssize(moveByPointsInfo->points) - movePointsFromEndToNotDigIn;
+  return moveByPointsInfo->currentPointIndex <
+         std::ssize(moveByPointsInfo->points) - movePointsFromEndToNotDigIn;
 }
 
 void EnemyMiner::DigIn() {

@@ -73,8 +73,8 @@ class EnemyMiner : public Enemy {
   int digOutPointIndex = 0;
 
   STEELHOLD_FIELDS(EnemyMiner, Enemy, drill, backDrillHolder, leftHand, rightHand, buriedSpeedMultiplayer,
-                   movePointsFromEndToNotDigIn, minMaxPathAdditionalFactor, digTrail, digVfx, digInVfxPosition,
-                   digOutVfxPosition, showGunAnimation, animatorOverrider)
+                   movePointsFromEndToNotDigIn, minMaxPathAdditionalFactor, digTrail, digVfx,
+                   digInVfxPosition, digOutVfxPosition, showGunAnimation, animatorOverrider)
 };
 
 }  // namespace game

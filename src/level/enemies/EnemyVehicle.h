@@ -81,7 +81,8 @@ class EnemyMotorcycle : public EnemyMachine {
   STEELHOLD_FIELDS(EnemyMotorcycle, EnemyMachine, additionalRagdolls)
 };
 
-/// A walker whose extra guns follow the target and fire with its main one, each with a damage roll of its own.
+/// A walker whose extra guns follow the target and fire with its main one, each with a damage roll of its
+/// own.
 class EnemyRobot : public EnemyVehicle {
  public:
   void Fire(BaseUnit* targetUnit, Vec3 direction) override;

@@ -47,7 +47,9 @@ void BaseAlertPanel::ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) c
   }
 
   const float specialBound = viewport.y > 1 ? ySpecialBoundTop : ySpecialBoundBottom;
-  const Vec2 box = screenSize / 2.f * Vec2(screenBoundsMultiplayer, isNeedSpecialYBound ? specialBound : screenBoundsMultiplayer);
+  const Vec2 box =
+      screenSize / 2.f *
+      Vec2(screenBoundsMultiplayer, isNeedSpecialYBound ? specialBound : screenBoundsMultiplayer);
   const float reach = std::max(std::abs(fromCentre.x) / box.x, std::abs(fromCentre.y) / box.y);
   pointer.Rectangle().SetAnchoredPosition(reach > 0 ? fromCentre / reach : Vec2(0, -box.y));
 }
@@ -81,7 +83,8 @@ bool BrokenUnitsAlertPanel::IsEnemiesInBaseRange() const {
 
 void TowerDefenceWaveAlertPanel::Validate(Validator& validator) const {
   BaseAlertPanel::Validate(validator);
-  validator.Require(uiAlertAnnouncerPrefab.As<WaveAlertAnnouncer>(), "its pointers must be WaveAlertAnnouncers");
+  validator.Require(uiAlertAnnouncerPrefab.As<WaveAlertAnnouncer>(),
+                    "its pointers must be WaveAlertAnnouncers");
 }
 
 bool TowerDefenceWaveAlertPanel::IsNeedShowAnnouncers() const {
@@ -133,7 +136,8 @@ void TowerDefenceWaveAlertPanel::ChangeAnnouncersSprite(bool isEnabled) {
 void TowerDefenceWaveAlertPanel::RemovePointer(const MiniWave& miniWave) {
   for (const SpawnedWaveAnnouncerInfo& info : spawnedAnnouncersInfo) {
     const Ref<UiAlertAnnouncer> pointer = info.uiAlertAnnouncer;
-    if (pointer && info.connectedMiniWave == &miniWave) pointer->ForceHide(false, {pointer, [pointer] { pointer->Object().Destroy(); }});
+    if (pointer && info.connectedMiniWave == &miniWave)
+      pointer->ForceHide(false, {pointer, [pointer] { pointer->Object().Destroy(); }});
   }
 }
 

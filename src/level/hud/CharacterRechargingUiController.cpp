@@ -16,7 +16,8 @@ void CharacterRechargingElement::Validate(Validator& validator) const {
   validator.Require(fillingImage && iconImage && showHideAnimation, "it needs both images and its animation");
 }
 
-void CharacterRechargingElement::Show(CharacterType characterType, float timing, Callback<CharacterRechargingElement&> callback) {
+void CharacterRechargingElement::Show(CharacterType characterType, float timing,
+                                      Callback<CharacterRechargingElement&> callback) {
   showHideAnimation->Show();
   const auto finish = [this, callback] {
     callback(*this);
@@ -38,7 +39,8 @@ void CharacterRechargingElement::Hide() {
 }
 
 void CharacterRechargingUiController::Validate(Validator& validator) const {
-  validator.Require(characterRechargingElement && elementsParent, "it needs the pictures' template and parent");
+  validator.Require(characterRechargingElement && elementsParent,
+                    "it needs the pictures' template and parent");
 }
 
 void CharacterRechargingUiController::WhenCreated() {
@@ -52,7 +54,8 @@ void CharacterRechargingUiController::AddElement(BasePlayer& player) {
   CharacterRechargingElement& element = Instantiate(*characterRechargingElement, *elementsParent);
   element.Object().SetAsFirstSibling();
   existedElements.emplace_back(element);
-  element.Show(player.CharacterType(), player.RespawnTime(), {this, [this](CharacterRechargingElement& full) { std::erase(existedElements, Ref(full)); }});
+  element.Show(player.CharacterType(), player.RespawnTime(),
+               {this, [this](CharacterRechargingElement& full) { std::erase(existedElements, Ref(full)); }});
 }
 
 void CharacterRechargingUiController::HideAll() {

@@ -46,7 +46,8 @@ void RespawnTimerUiController::Show() {
 }
 
 void RespawnTimerUiController::Hide() {
-  BaseAnimationExtensions::Hide(showHideAnimations, false, {this, [this] { Object().SetActive(false); }}, this);
+  BaseAnimationExtensions::Hide(showHideAnimations, false, {this, [this] { Object().SetActive(false); }},
+                                this);
 }
 
 void RespawnTimerUiController::UpdateTimerImage() { timerImage->SetFillAmount(currentTime / allTime); }

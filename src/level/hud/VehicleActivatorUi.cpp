@@ -15,7 +15,8 @@ constexpr float CAP_LAG_DEGREES = 2;
 STEELHOLD_REGISTER(VehicleActivatorUi)
 
 void VehicleActivatorUi::FillGroupInfo::Validate(Validator& validator) const {
-  validator.Require(mainObject && fillImage && fillRoundImage && fillRoundStartImage, "a group needs its object, its fill and both caps");
+  validator.Require(mainObject && fillImage && fillRoundImage && fillRoundStartImage,
+                    "a group needs its object, its fill and both caps");
 }
 
 void VehicleActivatorUi::SetRewarded() {
@@ -42,7 +43,8 @@ void VehicleActivatorUi::ChangeFillAmount(float fillAmount) {
 void VehicleActivatorUi::ChangeFillRoundAmount(float angleFactor) {
   const FillGroupInfo& group = CurrentFillGroupInfo();
   const float angle = angleFactor * 360 - CAP_LAG_DEGREES;
-  group.fillRoundImage->SetAnchoredPosition(Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))) * group.fillRoundRadius);
+  group.fillRoundImage->SetAnchoredPosition(Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))) *
+                                            group.fillRoundRadius);
   group.fillRoundImage->Object().SetLocalEuler({0, 0, -180 - angle});
 }
 

@@ -21,7 +21,8 @@ void FloatingNotification::Validate(Validator& validator) const {
 void FloatingNotification::StartAnimation(std::optional<Color> color) {
   if (!designedColor) designedColor = text->Tint();
   const SaveBaseLevel* level = LevelManager::RunningLevel();
-  text->SetTint(color.value_or(textColors.ValueOr(level ? level->WeatherType() : WeatherType::None, *designedColor)));
+  text->SetTint(
+      color.value_or(textColors.ValueOr(level ? level->WeatherType() : WeatherType::None, *designedColor)));
   timeFactor = 0;
   isAnimationStarted = true;
 }
@@ -38,7 +39,8 @@ void FloatingNotification::EachFrame() {
 }
 
 void FloatingNotification::WhenDisabled() {
-  if (isAnimationStarted) returnToPoolTween = After(TIME_FOR_DESPAWN, this, &FloatingNotification::BackToPool).OnRealTime();
+  if (isAnimationStarted)
+    returnToPoolTween = After(TIME_FOR_DESPAWN, this, &FloatingNotification::BackToPool).OnRealTime();
 }
 
 void FloatingNotification::BackToPool() {
@@ -53,7 +55,8 @@ void DamageNotificationItem::Validate(Validator& validator) const {
 
 void DamageNotificationItem::Launch(std::string number, std::optional<Color> color) {
   Vec3 scatter;
-  for (int axis = 0; axis < 3; axis++) scatter[axis] = minMaxSpawnOffset.ValueBetween(CosmeticRandom().Value())[axis];
+  for (int axis = 0; axis < 3; axis++)
+    scatter[axis] = minMaxSpawnOffset.ValueBetween(CosmeticRandom().Value())[axis];
   Object().SetPosition(Object().Position() + scatter);
   text->SetText(std::move(number));
   if (useScaleTween && !startScale) startScale = scaleTransform->LocalScale();
@@ -64,7 +67,8 @@ void DamageNotificationItem::Launch(std::string number, std::optional<Color> col
 
 void DamageNotificationItem::Animate(float progress, float step) {
   SetAlpha(fadeCurve.Evaluate(progress));
-  if (startScale) scaleTransform->SetLocalScale(*startScale + (targetScale - *startScale) * scaleCurve.Evaluate(progress));
+  if (startScale)
+    scaleTransform->SetLocalScale(*startScale + (targetScale - *startScale) * scaleCurve.Evaluate(progress));
   Object().SetPosition(Object().Position() + offset * step);
 }
 
@@ -81,10 +85,12 @@ void DamageInGameNotificationItem::SetAlpha(float alpha) {
 
 void CollectResourceNotification::Validate(Validator& validator) const {
   FloatingNotification::Validate(validator);
-  validator.Require(resourceImage && moveTransform && fadeGroup, "it needs its resourceImage, moveTransform and fadeGroup");
+  validator.Require(resourceImage && moveTransform && fadeGroup,
+                    "it needs its resourceImage, moveTransform and fadeGroup");
 }
 
-void CollectResourceNotification::Initialize(CurrencyType type, int amount, Callback<CurrencyType> onNotificationDestroyed) {
+void CollectResourceNotification::Initialize(CurrencyType type, int amount,
+                                             Callback<CurrencyType> onNotificationDestroyed) {
   resourceType = type;
   currentAmount = 0;
   callback = std::move(onNotificationDestroyed);

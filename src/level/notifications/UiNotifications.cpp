@@ -23,12 +23,14 @@ void UiNotifications::ShowDamageNotificationForUnit(BaseUnit& damagedUnit, int d
   item.Initialize(damage, isCritical ? std::nullopt : notificationColor);
 }
 
-void UiNotifications::ShowCollectResourceNotification(IResourceCollector& unit, CurrencyType resourceType, int amount) {
+void UiNotifications::ShowCollectResourceNotification(IResourceCollector& unit, CurrencyType resourceType,
+                                                      int amount) {
   SceneObject& parent = unit.RecoursesNotificationParent();
   if (!canSpawn || !collectResourcePrefab || !parent.IsActive()) return;
   std::erase_if(collectResourceNotificationsByUnit.Entries(), [](const auto& entry) { return !entry.first; });
   Notes& notes = collectResourceNotificationsByUnit[unit];
-  const auto same = std::ranges::find(notes, resourceType, [](const auto& note) { return note->ResourceType(); });
+  const auto same =
+      std::ranges::find(notes, resourceType, [](const auto& note) { return note->ResourceType(); });
   if (same != notes.end()) {
     (*same)->IncreaseAmount(amount);
     return;
@@ -44,8 +46,9 @@ void UiNotifications::ShowCollectResourceNotification(IResourceCollector& unit, 
   note.Object().SetLocalRotation(NO_ROTATION);
   note.Object().SetLocalPosition(UP * (Y_DISTANCE_BETWEEN_NOTIFICATIONS * static_cast<float>(order)));
   notes.insert(slot, note);
-  note.Initialize(resourceType, amount,
-                  {this, [this, collector = Ref(unit)](CurrencyType type) { RemoveNotificationItem(collector, type); }});
+  note.Initialize(resourceType, amount, {this, [this, collector = Ref(unit)](CurrencyType type) {
+                                           RemoveNotificationItem(collector, type);
+                                         }});
 }
 
 void UiNotifications::RemoveNotificationItem(Ref<IResourceCollector> unit, CurrencyType resourceType) {

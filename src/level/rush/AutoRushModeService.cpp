@@ -27,7 +27,8 @@ bool AutoRushModeService::CanShowButton() const {
   if (!level || !squad || RushModeController::Instance().IsRushModeStarted()) return false;
   if (squad->AliveFriendlyCharacters().empty() || squad->IsInVehicle()) return false;
   const auto enemies = std::ssize(level->WaveController().SpawnedInWaveEnemies());
-  return isRushButtonShowed ? enemies > autoRushModeInfo.hideButtonEnemiesCount : enemies >= autoRushModeInfo.showButtonEnemiesCount;
+  return isRushButtonShowed ? enemies > autoRushModeInfo.hideButtonEnemiesCount
+                            : enemies >= autoRushModeInfo.showButtonEnemiesCount;
 }
 
 }  // namespace game

@@ -44,13 +44,16 @@ void RushModeController::TryStartRushMode(const Players& players, Callback<> rus
   if (!WindowManager::Instance().ShowWindow(WindowType::RushMode, info)) return;
   Time::SetScale(0);
   Joystick::ReleaseCurrent();
-  info->getCurrentTimeFactor = [self = Ref(this)] { return self && self->countdown ? self->countdown.Elapsed() / self->time : 1; };
-  info->onOkButtonClicked.Subscribe(this, [this, players, rushModeStartedCallback, started = &info->onRushModeStarted] {
-    StartRushMode(players, -1);
-    Time::SetScale(1);
-    started->Raise();
-    rushModeStartedCallback();
-  });
+  info->getCurrentTimeFactor = [self = Ref(this)] {
+    return self && self->countdown ? self->countdown.Elapsed() / self->time : 1;
+  };
+  info->onOkButtonClicked.Subscribe(
+      this, [this, players, rushModeStartedCallback, started = &info->onRushModeStarted] {
+        StartRushMode(players, -1);
+        Time::SetScale(1);
+        started->Raise();
+        rushModeStartedCallback();
+      });
 }
 
 void RushModeController::StopRushMode() {

@@ -9,7 +9,8 @@ namespace game {
 STEELHOLD_REGISTER(RushModeWindow)
 
 void RushModeWindow::Validate(Validator& validator) const {
-  validator.Require(okButton && showHideRushModeTimerAnimation && rushModeTimerImage, "it needs its button, and the timer's image and animation");
+  validator.Require(okButton && showHideRushModeTimerAnimation && rushModeTimerImage,
+                    "it needs its button, and the timer's image and animation");
 }
 
 void RushModeWindow::Show(WindowInfoPtr screenInfo) {
@@ -31,7 +32,8 @@ void RushModeWindow::ShowTimer() {
 }
 
 void RushModeWindow::EachFrame() {
-  if (isRushModeActive) rushModeTimerImage->SetFillAmount(1 - Info<RushModeWindowInfo>()->getCurrentTimeFactor());
+  if (isRushModeActive)
+    rushModeTimerImage->SetFillAmount(1 - Info<RushModeWindowInfo>()->getCurrentTimeFactor());
 }
 
 void RushModeWindow::Hide(Callback<> onComplete, bool isNeedDestroy) {

@@ -19,19 +19,22 @@ void BaseChunk::WhenLoaded() {
   rightUpPosition = ground.max - Object().Position();
 }
 
-void BaseChunk::Validate(Validator& validator) const { validator.Require(groundMeshFilter, "a chunk needs a ground"); }
+void BaseChunk::Validate(Validator& validator) const {
+  validator.Require(groundMeshFilter, "a chunk needs a ground");
+}
 
 void LevelByChunkGenerator::Validate(Validator& validator) const {
   validator.Require(chunksTransform, "a generator needs a chunksTransform");
 }
 
-void LevelByChunkGenerator::Generate(const std::vector<Ref<BaseChunk>>& templates, const NextPosition& nextPosition,
-                                     bool isNeedMergeGround) {
+void LevelByChunkGenerator::Generate(const std::vector<Ref<BaseChunk>>& templates,
+                                     const NextPosition& nextPosition, bool isNeedMergeGround) {
   ResetGenerator();
   sources = templates;
   if (sources.empty()) return;
   for (int i = 0; i < std::ssize(sources); i++) {
-    chunks.emplace_back(Lay(i, i == 0 ? chunksTransform->Position() : nextPosition(*chunks.back(), *sources[i])));
+    chunks.emplace_back(
+        Lay(i, i == 0 ? chunksTransform->Position() : nextPosition(*chunks.back(), *sources[i])));
   }
   borders = {chunks.front()->LeftDownPosition(), chunks.back()->RightUpPosition()};
   if (isNeedMergeGround) MergeGround();

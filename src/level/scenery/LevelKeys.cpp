@@ -41,8 +41,7 @@ std::vector<Vec2> ReadLine(const DataNode& key) {
 // ---- field
 
 DataNode Slab(const DataNode& key, const char* layer, Vec3 centre, Vec3 size, float friction = 0) {
-  const DataNode box = key.MakeMap(
-      {{"size", Numbers(key, size)}, {"friction", key.MakeNumber(friction)}});
+  const DataNode box = key.MakeMap({{"size", Numbers(key, size)}, {"friction", key.MakeNumber(friction)}});
   return WithComponents(key, {{"BoxCollider", box}})
       .With("layer", key.MakeText(layer))
       .With("at", Numbers(key, centre));
@@ -52,11 +51,12 @@ DataNode FloorAndFences(const DataNode& key, Vec2 size) {
   const Vec2 reach = (size + FENCE_THICKNESS) / 2.0f - FENCE_INSET;
   const Vec3 alongX{size.x + 2 * FENCE_THICKNESS, FENCE_HEIGHT, FENCE_THICKNESS};
   const Vec3 alongZ{FENCE_THICKNESS, FENCE_HEIGHT, size.y};
-  return key.MakeMap({{"Floor", Slab(key, "Ground", -UP, OnGround(size + 2 * FLOOR_MARGIN) + UP * 2.0f, FLOOR_FRICTION)},
-                      {"NorthFence", Slab(key, "Barrier", FORWARD * reach.y, alongX)},
-                      {"SouthFence", Slab(key, "Barrier", -FORWARD * reach.y, alongX)},
-                      {"EastFence", Slab(key, "Barrier", RIGHT * reach.x, alongZ)},
-                      {"WestFence", Slab(key, "Barrier", -RIGHT * reach.x, alongZ)}});
+  return key.MakeMap(
+      {{"Floor", Slab(key, "Ground", -UP, OnGround(size + 2 * FLOOR_MARGIN) + UP * 2.0f, FLOOR_FRICTION)},
+       {"NorthFence", Slab(key, "Barrier", FORWARD * reach.y, alongX)},
+       {"SouthFence", Slab(key, "Barrier", -FORWARD * reach.y, alongX)},
+       {"EastFence", Slab(key, "Barrier", RIGHT * reach.x, alongZ)},
+       {"WestFence", Slab(key, "Barrier", -RIGHT * reach.x, alongZ)}});
 }
 
 DataNode ExpandField(const DataNode& object) {
@@ -67,7 +67,9 @@ DataNode ExpandField(const DataNode& object) {
   const bool isThemed = weather != WeatherType::Default;
   const std::string theme = isThemed ? ToLower(NameOf(weather)) : "forest";
 
-  DataNode ground = key.MakeMap({{"size", key}, {"border", key.MakeNumber(BORDER_DEPTH)}, {"scenery", key.MakeText("scenery/" + theme)}});
+  DataNode ground = key.MakeMap({{"size", key},
+                                 {"border", key.MakeNumber(BORDER_DEPTH)},
+                                 {"scenery", key.MakeText("scenery/" + theme)}});
   if (object["seed"]) ground = ground.With("seed", object["seed"]);
   const DataNode environment = isThemed ? key.MakeMap({{"theme", key.MakeText(theme)}}) : key.MakeMap();
   const DataNode land = WithComponents(key, {{"Environment", environment}, {"Ground", ground}})

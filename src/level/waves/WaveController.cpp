@@ -142,7 +142,8 @@ void WaveController::CreateUnit(const SpawnInfo& entry, const MiniWave& miniWave
   unit.Initialize();
   unit.Respawn(false);
   Track(unit);
-  const auto path = miniWave.pointsForEnemyMove.empty() ? std::vector{baseTransform} : miniWave.pointsForEnemyMove;
+  const auto path =
+      miniWave.pointsForEnemyMove.empty() ? std::vector{baseTransform} : miniWave.pointsForEnemyMove;
   if (auto* enemy = dynamic_cast<Enemy*>(&unit)) {
     enemy->SetMovementByPoints(path, pathOffset);
   } else if (auto* plane = dynamic_cast<LandingPlaneUnit*>(&unit)) {

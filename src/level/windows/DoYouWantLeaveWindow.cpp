@@ -10,7 +10,8 @@ namespace game {
 STEELHOLD_REGISTER(DoYouWantLeaveWindow)
 
 void DoYouWantLeaveWindow::Validate(Validator& validator) const {
-  validator.Require(moneyText && goldText && leaveButton && stayButton, "it needs both texts and both buttons");
+  validator.Require(moneyText && goldText && leaveButton && stayButton,
+                    "it needs both texts and both buttons");
 }
 
 void DoYouWantLeaveWindow::Show(WindowInfoPtr screenInfo) {

@@ -55,7 +55,8 @@ std::vector<PackageRewardType> PackageObjectInfo::RewardsFromList(const RewardIn
 
 void PackageObjectInfo::Validate(Validator& validator) const {
   RequireAtLeast(validator, 0, priceValue.currencyValue, "the price");
-  validator.Require(!isVisibleInShop || IsRealKind(priceValue.currencyType), "a package in the shop needs a price");
+  validator.Require(!isVisibleInShop || IsRealKind(priceValue.currencyType),
+                    "a package in the shop needs a price");
   validator.Require(!isLimitedAdsAvailable || limitedAdsRefreshingDelay > 0, "limited adverts need a period");
   for (const int value :
        {delayForFreePackage, limitedAdsCount, limitedAdsRefreshingDelay, openingsCountForReward}) {

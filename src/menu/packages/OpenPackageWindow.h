@@ -167,10 +167,10 @@ class OpenPackageWindow : public BaseWindow, public IRewardOfferSender {
   STEELHOLD_FIELDS(OpenPackageWindow, BaseWindow, rewardUiItemsPrefabs, claimButton, universalCloseButton,
                    skipButton, showYouGotAnimation, openCardGlow, openAllCardsGlow, tapToOpenTutorial,
                    tapToContinueTutorial, packageImage, packOpenTargetTransform, moveDownPackAnimationInfo,
-                   hidePackageTransform, hidePackAnimationInfo, packGlowParticle, rewardItemShowStartTransform,
-                   rewardItemShowEndTransform, moveUpRewardItemAnimationInfo, showItemTargetScale,
-                   rewardNamePanel, showRewardParticlePrefab, showRewardsLayouts, boostButton, boostRoulette,
-                   delayToBoostItem, delayToShowClaimButtonAfterBoost)
+                   hidePackageTransform, hidePackAnimationInfo, packGlowParticle,
+                   rewardItemShowStartTransform, rewardItemShowEndTransform, moveUpRewardItemAnimationInfo,
+                   showItemTargetScale, rewardNamePanel, showRewardParticlePrefab, showRewardsLayouts,
+                   boostButton, boostRoulette, delayToBoostItem, delayToShowClaimButtonAfterBoost)
 };
 
 }  // namespace game

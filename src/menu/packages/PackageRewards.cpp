@@ -34,7 +34,8 @@ CharacterType UpgradedUnitOf(const RewardInfo& reward, const PackageObjectInfo& 
 
 TowerUnitType TowerOf(const RewardInfo& reward) {
   if (reward.towerUnitType != TowerUnitType::None) return reward.towerUnitType;
-  return Calculator::GetTowerUnitType(reward.rewardDropType, TowersInfoManager::AllAvailableTowersNonCached());
+  return Calculator::GetTowerUnitType(reward.rewardDropType,
+                                      TowersInfoManager::AllAvailableTowersNonCached());
 }
 
 }  // namespace
@@ -114,8 +115,10 @@ void PackageRewards::GrantUnit(CharacterType unit, int level, std::string_view p
 
 std::vector<PackageReward> PackageRewards::InShowingOrder() const {
   std::vector<PackageReward> all;
-  for (const auto& [currency, amount] : addedCurrencyValues) all.push_back({Kind::Currency, currency, amount});
-  for (const auto& [unit, cards] : characterUpgradeCards) all.push_back({Kind::CharacterUpgrade, unit, cards});
+  for (const auto& [currency, amount] : addedCurrencyValues)
+    all.push_back({Kind::Currency, currency, amount});
+  for (const auto& [unit, cards] : characterUpgradeCards)
+    all.push_back({Kind::CharacterUpgrade, unit, cards});
   for (const auto& [tower, cards] : towerUpgradeCards) all.push_back({Kind::TowerUpgrade, tower, cards});
   for (const Ref<BaseSkillSettings>& skill : towerSkills) all.push_back({Kind::TowerSkill, skill, 1});
   for (const CharacterType unit : openedUnits) all.push_back({Kind::Character, unit, 0});

@@ -16,7 +16,9 @@ constexpr AnimatorKey UNZIPED_IDLE_ANIMATION_KEY("UnzipedAnimationIdle");
 STEELHOLD_REGISTER(OpenPackageView)
 STEELHOLD_REGISTER(PackageStage)
 
-void OpenPackageView::Validate(Validator& validator) const { validator.Require(animator, "it needs an animator"); }
+void OpenPackageView::Validate(Validator& validator) const {
+  validator.Require(animator, "it needs an animator");
+}
 
 void OpenPackageView::PlayOpenAnimation() {
   animator->Play(UNZIP_KEY);
@@ -26,7 +28,8 @@ void OpenPackageView::PlayOpenAnimation() {
 void OpenPackageView::ForceCompleteOpenAnimation() { animator->Play(UNZIPED_IDLE_ANIMATION_KEY); }
 
 void PackageStage::Validate(Validator& validator) const {
-  validator.Require(packageVisualCamera && packageVisualParent, "it needs a camera and a place for the package");
+  validator.Require(packageVisualCamera && packageVisualParent,
+                    "it needs a camera and a place for the package");
 }
 
 void PackageStage::WhenCreated() {
@@ -37,8 +40,8 @@ void PackageStage::WhenCreated() {
 OpenPackageView& PackageStage::Present(PackageType type) {
   Extensions::DestroyGameObject(spawnedPackageVisual);
   SceneObject& turntable = *packageVisualParent;
-  spawnedPackageVisual =
-      Instantiate(*CommonObjectsData::GetPackageData(type).packVisualPrefab, turntable).GetComponent<OpenPackageView>();
+  spawnedPackageVisual = Instantiate(*CommonObjectsData::GetPackageData(type).packVisualPrefab, turntable)
+                             .GetComponent<OpenPackageView>();
   spawnedPackageVisual->OnOpened.Subscribe(this, &PackageStage::SpawnedPackageVisual_OnOpened);
 
   Tweens::Kill(this);

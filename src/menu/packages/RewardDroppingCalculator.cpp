@@ -56,8 +56,8 @@ TowerUnitType RewardDroppingCalculator::GetTowerUnitType(RewardDropType dropType
   return GetCharacterTypeByDropType(dropType, std::move(candidates));
 }
 
-const TowersSkillsInfo* RewardDroppingCalculator::GetSkillKey(RewardDropType dropType,
-                                                              const std::vector<TowersSkillsInfo>& available) {
+const TowersSkillsInfo* RewardDroppingCalculator::GetSkillKey(
+    RewardDropType dropType, const std::vector<TowersSkillsInfo>& available) {
   if (RankManager::RankLevel() < AbTestController::MinRankForAbilityFromPackage()) return nullptr;
   Candidates<const TowersSkillsInfo*> candidates;
   for (const TowersSkillsInfo& skill : available) {

@@ -30,7 +30,8 @@ class RewardDroppingCalculator {
 
   /// Configured tables rely on `MoreCount` acting as `LessCount`, and `Closed` as `Opened`.
   template <class T>
-  static T GetCharacterTypeByDropType(RewardDropType dropType, std::vector<RewardTypeCardInfo<T>> candidates) {
+  static T GetCharacterTypeByDropType(RewardDropType dropType,
+                                      std::vector<RewardTypeCardInfo<T>> candidates) {
     if (candidates.empty()) return {};
     switch (dropType) {
       case RewardDropType::LessCount:

@@ -35,7 +35,8 @@ std::string CreateItemContentString(MinMaxInt range) {
   return ZorbelController::GetLocalizedString(PCS_TEXT_KEY, {count});
 }
 
-void ContainsPanelItem::Initialize(std::string text, const CommonShopPackageData& look, CurrencyType currency) {
+void ContainsPanelItem::Initialize(std::string text, const CommonShopPackageData& look,
+                                   CurrencyType currency) {
   contentText->SetText(std::move(text));
   contentText->SetTint(look.containsPanelItemContentColor);
   if (currency != CurrencyType::None) {
@@ -48,7 +49,8 @@ void ContainsPanelItem::Initialize(std::string text, const CommonShopPackageData
 
 void ContainsPanel::Validate(Validator& validator) const {
   for (const Kind kind : {Kind::Character, Kind::CharacterUpgrade, Kind::Currency, Kind::TowerSkill}) {
-    validator.Require(containsPanelItems.Contains(kind), fmt::format("it needs an item for {}", NameOf(kind)));
+    validator.Require(containsPanelItems.Contains(kind),
+                      fmt::format("it needs an item for {}", NameOf(kind)));
   }
   validator.Require(maxItemsInVerticalLayout > 0, "the first group must hold an item");
 }

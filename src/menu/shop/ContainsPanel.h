@@ -31,7 +31,8 @@ class ContainsPanelItem : public Component {
                    contentText)
 };
 
-/// Shows currencies with their amounts, all upgrade cards as one sum, and units and skills with their chances.
+/// Shows currencies with their amounts, all upgrade cards as one sum, and units and skills with their
+/// chances.
 class ContainsPanel : public Component {
  public:
   /// Replaces what it showed before.

@@ -14,7 +14,8 @@ void CurrencyFlight::Pay(CurrencyType currency, int amount, SceneObject& from, s
   points.startPoint = from;
   points.item = CommonObjectsData::GetCurrencyData(currency).flyUiObjectPrefab;
   flyValueInUiController->AddCurrencyByFlight(currency, amount, std::min(amount, moneysCount),
-                                              /*shouldDisableTouch=*/false, &points, {}, std::move(onLanded), place);
+                                              /*shouldDisableTouch=*/false, &points, {}, std::move(onLanded),
+                                              place);
   SoundManager::Instance().Play("ui/purchase");
 }
 

@@ -125,11 +125,12 @@ class PackageUiPanel : public Component, public IRewardOfferSender {
   WallClockTimer specialPackTimer;
   bool isLocked = false;
 
-  STEELHOLD_FIELDS(PackageUiPanel, Component, showHideAnimation, panelImage, packageImage, titleBackgroundImage,
-                   glowImage, packageNameText, label, vfxSparks, overridenBuyButtonPrefabs,
-                   defaultBuyButtonPrefab, buyNPackageButtonPrefab, limitedAdsBuyPackageButtonPrefab,
-                   buttonParent, limitedRefreshesPanel, limitedAdsBuyTimerText, freePackageInAnimations,
-                   freePackageInText, containsPanelPrefab, guaranteedRewardContainsPanel, containsPanelParent)
+  STEELHOLD_FIELDS(PackageUiPanel, Component, showHideAnimation, panelImage, packageImage,
+                   titleBackgroundImage, glowImage, packageNameText, label, vfxSparks,
+                   overridenBuyButtonPrefabs, defaultBuyButtonPrefab, buyNPackageButtonPrefab,
+                   limitedAdsBuyPackageButtonPrefab, buttonParent, limitedRefreshesPanel,
+                   limitedAdsBuyTimerText, freePackageInAnimations, freePackageInText, containsPanelPrefab,
+                   guaranteedRewardContainsPanel, containsPanelParent)
 };
 
 }  // namespace game

@@ -43,11 +43,11 @@ void ShopMenuWindow::Show(WindowInfoPtr screenInfo) {
   AddDailyReward();
   AddCurrencyPacks(*buyRewardTicketsButtonsPanelPrefab, AbTestController::BuyRewardTicketsSettings());
   if (const auto packs = AbTestController::BuyGoldViaIapSettings(); !packs.empty()) {
- AddCurrencyPacks(*buyGoldPanelPrefab, packs);
-}
+    AddCurrencyPacks(*buyGoldPanelPrefab, packs);
+  }
   if (const auto packs = AbTestController::BuyMoneyViaIapSettings(); !packs.empty()) {
- AddCurrencyPacks(*buyMoneyPanelPrefab, packs);
-}
+    AddCurrencyPacks(*buyMoneyPanelPrefab, packs);
+  }
   LayoutRule::Rebuild(*packageLayoutGroup);
 
   RewardTicketUser::Instance().ShowRewardTicketBar();

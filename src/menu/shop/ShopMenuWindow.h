@@ -53,7 +53,8 @@ class ShopMenuWindow : public BaseWindow {
   void AddStarterPack();
   void AddPackage(const std::shared_ptr<PackageObject>& package, float showDelay);
   void AddDailyReward();
-  void AddCurrencyPacks(const BuyCurrencyIAPPanel& prefab, const std::vector<BuyCurrencyViaIapSetting>& packs);
+  void AddCurrencyPacks(const BuyCurrencyIAPPanel& prefab,
+                        const std::vector<BuyCurrencyViaIapSetting>& packs);
 
   Ref<PackageUiPanel> packageUiPanelPrefab;
   Ref<StarterPackUiPanel> buyStarterPackPanelPrefab;

@@ -36,7 +36,9 @@ STEELHOLD_REGISTER(RewardItem)
 STEELHOLD_REGISTER(StarterPackUiPanel)
 STEELHOLD_REGISTER(StarterPackWindow)
 
-const services::Product& StarterPack::Product() { return *Content::LoadAsset<services::Product>(PRODUCT_NAME); }
+const services::Product& StarterPack::Product() {
+  return *Content::LoadAsset<services::Product>(PRODUCT_NAME);
+}
 
 bool StarterPack::IsOffered() {
   return !services::Purchases::IsBought(Product()) &&
@@ -49,7 +51,8 @@ void StarterPack::Grant() {
     CurrencyManager::AddCurrency(currency, amount, AddingType::PrefsAndUi, AnalyticPlacesKeys::STARTER_PACK);
   }
   if (CommonObjectsData::GetUnitCardData(pack.characterType)) {
-    UnitCardsStorage::AddUpgradeCards(pack.characterType, pack.upgradeCardsCount, AnalyticPlacesKeys::STARTER_PACK);
+    UnitCardsStorage::AddUpgradeCards(pack.characterType, pack.upgradeCardsCount,
+                                      AnalyticPlacesKeys::STARTER_PACK);
   }
 }
 
@@ -107,7 +110,8 @@ void StarterPackWindow::Show(WindowInfoPtr screenInfo) {
   BaseWindow::Show(std::move(screenInfo));
   starterPackUiPanel->Initialize();
   starterPackUiPanel->OnClosed.Subscribe(this, &StarterPackWindow::CloseOffer);
-  CurrencyItemsController::Instance().ShowValueBar(CurrencyType::RewardTicket, this, CurrencyBarOrderType::Last);
+  CurrencyItemsController::Instance().ShowValueBar(CurrencyType::RewardTicket, this,
+                                                   CurrencyBarOrderType::Last);
 }
 
 void StarterPackWindow::CloseOffer(bool isBought) {

@@ -20,7 +20,8 @@ void PurchaseListener::Initialize() {
   });
   Purchases::OnCompleted.Subscribe(Owner::Application(),
                                    [](const Product& product, const Purchase&, bool isBought) {
-                                     if (isBought && &product == &StarterPack::Product()) StarterPack::Grant();
+                                     if (isBought && &product == &StarterPack::Product())
+                                       StarterPack::Grant();
                                    });
 }
 

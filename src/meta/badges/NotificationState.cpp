@@ -62,7 +62,8 @@ void NotificationState::UpdateAlerts() {
 }
 
 AlertElement& NotificationState::CreateAlert(SceneObject& element) const {
-  AlertElement& alert = MenuNotificationsController::Instance().CreateAlert(info.priority, info.order, element);
+  AlertElement& alert =
+      MenuNotificationsController::Instance().CreateAlert(info.priority, info.order, element);
   alert.SetLook(info);
   return alert;
 }

@@ -16,9 +16,9 @@ struct SharedNotificationInfo {
   STEELHOLD_RECORD(SharedNotificationInfo, mainMenuManager, squadTaskManager, alertPrefab)
 };
 
-/// Base of the providers of one kind of badge. A kind says whether its tab deserves a badge, which buttons and
-/// cards do, and which events may change that; this places and releases the badges to match. It does so after
-/// the frame of such an event, so a kind never sees a purchase that is half made.
+/// Base of the providers of one kind of badge. A kind says whether its tab deserves a badge, which buttons
+/// and cards do, and which events may change that; this places and releases the badges to match. It does so
+/// after the frame of such an event, so a kind never sees a purchase that is half made.
 class NotificationState : public Tracked {
  public:
   /// Both infos have to outlive it.

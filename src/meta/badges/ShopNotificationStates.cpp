@@ -36,7 +36,8 @@ NotificationState::Elements ShopPackageNotificationState::FindElements() {
 
   Elements buttons;
   for (const PackageType type : AvailablePackages()) {
-    if (const CustomButton* button = shop.GetPackageBuyButtonTransform(type)) buttons.emplace_back(button->Object());
+    if (const CustomButton* button = shop.GetPackageBuyButtonTransform(type))
+      buttons.emplace_back(button->Object());
   }
   return buttons;
 }
@@ -61,12 +62,14 @@ ShopFreeRewardTicketNotificationState::ShopFreeRewardTicketNotificationState(
 
 bool ShopFreeRewardTicketNotificationState::IsAvailable(int slot, const DailyRewardInfo& offer) const {
   const bool isFree = offer.price <= 0 || offer.priceCurrencyType == CurrencyType::None;
-  return !DailyRewardView::LastLockState(slot) && std::ranges::count(giveCurrencyTypes, offer.giveCurrencyType) > 0 &&
+  return !DailyRewardView::LastLockState(slot) &&
+         std::ranges::count(giveCurrencyTypes, offer.giveCurrencyType) > 0 &&
          (isFree || CurrencyManager::HasCurrencyValue({offer.priceCurrencyType, offer.price}));
 }
 
 bool ShopFreeRewardTicketNotificationState::IsAnyAvailable() const {
-  const std::vector<DailyRewardInfoList> slots = AbTestController::DailyRewardTicketInfo().giveFreeRewardInfos;
+  const std::vector<DailyRewardInfoList> slots =
+      AbTestController::DailyRewardTicketInfo().giveFreeRewardInfos;
   if (const DateTime due = DailyRewardPanel::NextDrawTime(); WallClock::Now() >= due) return !slots.empty();
 
   const std::vector<int> drawn = DailyRewardPanel::GetOffersIndexes(/*isNewIndexes=*/false);

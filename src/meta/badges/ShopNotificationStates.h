@@ -12,7 +12,8 @@ struct DailyRewardInfo;
 /// Base of the kinds that mark the buy buttons of the packages that their info lists.
 class ShopPackageNotificationState : public NotificationState {
  public:
-  ShopPackageNotificationState(const ShopPackageNotificationInfo& info, const SharedNotificationInfo& sharedInfo);
+  ShopPackageNotificationState(const ShopPackageNotificationInfo& info,
+                               const SharedNotificationInfo& sharedInfo);
 
  private:
   virtual bool IsAvailable(const PackageObject& package) const = 0;

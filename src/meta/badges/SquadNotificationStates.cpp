@@ -21,12 +21,14 @@ bool CanBeMerged(const ISprayable& card) {
     return other->characterType == card.CharacterType() && other->cardRarity == card.Rarity();
   };
   return MergeUtility::CanGainRarity(card.CharacterType(), card.Rarity()) &&
-         std::ranges::count_if(UnitCardsStorage::UnitsCards(), isFellow) >= MergeController::CARDS_COUNT_FOR_MERGE;
+         std::ranges::count_if(UnitCardsStorage::UnitsCards(), isFellow) >=
+             MergeController::CARDS_COUNT_FOR_MERGE;
 }
 
 }  // namespace
 
-SquadNotificationState::SquadNotificationState(const NotificationInfo& info, const SharedNotificationInfo& sharedInfo)
+SquadNotificationState::SquadNotificationState(const NotificationInfo& info,
+                                               const SharedNotificationInfo& sharedInfo)
     : NotificationState(info, sharedInfo) {
   Watch(UnitCardsStorage::OnUnitCardAdded);
   Watch(UnitCardsStorage::OnUnitCardRemoved);
@@ -51,13 +53,15 @@ SquadUpgradeNotificationState::SquadUpgradeNotificationState(const SquadUpgradeN
 bool SquadUpgradeNotificationState::IsAvailable(const CardSavedInfo& card) const {
   const CharacterType kind = card.characterType;
   if (!card.isEquipped || CardsUpgradeSequence::IsReachedMaxLevel(kind, card.cardLevel)) return false;
-  const CardUpgradeInfo next = CardsUpgradeSequence::GetCardInfoUpgrade(kind, card.cardLevel + 1).cardUpgradeInfo;
+  const CardUpgradeInfo next =
+      CardsUpgradeSequence::GetCardInfoUpgrade(kind, card.cardLevel + 1).cardUpgradeInfo;
   return UnitCardsStorage::GetUpgradesCardByType(kind) >= next.upgradeCardsNeeded &&
          CurrencyManager::HasCurrencyValue({upgradeCurrency, next.price});
 }
 
 bool SquadUpgradeNotificationState::IsAnyAvailable() const {
-  return std::ranges::any_of(UnitCardsStorage::UnitsCards(), [this](const CardPtr& card) { return IsAvailable(*card); });
+  return std::ranges::any_of(UnitCardsStorage::UnitsCards(),
+                             [this](const CardPtr& card) { return IsAvailable(*card); });
 }
 
 NotificationState::Elements SquadUpgradeNotificationState::FindElements() {
@@ -81,8 +85,10 @@ SquadPurchaseNotificationState::SquadPurchaseNotificationState(const Notificatio
     unseenKeys.push_back(card->key);
     hasNews = true;
   });
-  UnitCardsStorage::OnUnitCardRemoved.Subscribe(this, [this](const CardPtr& card) { std::erase(unseenKeys, card->key); });
-  sharedInfo.mainMenuManager->OnMenuPartChanged.Subscribe(this, &SquadPurchaseNotificationState::ChooseCardToMark);
+  UnitCardsStorage::OnUnitCardRemoved.Subscribe(
+      this, [this](const CardPtr& card) { std::erase(unseenKeys, card->key); });
+  sharedInfo.mainMenuManager->OnMenuPartChanged.Subscribe(this,
+                                                          &SquadPurchaseNotificationState::ChooseCardToMark);
 }
 
 void SquadPurchaseNotificationState::ChooseCardToMark() {
@@ -126,7 +132,8 @@ SquadMergeNotificationState::SquadMergeNotificationState(const NotificationInfo&
 }
 
 bool SquadMergeNotificationState::IsAnyAvailable() const {
-  return std::ranges::any_of(UnitCardsStorage::UnitsCards(), [](const CardPtr& card) { return CanBeMerged(*card); });
+  return std::ranges::any_of(UnitCardsStorage::UnitsCards(),
+                             [](const CardPtr& card) { return CanBeMerged(*card); });
 }
 
 NotificationState::Elements SquadMergeNotificationState::FindElements() {
@@ -136,7 +143,8 @@ NotificationState::Elements SquadMergeNotificationState::FindElements() {
   Elements elements{squad.SquadMenuWindow()->MergeButton().Object()};
   if (const MergeCardsPanel* panel = squad.MergeController().MergeCardsPanel()) {
     for (const Ref<MergeUnitCard>& card : panel->MergeUnitCards()) {
-      if (card->CardState() == MergeCardState::Available && CanBeMerged(*card)) elements.emplace_back(card->Object());
+      if (card->CardState() == MergeCardState::Available && CanBeMerged(*card))
+        elements.emplace_back(card->Object());
     }
   }
   return elements;

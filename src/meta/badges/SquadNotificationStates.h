@@ -22,7 +22,8 @@ class SquadNotificationState : public NotificationState {
 /// A card of the squad whose next level can be paid for.
 class SquadUpgradeNotificationState final : public SquadNotificationState {
  public:
-  SquadUpgradeNotificationState(const SquadUpgradeNotificationInfo& info, const SharedNotificationInfo& sharedInfo);
+  SquadUpgradeNotificationState(const SquadUpgradeNotificationInfo& info,
+                                const SharedNotificationInfo& sharedInfo);
 
  private:
   bool IsAnyAvailable() const override;

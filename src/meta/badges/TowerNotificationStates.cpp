@@ -25,10 +25,11 @@ bool HasEmptySlot(TowerUnitType tower, int slot) {
 }
 
 bool HasSpareSkill(TowerUnitType tower) {
-  return std::ranges::any_of(TowersSkills::GetAvailableAbilitiesForTowers(tower).Keys(), [](const std::string& key) {
-    const auto owned = TowerSkillsStorage::GetTowerAbilityInfo(key);
-    return owned && std::ssize(owned->equippedTower) < owned->count;
-  });
+  return std::ranges::any_of(TowersSkills::GetAvailableAbilitiesForTowers(tower).Keys(),
+                             [](const std::string& key) {
+                               const auto owned = TowerSkillsStorage::GetTowerAbilityInfo(key);
+                               return owned && std::ssize(owned->equippedTower) < owned->count;
+                             });
 }
 
 }  // namespace

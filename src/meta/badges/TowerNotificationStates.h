@@ -16,7 +16,9 @@ class TowerNotificationState : public NotificationState {
  protected:
   virtual bool IsAvailable(TowerUnitType tower) const = 0;
   /// What else to mark while such a tower is selected.
-  virtual Elements FindButtons(const TowersMenuWindow& /*window*/, TowerUnitType /*tower*/) const { return {}; }
+  virtual Elements FindButtons(const TowersMenuWindow& /*window*/, TowerUnitType /*tower*/) const {
+    return {};
+  }
 
  private:
   bool IsAnyAvailable() const final;

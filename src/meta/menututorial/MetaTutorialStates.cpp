@@ -198,7 +198,9 @@ void EquipCardState::PointAtCard() {
 
 void EquipCardState::AwaitCardButtons() {
   unitCard->SetCanClickOnCard(false);
-  const auto pointAtEquip = [this] { AskForClick(unitCard->EquipButton(), {this, &EquipCardState::AwaitField}); };
+  const auto pointAtEquip = [this] {
+    AskForClick(unitCard->EquipButton(), {this, &EquipCardState::AwaitField});
+  };
   WaitLocked(delayToEnableEquip, {this, pointAtEquip});
 }
 

@@ -56,7 +56,8 @@ struct UpgradeCardStateInfo : DealWithCardStateInfo {
 struct EquipCardStateInfo : DealWithCardStateInfo {
   float delayToEnableEquip = 0;
 
-  STEELHOLD_RECORD(EquipCardStateInfo, isSavedState, isFinishedState, delayForShow, cardIndex, delayToEnableEquip)
+  STEELHOLD_RECORD(EquipCardStateInfo, isSavedState, isFinishedState, delayForShow, cardIndex,
+                   delayToEnableEquip)
 };
 
 struct PlayGameStateInfo : BaseStateInfo {
@@ -110,7 +111,8 @@ class BaseState : public Tracked {
 
 class GoToMenuPartState final : public BaseState {
  public:
-  GoToMenuPartState(Stage stage, const GoToMenuPartStateInfo& info) : BaseState(stage, info, ""), info(info) {}
+  GoToMenuPartState(Stage stage, const GoToMenuPartStateInfo& info)
+      : BaseState(stage, info, ""), info(info) {}
   void EnterState() override;
 
  private:

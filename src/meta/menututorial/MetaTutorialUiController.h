@@ -17,7 +17,8 @@ class BaseAnimation;
 class MetaTutorialUiController : public Component {
  public:
   /// The size is in canvas units, unless `isScreenSizeInViewport`.
-  void DisableInputAroundByViewportPoint(Vec2 viewportCenter, Vec2 rectSize, bool shouldEnableBlackout = false,
+  void DisableInputAroundByViewportPoint(Vec2 viewportCenter, Vec2 rectSize,
+                                         bool shouldEnableBlackout = false,
                                          bool isScreenSizeInViewport = false);
   /// The same for an element of a screen canvas, which the opening then follows.
   void DisableInputAround(RectTransform& element, bool shouldEnableBlackout);

@@ -18,7 +18,8 @@ void RankManager::TryRankLevelUp() {
   int level = RankLevel();
   int points = RankPoints();
   if (points < GetRankInfo(level).pointsNeeded) return;
-  for (; points >= GetRankInfo(level).pointsNeeded; level = SaturatingAdd(level, 1)) points -= GetRankInfo(level).pointsNeeded;
+  for (; points >= GetRankInfo(level).pointsNeeded; level = SaturatingAdd(level, 1))
+    points -= GetRankInfo(level).pointsNeeded;
   SaveManager::SetRankLevel(level);
   SaveManager::SetRankPoints(points);
 }

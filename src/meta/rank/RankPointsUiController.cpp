@@ -10,9 +10,13 @@ namespace game {
 
 STEELHOLD_REGISTER(RankPointsUiController)
 
-void RankPointsUiController::AddRankPointsToPrefs(int amount) { CurrencyManager::AddCurrency(CurrencyType::RankPoint, amount, AddingType::Prefs); }
+void RankPointsUiController::AddRankPointsToPrefs(int amount) {
+  CurrencyManager::AddCurrency(CurrencyType::RankPoint, amount, AddingType::Prefs);
+}
 
-void RankPointsUiController::AddRankPointsToUi(int amount) { CurrencyManager::AddCurrency(CurrencyType::RankPoint, amount, AddingType::Ui); }
+void RankPointsUiController::AddRankPointsToUi(int amount) {
+  CurrencyManager::AddCurrency(CurrencyType::RankPoint, amount, AddingType::Ui);
+}
 
 void RankPointsUiController::AddStars(Vec3 startWorldPosition, int amount) {
   if (!starPrefab) {
@@ -34,11 +38,13 @@ void RankPointsUiController::CreateStar(Vec2 screenPosition) {
 }
 
 void RankPointsUiController::FlyStar(SceneObject& star) {
-  const Vec3 end = Object().ToLocalPoint(CurrencyItemsController::Instance().GetCurrencyItemPosition(CurrencyType::RankPoint));
+  const Vec3 end = Object().ToLocalPoint(
+      CurrencyItemsController::Instance().GetCurrencyItemPosition(CurrencyType::RankPoint));
   const float bendX = controlPointXOffsetFromEnd.ValueBetween(CosmeticRandom().Value());
   const float bendY = controlPointYOffsetFromEnd.ValueBetween(CosmeticRandom().Value());
   const Vec3 bend = end + Vec3(bendX, bendY, 0);
-  FollowLocalPath(star, {end, bend, bend}, Distance(star.LocalPosition(), end) / flyStarSpeed, PathType::CubicBezier)
+  FollowLocalPath(star, {end, bend, bend}, Distance(star.LocalPosition(), end) / flyStarSpeed,
+                  PathType::CubicBezier)
       .SetEase(flyCurve)
       .OnComplete(star, [&star] {
         AddRankPointsToUi(1);

@@ -10,14 +10,17 @@ namespace game {
 
 namespace {
 
-float ShareOf(int points, int pointsNeeded) { return static_cast<float>(points) / static_cast<float>(pointsNeeded); }
+float ShareOf(int points, int pointsNeeded) {
+  return static_cast<float>(points) / static_cast<float>(pointsNeeded);
+}
 
 }  // namespace
 
 STEELHOLD_REGISTER(RankView)
 
 void RankView::Validate(Validator& validator) const {
-  validator.Require(rankPointsText && rankNameText && icon && fillingImage, "it needs both texts and both images");
+  validator.Require(rankPointsText && rankNameText && icon && fillingImage,
+                    "it needs both texts and both images");
 }
 
 void RankView::UpdateView(const RankInfo& rankInfo, int rankPoints) {
@@ -27,7 +30,9 @@ void RankView::UpdateView(const RankInfo& rankInfo, int rankPoints) {
   fillingImage->SetFillAmount(ShareOf(rankPoints, rankInfo.pointsNeeded));
 }
 
-void RankView::UpdateViewByCurrentRank() { UpdateView(RankManager::GetRankInfo(), RankManager::RankPoints()); }
+void RankView::UpdateViewByCurrentRank() {
+  UpdateView(RankManager::GetRankInfo(), RankManager::RankPoints());
+}
 
 void RankView::UpdateViewByPointsSubtraction(int pointsToSubtract) {
   int pointsLeft = 0;
@@ -41,7 +46,8 @@ void RankView::SetText(int rankPoints, int rankPointsNeeded) {
 
 void RankView::FillByAnimation(int rankPoints, int rankPointsNeeded) {
   fillTween.Kill();
-  fillTween = fillImageInfo.Setup(FillTo(*fillingImage, ShareOf(rankPoints, rankPointsNeeded), fillImageInfo.duration));
+  fillTween = fillImageInfo.Setup(
+      FillTo(*fillingImage, ShareOf(rankPoints, rankPointsNeeded), fillImageInfo.duration));
 }
 
 void RankView::Show() {

@@ -81,10 +81,11 @@ class RankWindow : public BaseWindow, public IRewardOfferSender {
   int currentRankPoints = 0;
   int levelStartRankLevel = 1;
 
-  STEELHOLD_FIELDS(RankWindow, BaseWindow, rankView, starsCount, starsCountAnimation, rankBounceAnimation, delayToShowRewardScreen,
-                   flyFromBarControlPoints, flyFromButtonControlPoints, flyValueInUiController,
-                   rankWindowRewardScreen, mainCanvasGroup, hideMainCanvasGroupAnimation, noThanksButtons,
-                   adsRankPointsButton, adsRankPointsText, continueButton, showRewardParticlePrefab)
+  STEELHOLD_FIELDS(RankWindow, BaseWindow, rankView, starsCount, starsCountAnimation, rankBounceAnimation,
+                   delayToShowRewardScreen, flyFromBarControlPoints, flyFromButtonControlPoints,
+                   flyValueInUiController, rankWindowRewardScreen, mainCanvasGroup,
+                   hideMainCanvasGroupAnimation, noThanksButtons, adsRankPointsButton, adsRankPointsText,
+                   continueButton, showRewardParticlePrefab)
 };
 
 }  // namespace game

@@ -28,10 +28,13 @@ void RankWindowRewardItem::Show() { showHideAnimation->Show(); }
 void RankWindowRewardItem::Hide() { showHideAnimation->Hide(); }
 
 void RankRewardScreenTitle::Validate(Validator& validator) const {
-  validator.Require(rankIcon && rankText && backgroundRect && flareMask && effectsPosition && effectsContainer && showHideAnimation, "it needs all its parts");
+  validator.Require(rankIcon && rankText && backgroundRect && flareMask && effectsPosition &&
+                        effectsContainer && showHideAnimation,
+                    "it needs all its parts");
 }
 
-void RankRewardScreenTitle::Initialize(const RankInfo& rankInfo, float backgroundHeight, float flareMaskHeight) {
+void RankRewardScreenTitle::Initialize(const RankInfo& rankInfo, float backgroundHeight,
+                                       float flareMaskHeight) {
   rankIcon->SetSprite(rankInfo.mainSprite);
   rankText->SetText(rankInfo.RankName());
   backgroundRect->SetHeight(backgroundHeight);
@@ -44,9 +47,14 @@ void RankRewardScreenTitle::Show() { showHideAnimation->Show(); }
 void RankRewardScreenTitle::Hide() { showHideAnimation->Hide(); }
 
 void RankWindowRewardScreen::Validate(Validator& validator) const {
-  validator.Require(rewardItems.Contains(RankWindowRewardType::Character) && rewardItems.Contains(RankWindowRewardType::FieldPlace), "it needs a template for each type of reward");
-  validator.Require(rankRewardScreenTitlePrefab && titleSettingsForOneReward.position && titleSettingsForTwoReward.position, "it needs the title's template and both its positions");
-  validator.Require(oneRewardPlace && twoRewardsPlaces.size() == 2 && threeRewardsPlaces.size() == 3, "it needs places for one, two and three rewards");
+  validator.Require(rewardItems.Contains(RankWindowRewardType::Character) &&
+                        rewardItems.Contains(RankWindowRewardType::FieldPlace),
+                    "it needs a template for each type of reward");
+  validator.Require(
+      rankRewardScreenTitlePrefab && titleSettingsForOneReward.position && titleSettingsForTwoReward.position,
+      "it needs the title's template and both its positions");
+  validator.Require(oneRewardPlace && twoRewardsPlaces.size() == 2 && threeRewardsPlaces.size() == 3,
+                    "it needs places for one, two and three rewards");
   validator.Require(continueButton, "it needs its continueButton");
 }
 
@@ -78,15 +86,18 @@ RankWindowRewardItem& RankWindowRewardScreen::CreateItem(RankWindowRewardType ty
 void RankWindowRewardScreen::PlaceItems() {
   for (const Places& places : {Places{oneRewardPlace}, twoRewardsPlaces, threeRewardsPlaces}) {
     if (places.size() != rankWindowRewardItems.size()) continue;
-    for (std::size_t i = 0; i < places.size(); i++) rankWindowRewardItems[i]->Object().SetPosition(places[i]->Position());
+    for (std::size_t i = 0; i < places.size(); i++)
+      rankWindowRewardItems[i]->Object().SetPosition(places[i]->Position());
   }
 }
 
 void RankWindowRewardScreen::CreateTitle(const RankInfo& rankInfo) {
   const std::size_t count = rankWindowRewardItems.size();
   const bool isTwoLinesRankName = rankInfo.RankName().find("<br>") != std::string::npos;
-  const RankTitleSettings& placing = count == 2 || count == 3 ? titleSettingsForTwoReward : titleSettingsForOneReward;
-  const RankTitleSettings& sizing = isTwoLinesRankName ? titleSettingsForTwoReward : titleSettingsForOneReward;
+  const RankTitleSettings& placing =
+      count == 2 || count == 3 ? titleSettingsForTwoReward : titleSettingsForOneReward;
+  const RankTitleSettings& sizing =
+      isTwoLinesRankName ? titleSettingsForTwoReward : titleSettingsForOneReward;
   rankRewardScreenTitle = Instantiate(*rankRewardScreenTitlePrefab, *placing.position);
   rankRewardScreenTitle->Initialize(rankInfo, sizing.backgroundHeight, sizing.flareMaskHeight);
 }

@@ -10,7 +10,8 @@
 
 namespace game {
 
-TaskGroupController::TaskGroupController(const TaskSharedInfo& taskSharedInfo, game::TaskGroupInfo taskGroupInfo)
+TaskGroupController::TaskGroupController(const TaskSharedInfo& taskSharedInfo,
+                                         game::TaskGroupInfo taskGroupInfo)
     : taskSharedInfo(taskSharedInfo), taskGroupInfo(std::move(taskGroupInfo)) {}
 
 std::string TaskGroupController::CountdownKey() const {
@@ -103,7 +104,8 @@ void TaskGroupController::CreateTaskState(TaskSavedInfo& saved) {
 }
 
 bool TaskGroupController::HasCompletedTask() const {
-  return std::ranges::count(taskSavedInfos.tasksInfoList, TaskCardState::Completed, &TaskSavedInfo::state) > 0;
+  return std::ranges::count(taskSavedInfos.tasksInfoList, TaskCardState::Completed, &TaskSavedInfo::state) >
+         0;
 }
 
 bool TaskGroupController::TryClaimTask(TaskType type) {
@@ -122,7 +124,8 @@ bool TaskGroupController::TryClaimTask(TaskType type) {
 
 bool TaskGroupController::TryCollectReward(int slot) {
   std::vector<TaskRewardSavedInfo>& rewards = taskSavedInfos.taskRewardInfoList;
-  if (slot < 0 || slot >= std::ssize(rewards) || rewards[slot].state != TaskCardState::Completed) return false;
+  if (slot < 0 || slot >= std::ssize(rewards) || rewards[slot].state != TaskCardState::Completed)
+    return false;
   rewards[slot].state = TaskCardState::Collected;
   Save();
   return true;

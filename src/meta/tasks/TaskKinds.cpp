@@ -125,7 +125,8 @@ class LevelTaskState : public TaskState<TaskLevelSharedInfo> {
   /// Counts the damage of the tower that stands there, and of each that is built later.
   void CountDamageFrom(UpgradedTowerController& place) {
     if (place.SpawnedUnit()) CountDamageOf(*place.SpawnedUnit());
-    place.OnSpawned.Subscribe(this, [this](UpgradedTowerController&, BaseUnit& tower) { CountDamageOf(tower); });
+    place.OnSpawned.Subscribe(this,
+                              [this](UpgradedTowerController&, BaseUnit& tower) { CountDamageOf(tower); });
   }
 
   void CountDamageOf(BaseUnit& attacker) {

@@ -92,7 +92,8 @@ void SquadTaskManager::ShowGroup() {
 void SquadTaskManager::ShowProgress() { tasksWindow->ShowProgress(currentTaskController->TaskSavedInfos()); }
 
 void SquadTaskManager::ShowTimer() {
-  tasksWindow->SetTimer(currentTaskController->TimeLeft(), currentTaskController->TaskGroupInfo().TimerFormat());
+  tasksWindow->SetTimer(currentTaskController->TimeLeft(),
+                        currentTaskController->TaskGroupInfo().TimerFormat());
 }
 
 void SquadTaskManager::ClaimTask(TaskType type) {
@@ -107,7 +108,8 @@ void SquadTaskManager::ClaimReward(int slot) {
   if (!shop) return;
   const ShopMenuController::Packages& packages = shop->ShopPackageObjects();
   const auto package = std::ranges::find(packages, PackageType::Tasks, &PackageObject::PackageType);
-  if (package == packages.end() || !(*package)->CanOpen(1) || !currentTaskController->TryCollectReward(slot)) return;
+  if (package == packages.end() || !(*package)->CanOpen(1) || !currentTaskController->TryCollectReward(slot))
+    return;
 
   CloseWindow();
   shop->OpenPackage(*package, 1, /*isByLimitedAds=*/false);

@@ -22,7 +22,8 @@ std::vector<TaskInfo> TaskUtility::SortTasks(const TaskGroupInfo& group, RandomS
     std::erase_if(pool, [=](const TaskInfo& task) { return task.taskComplexity != complexity; });
     const int wanted = RoundToInt(share * static_cast<float>(group.groupSize));
     for (int i = 0; i < wanted && !pool.empty(); i++) {
-      const int pick = complexity == TaskComplexity::Easy ? 0 : random.Range(0, static_cast<int>(pool.size()));
+      const int pick =
+          complexity == TaskComplexity::Easy ? 0 : random.Range(0, static_cast<int>(pool.size()));
       drawn.push_back(pool[pick]);
       pool.erase(pool.begin() + pick);
     }

@@ -52,7 +52,9 @@ void TaskCard::UpgradeProgress(float progress) {
   progressBar->SetFillAmount(InverseLerp(0.f, target, reached));
 }
 
-void TaskRewardCard::Validate(Validator& validator) const { validator.Require(claimButton, "it needs its claimButton"); }
+void TaskRewardCard::Validate(Validator& validator) const {
+  validator.Require(claimButton, "it needs its claimButton");
+}
 
 void TaskRewardCard::WhenCreated() {
   claimButton->OnClick.Subscribe(this, [this] { OnClaimed.Raise(); });
@@ -64,7 +66,8 @@ void TaskRewardCard::SetState(TaskCardState state) {
 }
 
 void TaskToggleView::Validate(Validator& validator) const {
-  validator.Require(toggleText && toggleButton && selectedLook, "it needs a text, a button and a selectedLook");
+  validator.Require(toggleText && toggleButton && selectedLook,
+                    "it needs a text, a button and a selectedLook");
 }
 
 void TaskToggleView::Initialize(game::TaskGroupType type) {

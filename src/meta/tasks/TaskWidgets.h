@@ -46,8 +46,8 @@ class TaskCard : public Component {
   TaskInfo taskInfo;
   TaskCardState state = TaskCardState::None;
 
-  STEELHOLD_FIELDS(TaskCard, Component, taskIconImage, descriptionText, progressText, progressBar, fillingColor,
-                   filledColor, claimButton, goNowButton, stateLooks)
+  STEELHOLD_FIELDS(TaskCard, Component, taskIconImage, descriptionText, progressText, progressBar,
+                   fillingColor, filledColor, claimButton, goNowButton, stateLooks)
 };
 
 /// One reward on the bar of claimed tasks: locked, open or taken. Only an open one can be pressed.

@@ -90,7 +90,8 @@ class Exchange {
 
 std::future<HttpResponse> SendHttp(HttpRequest request) {
   return std::async(
-      std::launch::async, [](HttpRequest moved) { return Exchange(std::move(moved)).Perform(); }, std::move(request));
+      std::launch::async, [](HttpRequest moved) { return Exchange(std::move(moved)).Perform(); },
+      std::move(request));
 }
 
 }  // namespace services

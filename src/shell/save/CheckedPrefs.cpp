@@ -50,9 +50,7 @@ bool CheckedPrefs::GetBool(std::string_view key, bool fallback) {
   return GetInt(key, fallback ? 1 : 0, 0, 1) == 1;
 }
 
-std::string CheckedPrefs::GetString(std::string_view key) {
-  return Store::GetString(key);
-}
+std::string CheckedPrefs::GetString(std::string_view key) { return Store::GetString(key); }
 
 DateTime CheckedPrefs::GetDateTime(std::string_view key, DateTime fallback) {
   const std::string text = GetString(key);

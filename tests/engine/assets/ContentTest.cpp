@@ -49,7 +49,8 @@ const Operation PROMOTE("Promote", &Sample::Promote);
 using Loading = EngineTest;
 
 TEST_F(Loading, AVariantListsOnlyWhatDiffersAlsoInsideNestedTemplates) {
-  WriteContent("templates/t/Gun.yaml", "children: {Barrel: {children: {Tip: {components: {Sample: {place: /}}}}}}");
+  WriteContent("templates/t/Gun.yaml",
+               "children: {Barrel: {children: {Tip: {components: {Sample: {place: /}}}}}}");
   WriteContent("templates/t/Base.yaml", R"(
 abstract: true
 components:
@@ -116,7 +117,8 @@ TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
       {"components:\n  Sample:\n    colour: octarine", ":3: there is no colour"},
       {"components:\n  Sample:\n    place: Hips/Leg", ":3: 'Hips/Leg' leads nowhere"},
       {"components:\n  Sample:\n    peer: A\nchildren: {A: }", ":3: 'A' .* has no Sample"},
-      {"components: {Sample: {place: X}}\nchildren: {A: {children: {X: }}, B: {children: {X: }}}", ":1: 'X' could be"},
+      {"components: {Sample: {place: X}}\nchildren: {A: {children: {X: }}, B: {children: {X: }}}",
+       ":1: 'X' could be"},
       {"components:\n  Sample:\n    peer: $nowhere", ":3: there is no template 'nowhere'"},
       {"components:\n  Sample:\n    settings: Nothing", ":3: there is no 'Nothing' in settings/"},
       {"components:\n  Sample:\n    actions: Fly", ":3: .*has the operation 'Fly'"},
@@ -132,7 +134,8 @@ TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
     const std::string name = "Broken" + std::to_string(number++);
     WriteContent("templates/" + name + ".yaml", ReplaceAll(yaml, "SELF", name));
     const auto load = [&] { Content::LoadTemplate(name); };
-    EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(ContainsRegex(name + ".yaml.*" + complaint))) << yaml;
+    EXPECT_THAT(load, ::testing::ThrowsMessage<ContentError>(ContainsRegex(name + ".yaml.*" + complaint)))
+        << yaml;
   }
 }
 

@@ -98,7 +98,8 @@ TEST_F(AudioTest, ARecipeWithNonsenseSaysWhereAndWhat) {
 
 TEST_F(AudioTest, HapticPulsesStopWhileSwitchedOff) {
   std::vector<float> strengths;
-  Haptics::OnPulse.Subscribe(Owner::Application(), [&](HapticPulse pulse) { strengths.push_back(pulse.strength); });
+  Haptics::OnPulse.Subscribe(Owner::Application(),
+                             [&](HapticPulse pulse) { strengths.push_back(pulse.strength); });
   Haptics::Play(HapticKind::Selection);
   Haptics::Play(HapticKind::None);
   Haptics::Play(HapticKind::HeavyImpact);

@@ -13,12 +13,14 @@ class CameraTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    camera = Spawn<Camera>("components: {Camera: {}, CameraBrain: {defaultBlend: {duration: 1, ease: Linear}}}");
+    camera =
+        Spawn<Camera>("components: {Camera: {}, CameraBrain: {defaultBlend: {duration: 1, ease: Linear}}}");
     brain = camera->GetComponent<CameraBrain>();
   }
 
   static VirtualCamera& ShotAt(float x, const std::string& fields = "") {
-    return Spawn<VirtualCamera>(fmt::format("{{at: [{}, 0, 0], components: {{VirtualCamera: {{{}}}}}}}", x, fields));
+    return Spawn<VirtualCamera>(
+        fmt::format("{{at: [{}, 0, 0], components: {{VirtualCamera: {{{}}}}}}}", x, fields));
   }
   float X() const { return camera->Object().Position().x; }
 

@@ -44,7 +44,9 @@ class WindowTest : public ::testing::Test {
     std::ofstream(content / "scenes.yaml") << "scenes: [Buttons]";
   }
 
-  std::string GameCommand(const std::string& log) const { return desktop.GameCommand(root / "bin/steelhold", log); }
+  std::string GameCommand(const std::string& log) const {
+    return desktop.GameCommand(root / "bin/steelhold", log);
+  }
 
   /// Of the X server's screen, from its top left corner.
   unsigned long ColorAt(int x, int y) const {

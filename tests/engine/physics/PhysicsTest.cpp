@@ -9,7 +9,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// Notes each event as a sign and the other collider's name: `+` and `-` for triggers, `>` and `<` for contacts.
+/// Notes each event as a sign and the other collider's name: `+` and `-` for triggers, `>` and `<` for
+/// contacts.
 class TouchLog : public Component {
  public:
   std::string events;
@@ -40,19 +41,23 @@ const std::string TRIGGER = "SphereCollider: {isTrigger: true}";
 const std::string SOLID = "SphereCollider: {}";
 const std::string KINEMATIC = ", RigidBody: {isKinematic: true}";
 const std::string FLOATING = ", RigidBody: {usesGravity: false}";
-const std::string SOLDIER = "CapsuleCollider: {radius: 0.3}, RigidBody: {usesGravity: false, locks: {rotation: XYZ}}";
+const std::string SOLDIER =
+    "CapsuleCollider: {radius: 0.3}, RigidBody: {usesGravity: false, locks: {rotation: XYZ}}";
 
 class PhysicsTest : public EngineTest {
  protected:
   /// `more` is further keys of the object.
-  SceneObject& Add(const std::string& name, const std::string& layer, Vec3 position, const std::string& components,
-                   const std::string& more = "") {
-    auto& source = Template(fmt::format("{{layer: {}, components: {{TouchLog: {{}}, {}}}, {}}}", layer, components, more));
+  SceneObject& Add(const std::string& name, const std::string& layer, Vec3 position,
+                   const std::string& components, const std::string& more = "") {
+    auto& source = Template(
+        fmt::format("{{layer: {}, components: {{TouchLog: {{}}, {}}}, {}}}", layer, components, more));
     SceneObject& object = Instantiate(source, {.position = position, .parent = stage.Get()});
     object.SetName(name);
     return object;
   }
-  SceneObject& AddGround() { return Add("Ground", "Ground", {0, -1, 0}, "BoxCollider: {size: [100, 2, 100]}"); }
+  SceneObject& AddGround() {
+    return Add("Ground", "Ground", {0, -1, 0}, "BoxCollider: {size: [100, 2, 100]}");
+  }
   /// Takes away all that was added, for the next row of a table.
   void NewStage() {
     if (stage) stage->SetActive(false);
@@ -75,9 +80,9 @@ class PhysicsTest : public EngineTest {
 TEST_F(PhysicsTest, ATriggerReportsEveryKindOfColliderOnceAndToBothSides) {
   const std::string corners = "points: [[-1, 0, -1], [1, 0, -1], [0, 0, 1], [0, 1, 0]]";
   for (const std::string& kind :
-       {SOLID, TRIGGER, SOLID + KINEMATIC, SOLID + FLOATING, TRIGGER + FLOATING, std::string("BoxCollider: {}"),
-        std::string("CapsuleCollider: {axis: X}"), "MeshCollider: {" + corners + "}",
-        "MeshCollider: {triangles: [0, 1, 2], " + corners + "}"}) {
+       {SOLID, TRIGGER, SOLID + KINEMATIC, SOLID + FLOATING, TRIGGER + FLOATING,
+        std::string("BoxCollider: {}"), std::string("CapsuleCollider: {axis: X}"),
+        "MeshCollider: {" + corners + "}", "MeshCollider: {triangles: [0, 1, 2], " + corners + "}"}) {
     SCOPED_TRACE(kind);
     NewStage();
     auto& zone = Add("Zone", "EnemyZone", ZERO, TRIGGER);
@@ -130,8 +135,9 @@ TEST_F(PhysicsTest, ChangesToAnOverlappingColliderFollowTheTriggerRules) {
 }
 
 TEST_F(PhysicsTest, AChildTriggerReportsToItsBodyButNotItsOwnColliders) {
-  auto& medic = Add("Medic", "Enemy", ZERO, SOLID + KINEMATIC,
-                    "children: {Reach: {layer: EnemyZone, components: {SphereCollider: {isTrigger: true, radius: 4}}}}");
+  auto& medic = Add(
+      "Medic", "Enemy", ZERO, SOLID + KINEMATIC,
+      "children: {Reach: {layer: EnemyZone, components: {SphereCollider: {isTrigger: true, radius: 4}}}}");
   Add("Patient", "Enemy", {3, 0, 0}, SOLID);
   Add("Foe", "Player", {-3, 0, 0}, SOLID);
   RunSteps(2);
@@ -156,13 +162,16 @@ TEST_F(PhysicsTest, ALandingIsOneContactWithItsPointAndNormal) {
 }
 
 TEST_F(PhysicsTest, ABodyThatHasLongLainStillAnswersAtOnceToWhatWouldMoveIt) {
-  using Disturbance = std::function<void(SceneObject& ball, SceneObject& ground)>;
+  using Disturbance = std::function<void(SceneObject & ball, SceneObject & ground)>;
   const std::pair<const char*, Disturbance> cases[] = {
       {"a force", [](auto& ball, auto&) { BodyOf(ball).AddForce(UP * 400.0f); }},
       {"a lift", [](auto& ball, auto&) { ball.SetPosition(UP * 9.0f); }},
       {"the ground going", [](auto&, auto& ground) { ground.SetActive(false); }},
       {"the ground sinking", [](auto&, auto& ground) { ground.SetPosition(UP * -9.0f); }},
-      {"a blow", [this](auto&, auto&) { BodyOf(Add("Cue", "Enemy", {-1.2f, 0.5f, 0}, SOLID + FLOATING)).SetVelocity(RIGHT * 9.0f); }},
+      {"a blow",
+       [this](auto&, auto&) {
+         BodyOf(Add("Cue", "Enemy", {-1.2f, 0.5f, 0}, SOLID + FLOATING)).SetVelocity(RIGHT * 9.0f);
+       }},
   };
   for (const auto& [name, disturb] : cases) {
     NewStage();
@@ -201,7 +210,8 @@ TEST_F(PhysicsTest, AShotAtAHundredMetresASecondHitsTheFirstSoldierAndNoFriend) 
       {"SphereCollider: {radius: 0.05, isTrigger: true}", "", "+First"},
       {"BoxCollider: {size: [0.1, 0.1, 0.3]}", "", ">First"},
       {"SphereCollider: {enabled: false}",
-       "children: {Tip: {layer: PlayerShot, at: [0, 0, 0.2], components: {SphereCollider: {radius: 0.05}}}}", ">First"},
+       "children: {Tip: {layer: PlayerShot, at: [0, 0, 0.2], components: {SphereCollider: {radius: 0.05}}}}",
+       ">First"},
   };
   for (const auto& kind : SHOTS) {
     for (int i = 0; i < 20; i++) {
@@ -211,7 +221,8 @@ TEST_F(PhysicsTest, AShotAtAHundredMetresASecondHitsTheFirstSoldierAndNoFriend) 
       Add("First", "Enemy", {0, 0, 10}, SOLDIER);
       Add("Friend", "Player", {0, 0, 5}, SOLDIER);
       const float share = static_cast<float>(i) / 20;
-      auto& shot = Add("Shot", "PlayerShot", {share * 0.3f, 0, share * 2}, kind.components + FLOATING, kind.more);
+      auto& shot =
+          Add("Shot", "PlayerShot", {share * 0.3f, 0, share * 2}, kind.components + FLOATING, kind.more);
       LogOf(shot).stopsAtFirst = true;
       BodyOf(shot).SetVelocity(FORWARD * 100.0f);
       RunSteps(8);
@@ -239,16 +250,53 @@ TEST_F(PhysicsTest, ForcesDragAndSwitchesGiveTheseVelocitiesAfterTwoSteps) {
     void (*apply)(RigidBody&);
     Vec3 velocity, spin;
   } CASES[] = {
-      {"a force lasts one step", [](auto& body) { body.AddForce({100, 0, 0}); }, {1, 0, 0}},
-      {"a velocity change ignores mass", [](auto& body) { body.AddVelocity({0, 0, 3}); }, {0, 0, 3}},
+      {"a force lasts one step",
+       [](auto& body) {
+         body.AddForce({100, 0, 0});
+       },
+       {1, 0, 0}},
+      {"a velocity change ignores mass",
+       [](auto& body) {
+         body.AddVelocity({0, 0, 3});
+       },
+       {0, 0, 3}},
       {"gravity", [](auto& body) { body.SetUsesGravity(true); }, {0, -0.3924f, 0}},
-      {"a torque", [](auto& body) { body.AddTorque({0, 10, 0}); }, ZERO, {0, 1, 0}},
-      {"a force at a point", [](auto& body) { body.AddForceAtPosition({10, 0, 0}, FORWARD); }, {0.1f, 0, 0}, UP},
-      {"spin has a limit", [](auto& body) { body.AddAngularVelocity({50, 0, 0}); }, ZERO, {7, 0, 0}},
-      {"a blast falls off", [](auto& body) { body.AddExplosionForce(400, {-3, 0, 0}, 4); }, {1, 0, 0}},
-      {"a blast has a reach", [](auto& body) { body.AddExplosionForce(400, {-5, 0, 0}, 4); }},
-      {"drag", [](auto& body) { body.SetDrag(5), body.SetVelocity({10, 0, 0}); }, {8.1f, 0, 0}},
-      {"drag never reverses", [](auto& body) { body.SetDrag(80), body.SetVelocity({10, 0, 0}); }},
+      {"a torque",
+       [](auto& body) {
+         body.AddTorque({0, 10, 0});
+       },
+       ZERO,
+       {0, 1, 0}},
+      {"a force at a point",
+       [](auto& body) {
+         body.AddForceAtPosition({10, 0, 0}, FORWARD);
+       },
+       {0.1f, 0, 0},
+       UP},
+      {"spin has a limit",
+       [](auto& body) {
+         body.AddAngularVelocity({50, 0, 0});
+       },
+       ZERO,
+       {7, 0, 0}},
+      {"a blast falls off",
+       [](auto& body) {
+         body.AddExplosionForce(400, {-3, 0, 0}, 4);
+       },
+       {1, 0, 0}},
+      {"a blast has a reach",
+       [](auto& body) {
+         body.AddExplosionForce(400, {-5, 0, 0}, 4);
+       }},
+      {"drag",
+       [](auto& body) {
+         body.SetDrag(5), body.SetVelocity({10, 0, 0});
+       },
+       {8.1f, 0, 0}},
+      {"drag never reverses",
+       [](auto& body) {
+         body.SetDrag(80), body.SetVelocity({10, 0, 0});
+       }},
       {"locks",
        [](auto& body) {
          body.SetLocks({Axes::XY, Axes::Z});
@@ -269,7 +317,8 @@ TEST_F(PhysicsTest, ForcesDragAndSwitchesGiveTheseVelocitiesAfterTwoSteps) {
   for (const auto& row : CASES) {
     SCOPED_TRACE(row.rule);
     NewStage();
-    auto& body = BodyOf(Add("Ball", "Debris", ZERO, SOLID + ", RigidBody: {mass: 2, usesGravity: false, angularDrag: 0}"));
+    auto& body = BodyOf(
+        Add("Ball", "Debris", ZERO, SOLID + ", RigidBody: {mass: 2, usesGravity: false, angularDrag: 0}"));
     RunSteps();
     row.apply(body);
     RunSteps(2);
@@ -318,7 +367,8 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderAsItStandsNow) {
   auto& ground = AddGround();
   auto& wall = Add("Wall", "Wall", {0, 1, 9}, "BoxCollider: {}");
   Add("Zone", "Wall", {0, 1, 2}, TRIGGER);
-  Add("Ramp", "HeightField", {20, 0, 0}, "MeshCollider: {points: [[-2, 0, 0], [2, 0, 0], [0, 2, 4]], triangles: [0, 1, 2]}");
+  Add("Ramp", "HeightField", {20, 0, 0},
+      "MeshCollider: {points: [[-2, 0, 0], [2, 0, 0], [0, 2, 4]], triangles: [0, 1, 2]}");
   wall.SetPosition({0, 1, 5});
 
   EXPECT_NEAR(Physics::Raycast(UP, FORWARD * 7.0f).value().distance, 1.5f, 0.01f);
@@ -327,7 +377,8 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderAsItStandsNow) {
   EXPECT_THAT(solid.point, IsNear({0, 1, 4.5f}));
   EXPECT_THAT(solid.normal, IsNear(-FORWARD));
   EXPECT_THAT(Physics::Raycast({20, 9, 2}, -UP).value().point, IsNear({20, 1, 2}));
-  EXPECT_THAT(Physics::Raycast({0, 2, 0}, {0, -1, 2}, *ground.GetComponent<Collider>()).value().point, IsNear({0, 0, 4}));
+  EXPECT_THAT(Physics::Raycast({0, 2, 0}, {0, -1, 2}, *ground.GetComponent<Collider>()).value().point,
+              IsNear({0, 0, 4}));
   EXPECT_FALSE(Physics::Raycast(UP, FORWARD, 1));
   EXPECT_FALSE(Physics::Raycast(UP, FORWARD, 10, MaskOf("Enemy")));
   EXPECT_FALSE(Physics::Raycast({0, 1, 5}, FORWARD)) << "from inside a box";
@@ -351,8 +402,10 @@ TEST_F(PhysicsTest, OverlapsGiveTheNearestCollidersThatFit) {
   const LayerMask enemies = MaskOf("Enemy");
   EXPECT_THAT(names(Physics::OverlapSphere(ZERO, 3, enemies, many)), ElementsAre("Near", "Ghost", "Far"));
   EXPECT_THAT(names(Physics::OverlapSphere(ZERO, 3, enemies, two)), ElementsAre("Near", "Ghost"));
-  EXPECT_THAT(names(Physics::OverlapSphere(ZERO, 3, enemies, two, Triggers::Skip)), ElementsAre("Near", "Far"));
-  EXPECT_THAT(names(Physics::OverlapBox(ZERO, {0.2f, 1, 5}, AngleAxis(45, UP), enemies)), ElementsAre("Near", "Corner"));
+  EXPECT_THAT(names(Physics::OverlapSphere(ZERO, 3, enemies, two, Triggers::Skip)),
+              ElementsAre("Near", "Far"));
+  EXPECT_THAT(names(Physics::OverlapBox(ZERO, {0.2f, 1, 5}, AngleAxis(45, UP), enemies)),
+              ElementsAre("Near", "Corner"));
   EXPECT_THAT(names(Physics::OverlapBox({0, 9, 0}, ONE, NO_ROTATION, enemies)), IsEmpty());
 }
 

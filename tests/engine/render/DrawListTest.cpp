@@ -14,7 +14,9 @@ namespace {
 
 class DrawListTest : public EngineTest {
  protected:
-  static Camera& SpawnCamera() { return Spawn<Camera>("{at: [0, 43, -36], turn: [50, 0, 0], components: {Camera: {}}}"); }
+  static Camera& SpawnCamera() {
+    return Spawn<Camera>("{at: [0, 43, -36], turn: [50, 0, 0], components: {Camera: {}}}");
+  }
 
   static void SpawnSoldiers(int count) {
     const SceneObject& soldier = Template("model: units/enemy/soldier");

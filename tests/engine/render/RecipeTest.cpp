@@ -73,7 +73,8 @@ bones:
 }
 
 TEST_F(RecipeTest, PaintRenamesInnermostFirstAndAThemeFixesTheColour) {
-  const std::string recipe = "{paint: {team: gold}, bones: [{paint: {skin: team}, parts: [{box: 1, colour: skin}]}]}";
+  const std::string recipe =
+      "{paint: {team: gold}, bones: [{paint: {skin: team}, parts: [{box: 1, colour: skin}]}]}";
   const int leaf = *Palette::FindSlot("leaf");
 
   EXPECT_EQ(Build(recipe, " gold=leaf").Data().vertices[0].paletteSlot, leaf);
@@ -96,7 +97,8 @@ TEST_F(RecipeTest, NonsenseIsReportedWithItsFileAndLine) {
   };
   for (const auto& [recipe, problem] : cases) {
     const std::string text = fmt::format("# A comment.\n{}", recipe);
-    EXPECT_THAT([&] { Build(text); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(".yaml:2"), HasSubstr(problem))));
+    EXPECT_THAT([&] { Build(text); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr(".yaml:2"), HasSubstr(problem))));
   }
 }
 

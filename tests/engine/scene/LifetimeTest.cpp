@@ -54,7 +54,9 @@ class Lifetime : public EngineTest {
     EngineTest::TearDown();
   }
 
-  void At(const std::string& moment, std::function<void()> react) { own.reactions[moment] = std::move(react); }
+  void At(const std::string& moment, std::function<void()> react) {
+    own.reactions[moment] = std::move(react);
+  }
   std::string Heard() { return std::string(Trim(std::exchange(own.heard, ""))); }
   static HookProbe& Probe(const std::string& name, SceneObject* parent = nullptr) {
     return SceneObject::Create(name, parent).AddComponent<HookProbe>();
@@ -138,7 +140,9 @@ TEST_F(Lifetime, AHookMaySwitchOffRemoveOrCreateOthersWhileTheyAreBeingTicked) {
     Probe("D").ticks = true;
   });
   RunFrames();
-  EXPECT_EQ(Heard(), "A.frame B.disabled D.created D.enabled C.frame D.started A.after C.after D.after C.disabled C.destroyed");
+  EXPECT_EQ(Heard(),
+            "A.frame B.disabled D.created D.enabled C.frame D.started A.after C.after D.after C.disabled "
+            "C.destroyed");
   EXPECT_FALSE(third);
 }
 

@@ -8,7 +8,9 @@ using ::testing::ElementsAre;
 class Tweening : public EngineTest {
  protected:
   Tween Slide(float end, float seconds) {
-    return TweenValue(owner, [this] { return value; }, [this](float next) { value = next; }, end, seconds).SetEase(Ease::Linear);
+    return TweenValue(
+               owner, [this] { return value; }, [this](float next) { value = next; }, end, seconds)
+        .SetEase(Ease::Linear);
   }
   Callback<> Say(const char* word) {
     return {owner, [this, word] { said += word; }};
@@ -60,7 +62,8 @@ TEST_F(Tweening, LoopsRestartSwingOrClimb) {
 
 TEST_F(Tweening, ASequencePlaysInOrderEvenWithinOneFrame) {
   SceneObject& object = SceneObject::Create("Joined");
-  const Tween sequence = Sequence(owner).AppendCallback(Say("a")).Append(Slide(10, 0.1f).OnComplete(Say("b")));
+  const Tween sequence =
+      Sequence(owner).AppendCallback(Say("a")).Append(Slide(10, 0.1f).OnComplete(Say("b")));
   sequence.Join(MoveTo(object, UP, 0.3f)).AppendInterval(0.7f).Append(Slide(30, 1)).AppendCallback(Say("c"));
   sequence.SetLoops(2).OnComplete(Say("!"));
   RunSeconds(1.5f);

@@ -8,7 +8,9 @@ namespace {
 using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, RectanglesFollowTheirAnchorsWhenTheScreenChanges) {
-  Show("Bar: {rect: {left: 30, right: 30, top: 20, height: 100}, children: {Icon: {rect: {right: 0, size: 50}}}}");
+  Show(
+      "Bar: {rect: {left: 30, right: 30, top: 20, height: 100}, children: {Icon: {rect: {right: 0, size: "
+      "50}}}}");
   EXPECT_THAT(Part("Bar"), Spans(30, 1800, 1050, 1900));
 
   Screen::Resize(540, 1200);
@@ -32,7 +34,9 @@ TEST_F(LayoutTest, ThePoseAndTheAnchoredPositionShowEachOther) {
 }
 
 TEST_F(LayoutTest, ANewParentKeepsEitherThePlaceOnScreenOrThePlaceBetweenTheAnchors) {
-  Show("A: {rect: {left: 0, bottom: 0, size: 100}}, B: {rect: {left: 0, bottom: 0, size: 100}}, Box: {rect: 200}");
+  Show(
+      "A: {rect: {left: 0, bottom: 0, size: 100}}, B: {rect: {left: 0, bottom: 0, size: 100}}, Box: {rect: "
+      "200}");
   EXPECT_THAT(Instantiate(Part("A"), Named("Box")), Spans(200, 200, 300, 300));
   Named("B").SetParent(&Named("Box"), Keep::LocalPose);
   EXPECT_THAT(Part("B"), Spans(200, 200, 300, 300));

@@ -28,13 +28,17 @@ constexpr float KNEE_HEIGHT = 0.4f;
 bool IsSolid(Vec3 place) {
   std::array<engine::Collider*, 1> buffer{};
   const engine::LayerMask solids = engine::Physics::LayersMeeting(engine::Layers::IndexOf("Leader"));
-  return !engine::Physics::OverlapSphere(place + engine::UP * PROBE_HEIGHT, PROBE_RADIUS, solids, buffer, engine::Triggers::Skip).empty();
+  return !engine::Physics::OverlapSphere(place + engine::UP * PROBE_HEIGHT, PROBE_RADIUS, solids, buffer,
+                                         engine::Triggers::Skip)
+              .empty();
 }
 
 bool IsNearWater(Vec3 place) {
   return std::ranges::any_of(std::array{"Water", "Ice"}, [place](const char* layer) {
     const auto mask = engine::LayerMask::Only(engine::Layers::IndexOf(layer));
-    return !engine::Physics::OverlapBox(place + engine::UP * KNEE_HEIGHT, WADING_PROBE, engine::NO_ROTATION, mask).empty();
+    return !engine::Physics::OverlapBox(place + engine::UP * KNEE_HEIGHT, WADING_PROBE, engine::NO_ROTATION,
+                                        mask)
+                .empty();
   });
 }
 

@@ -102,7 +102,8 @@ std::vector<T> ValuesBehind(const std::vector<std::shared_ptr<T>>& pointers) {
 /// What is not in the store at the end of a frame is lost to a kill.
 void CheckAllIsStored() {
   RequireStored(ValuesBehind(UnitCardsStorage::UnitsCards()), SaveManager::CardsSavedInfos());
-  RequireStored(UnitCardsStorage::UpgradeCardsCountByType(), SaveManager::UpgradeCardsSavedInfo().upgradeCardsCountByType);
+  RequireStored(UnitCardsStorage::UpgradeCardsCountByType(),
+                SaveManager::UpgradeCardsSavedInfo().upgradeCardsCountByType);
   RequireStored(ValuesBehind(TowerSkillsStorage::SavedAbilities()), SaveManager::TowerSkills());
   const auto storedTowers = SaveManager::TowersInfo();
   for (const auto& [kind, tower] : TowerCardsStorage::TowerUnitInfos()) {
@@ -140,7 +141,8 @@ void Invariants::CheckPayments(const StoredValues& now) const {
   const bool isExchange = money > 0 || gold > 0 || change(CurrencyType::RewardTicket) > 0;
   if (isExchange || (money == 0 && gold == 0) || std::ranges::any_of(GOODS, hasChanged)) return;
   // Leaving a level rolls the balances back to those of its last wave.
-  if (Store::HasKey(PrefsKeys::LAST_WAVE_SAVE_INFO) && !SaveManager::LastWaveSavedInfo().IsCanBeUsed()) return;
+  if (Store::HasKey(PrefsKeys::LAST_WAVE_SAVE_INFO) && !SaveManager::LastWaveSavedInfo().IsCanBeUsed())
+    return;
   throw Failure("{} Money and {} Gold were spent in a frame that stored nothing for them", -money, -gold);
 }
 

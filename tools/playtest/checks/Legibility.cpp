@@ -63,7 +63,8 @@ Rect InkOf(const Label& label) {
 
 bool IsCovered(Rect area, Elements front) {
   return std::ranges::any_of(front, [&](const UiElement* element) {
-    const auto* image = element->graphics.empty() ? nullptr : dynamic_cast<const Image*>(element->graphics[0]);
+    const auto* image =
+        element->graphics.empty() ? nullptr : dynamic_cast<const Image*>(element->graphics[0]);
     return image && image->Alpha() * element->alpha >= COVERING_ALPHA &&
            element->rectangle->ScreenRect().Contains(area.Centre()) && element->IsUnmaskedAt(area.Centre());
   });
@@ -75,7 +76,8 @@ std::optional<Item> ItemOf(const SeenElement& seen, Elements all) {
   const Label* label = seen.object->GetComponent<Label>();
   if (label && seen.text.empty()) label = nullptr;
   // A backdrop or a list may reach the screen's edges.
-  const bool isSurface = seen.rect.Width() >= Screen::Size().x / 2 && seen.rect.Height() >= Screen::Size().y / 4;
+  const bool isSurface =
+      seen.rect.Width() >= Screen::Size().x / 2 && seen.rect.Height() >= Screen::Size().y / 4;
   if (!label && (isSurface || seen.object->GetComponent<ScrollView>())) return std::nullopt;
 
   Item item{.name = label ? fmt::format("\"{}\" ({})", seen.text, seen.object->Path()) : seen.object->Path(),
@@ -86,9 +88,11 @@ std::optional<Item> ItemOf(const SeenElement& seen, Elements all) {
   item.shown = scrolls ? Overlap(Overlap(item.whole, seen.shownRect), Screen::SafeArea()) : item.whole;
   if (scrolls) item.whole = item.shown;
   // A button is not hidden by its own pictures.
-  while (!item.front.empty() && item.front[0]->object->IsUnder(*seen.object)) item.front = item.front.subspan(1);
+  while (!item.front.empty() && item.front[0]->object->IsUnder(*seen.object))
+    item.front = item.front.subspan(1);
   if (!HasArea(item.shown) || IsCovered(item.shown, item.front)) return std::nullopt;
-  if (label && !scrolls && !FitsIn(Overlap(item.whole, seen.rect), seen.shownRect)) item.shown = seen.shownRect;
+  if (label && !scrolls && !FitsIn(Overlap(item.whole, seen.rect), seen.shownRect))
+    item.shown = seen.shownRect;
   return item;
 }
 
@@ -120,7 +124,8 @@ std::vector<std::string> FlawsOnScreen() {
     if (!item->label) continue;
     for (const Item& behind : labelsBehind) {
       const Rect shared = Overlap(behind.shown, item->shown);
-      if (HasArea(shared) && !IsCovered(shared, behind.front)) flaws.push_back(item->name + " overlaps " + behind.name);
+      if (HasArea(shared) && !IsCovered(shared, behind.front))
+        flaws.push_back(item->name + " overlaps " + behind.name);
     }
     labelsBehind.push_back(*item);
   }

@@ -17,7 +17,9 @@ using engine::Vec2;
 
 constexpr float SECONDS_BETWEEN_LOOKS = 0.4f;
 
-bool IsOver() { return game::SaveManager::MetaTutorialStateIndex() == game::MetaTutorialController::FINISHED; }
+bool IsOver() {
+  return game::SaveManager::MetaTutorialStateIndex() == game::MetaTutorialController::FINISHED;
+}
 
 std::optional<Vec2> HighlightedPoint() {
   const auto* overlay = engine::FindFirst<game::MetaTutorialUiController>();

@@ -83,8 +83,7 @@ void Driver::Finish() {
 void Driver::Start(std::optional<std::string> scene) {
   if (IsRunning()) throw Failure("the game is already running");
   application = std::make_unique<engine::Application>(
-      engine::ApplicationOptions{.contentFolders = {TestContentFolder(),
-                                                    engine::Platform::ContentFolder()},
+      engine::ApplicationOptions{.contentFolders = {TestContentFolder(), engine::Platform::ContentFolder()},
                                  .dataFolder = options.dataFolder,
                                  .configFolder = ConfigFolder(),
                                  .firstScene = std::move(scene),

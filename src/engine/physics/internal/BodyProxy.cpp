@@ -18,13 +18,17 @@ Vec3 FreeAxes(Axes locked) {
   return {bits & 1 ? 0 : 1, bits & 2 ? 0 : 1, bits & 4 ? 0 : 1};
 }
 
-Vec3 Dragged(Vec3 velocity, float drag, float seconds) { return velocity * std::max(0.0f, 1 - drag * seconds); }
+Vec3 Dragged(Vec3 velocity, float drag, float seconds) {
+  return velocity * std::max(0.0f, 1 - drag * seconds);
+}
 
 }  // namespace
 
 struct BodyProxy::Simulated {
   /// The solver's body sits at the centre of mass.
-  Pose CentreOf(const Pose& object) const { return {object.position + object.rotation * centre, object.rotation}; }
+  Pose CentreOf(const Pose& object) const {
+    return {object.position + object.rotation * centre, object.rotation};
+  }
 
   std::vector<ColliderProxy*> solids;
   std::optional<btCompoundShape> compound;
@@ -113,7 +117,8 @@ btCollisionShape& BodyProxy::BuildShape() {
   }
   btCompoundShape& compound = simulated->compound.emplace();
   for (const ColliderProxy* solid : solids) {
-    compound.addChildShape(ToBullet(centre.ToLocal(solid->Placed().WorldPose())), &solid->Placed().ForSolver());
+    compound.addChildShape(ToBullet(centre.ToLocal(solid->Placed().WorldPose())),
+                           &solid->Placed().ForSolver());
   }
   return compound;
 }
@@ -144,12 +149,15 @@ void BodyProxy::BuildSolverBody(btCollisionShape& shape) {
 void BodyProxy::BuildJoints() {
   if (!simulated) return;
   for (const auto& joint : body.joints) {
-    if (joint && joint->body && joint->connectedBody && !world->HoldsJoint(joint.Identity())) BuildJoint(*joint);
+    if (joint && joint->body && joint->connectedBody && !world->HoldsJoint(joint.Identity()))
+      BuildJoint(*joint);
   }
 }
 
 void BodyProxy::BuildJoint(const Joint& joint) {
-  const auto simulatedOf = [](const RigidBody& end) { return end.proxy ? end.proxy->simulated.get() : nullptr; };
+  const auto simulatedOf = [](const RigidBody& end) {
+    return end.proxy ? end.proxy->simulated.get() : nullptr;
+  };
   Simulated* limb = simulatedOf(*joint.body);
   Simulated* trunk = simulatedOf(*joint.connectedBody);
   if (!limb || !trunk || (joint.body->isKinematic && joint.connectedBody->isKinematic)) return;
@@ -172,9 +180,8 @@ bool BodyProxy::MaySleep() const {
   const bool isPushed = body.pendingForce != ZERO || body.pendingTorque != ZERO || body.velocity != ZERO ||
                         body.angularVelocity != ZERO;
   return simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP && body.usesGravity && !isPushed &&
-         world->TouchesFixture(*simulated->solverBody) &&
-         !simulated->compound && body.joints.empty() && !world->AreSleepersDisturbed() &&
-         simulated->agreedVersion == body.Object().PoseVersion();
+         world->TouchesFixture(*simulated->solverBody) && !simulated->compound && body.joints.empty() &&
+         !world->AreSleepersDisturbed() && simulated->agreedVersion == body.Object().PoseVersion();
 }
 
 void BodyProxy::WriteToSolver(float seconds) {
@@ -212,12 +219,15 @@ void BodyProxy::FollowColliders() {
 
 void BodyProxy::Accelerate(float seconds) {
   btRigidBody& solverBody = *simulated->solverBody;
-  const Vec3 acceleration = std::exchange(body.pendingForce, ZERO) / body.mass + (body.usesGravity ? Physics::GRAVITY : ZERO);
-  const Vec3 spinUp = FromBullet(solverBody.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.pendingTorque, ZERO)));
+  const Vec3 acceleration =
+      std::exchange(body.pendingForce, ZERO) / body.mass + (body.usesGravity ? Physics::GRAVITY : ZERO);
+  const Vec3 spinUp =
+      FromBullet(solverBody.getInvInertiaTensorWorld() * ToBullet(std::exchange(body.pendingTorque, ZERO)));
   const Vec3 velocity = Dragged(body.velocity + acceleration * seconds, body.drag, seconds);
   const Vec3 spin = Dragged(body.angularVelocity + spinUp * seconds, body.angularDrag, seconds);
   solverBody.setLinearVelocity(ToBullet(ClampLength(velocity * FreeAxes(body.locks.position), MAX_SPEED)));
-  solverBody.setAngularVelocity(ToBullet(ClampLength(spin * FreeAxes(body.locks.rotation), body.maxAngularVelocity)));
+  solverBody.setAngularVelocity(
+      ToBullet(ClampLength(spin * FreeAxes(body.locks.rotation), body.maxAngularVelocity)));
 }
 
 /// Puts a fast body against the first solid in its way, where the solver then finds an ordinary contact.
@@ -229,12 +239,13 @@ void BodyProxy::AdvanceToFirstHit(float seconds) {
     const Shape& shape = solid->Placed();
     if (SqrLength(path) <= shape.InnerRadius() * shape.InnerRadius()) continue;
     const Extent swept = shape.WorldExtent().Swept(start, start + path);
-    world->Colliders().ForEachNear(swept, world->LayersMeeting(solid->Layer()), [&](const ColliderProxy& other) {
-      if (other.IsTrigger() || !solid->Meets(other)) return;
-      const auto touch = shape.FirstTouch(other.Placed(), start, path);
-      const bool isLeftBehind = touch == 0.0f && start != ZERO;
-      if (touch && !isLeftBehind && (!first || touch < first)) first = touch;
-    });
+    world->Colliders().ForEachNear(swept, world->LayersMeeting(solid->Layer()),
+                                   [&](const ColliderProxy& other) {
+                                     if (other.IsTrigger() || !solid->Meets(other)) return;
+                                     const auto touch = shape.FirstTouch(other.Placed(), start, path);
+                                     const bool isLeftBehind = touch == 0.0f && start != ZERO;
+                                     if (touch && !isLeftBehind && (!first || touch < first)) first = touch;
+                                   });
   }
   if (first) simulated->solverBody->translate(ToBullet(start + path * *first));
 }

@@ -11,7 +11,10 @@ constexpr float SCALE_TOLERANCE = 1e-4f;
 }  // namespace
 
 ColliderProxy::ColliderProxy(Collider& collider)
-    : world(PhysicsWorld::Shared()), collider(collider), object(collider.Object()), isTrigger(collider.isTrigger) {
+    : world(PhysicsWorld::Shared()),
+      collider(collider),
+      object(collider.Object()),
+      isTrigger(collider.isTrigger) {
   Link();
 }
 

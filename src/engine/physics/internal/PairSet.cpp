@@ -35,8 +35,10 @@ bool PairSet::Side::IsPresent() const {
 }
 
 void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const Touch& touch) {
-  const std::uint64_t older = std::min(first.Stay(), second.Stay()), newer = std::max(first.Stay(), second.Stay());
-  now.push_back({older << 32 | newer, {first.Source(), first.Stay()}, {second.Source(), second.Stay()}, touch});
+  const std::uint64_t older = std::min(first.Stay(), second.Stay()),
+                      newer = std::max(first.Stay(), second.Stay());
+  now.push_back(
+      {older << 32 | newer, {first.Source(), first.Stay()}, {second.Source(), second.Stay()}, touch});
 }
 
 void PairSet::Report() {

@@ -18,7 +18,8 @@ Global<std::shared_ptr<PhysicsWorld>> sharedWorld;
 std::array<LayerMask, 32> ReadCollisionMatrix() {
   std::array<LayerMask, 32> matrix;
   for (const auto& [name, others] : Content::Data("layers.yaml")["collisions"].Entries()) {
-    const int layer = std::countr_zero(Content::Read<LayerMask>(others.MakeList({others.MakeText(name)})).bits);
+    const int layer =
+        std::countr_zero(Content::Read<LayerMask>(others.MakeList({others.MakeText(name)})).bits);
     const auto meeting = Content::Read<LayerMask>(others);
     matrix.at(layer).bits |= meeting.bits;
     for (int other = 0; other < std::ssize(matrix); other++) {
@@ -50,7 +51,8 @@ const ColliderProxy& ColliderOf(const btCollisionObject& object, int part) {
 const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
   int deepest = 0;
   for (int i = 1; i < manifold.getNumContacts(); i++) {
-    if (manifold.getContactPoint(i).getDistance() < manifold.getContactPoint(deepest).getDistance()) deepest = i;
+    if (manifold.getContactPoint(i).getDistance() < manifold.getContactPoint(deepest).getDistance())
+      deepest = i;
   }
   return manifold.getContactPoint(deepest);
 }
@@ -70,7 +72,8 @@ const ContentCheck COLLISION_MATRIX("collision matrix", [](Validator&) { ReadCol
 
 }  // namespace
 
-bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
+                                                       btBroadphaseProxy* second) const {
   const auto isDynamic = [](const btBroadphaseProxy* proxy) {
     return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
   };
@@ -78,7 +81,8 @@ bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
          (isDynamic(first) || isDynamic(second));
 }
 
-bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, const btCollisionObject* second) {
+bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first,
+                                              const btCollisionObject* second) {
   return btCollisionDispatcher::needsCollision(first, second) &&
          ShapesMeet(first->getCollisionShape(), second->getCollisionShape());
 }
@@ -128,7 +132,8 @@ void PhysicsWorld::FindContacts() {
     if (manifold.getNumContacts() == 0) continue;
     NoteFixtureTouch(*manifold.getBody0(), *manifold.getBody1(), stepsSolved);
     const btManifoldPoint& point = DeepestPoint(manifold);
-    contacts.Add(ColliderOf(*manifold.getBody0(), point.m_index0), ColliderOf(*manifold.getBody1(), point.m_index1),
+    contacts.Add(ColliderOf(*manifold.getBody0(), point.m_index0),
+                 ColliderOf(*manifold.getBody1(), point.m_index1),
                  {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
   }
 }

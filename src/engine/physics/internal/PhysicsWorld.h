@@ -25,7 +25,9 @@ class PhysicsWorld {
   std::uint32_t NextStay() { return ++lastStay; }
 
   /// Whether in the last step it touched a collider that has no body.
-  bool TouchesFixture(const btCollisionObject& solverBody) const { return solverBody.getUserIndex() == stepsSolved; }
+  bool TouchesFixture(const btCollisionObject& solverBody) const {
+    return solverBody.getUserIndex() == stepsSolved;
+  }
   /// Something that a sleeping body may lie on has moved or gone, so the next step solves them all.
   void DisturbSleepers() { areSleepersDisturbed = true; }
   bool AreSleepersDisturbed() const { return areSleepersDisturbed; }

@@ -169,7 +169,8 @@ bool Shape::Overlaps(const Shape& other, Vec3 offset) const {
   const Vec3 position = pose.position + offset;
   if (geometry.kind == Kind::Round && other.geometry.kind == Kind::Round) {
     const float reach = geometry.radius + other.geometry.radius;
-    return SqrSegmentDistance(position - other.pose.position, halfSegment, other.halfSegment) <= reach * reach;
+    return SqrSegmentDistance(position - other.pose.position, halfSegment, other.halfSegment) <=
+           reach * reach;
   }
   if (geometry.kind == Kind::Box && other.geometry.kind == Kind::Round) return other.Overlaps(*this, -offset);
   if (geometry.kind != Kind::Mesh && other.geometry.kind == Kind::Box) {
@@ -190,7 +191,8 @@ std::optional<float> Shape::FirstTouch(const Shape& other, Vec3 offset, Vec3 pat
   const int samples = Clamp(CeilToInt(length / innerRadius), 1, MAX_SWEEP_SAMPLES);
   float outside = crossing->enter;
   for (int i = 0; i <= samples; i++) {
-    float inside = Lerp(crossing->enter, crossing->leave, static_cast<float>(i) / static_cast<float>(samples));
+    float inside =
+        Lerp(crossing->enter, crossing->leave, static_cast<float>(i) / static_cast<float>(samples));
     if (!overlapsAt(inside)) {
       outside = inside;
       continue;
@@ -215,7 +217,8 @@ std::optional<RayHit> Shape::RaycastBox(Vec3 origin, Vec3 direction, float maxDi
 }
 
 std::optional<RayHit> Shape::Raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
-  const auto crossing = CrossBox(extent.Swept(-HULL_MARGIN * ONE, HULL_MARGIN * ONE), origin, direction, maxDistance);
+  const auto crossing =
+      CrossBox(extent.Swept(-HULL_MARGIN * ONE, HULL_MARGIN * ONE), origin, direction, maxDistance);
   if (!crossing) return std::nullopt;
   if (geometry.kind == Geometry::Kind::Box) return RaycastBox(origin, direction, maxDistance);
 

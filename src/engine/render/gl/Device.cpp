@@ -26,7 +26,8 @@ std::string_view Describe(GLenum what) {
 
 Device::Device() : serial(++devicesMade) {
   if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
-    throw GraphicsError(fmt::format("OpenGL ES 3.0 is needed, but this machine offers {}.", Describe(GL_VERSION)));
+    throw GraphicsError(
+        fmt::format("OpenGL ES 3.0 is needed, but this machine offers {}.", Describe(GL_VERSION)));
   }
   const std::string_view name = Describe(GL_RENDERER);
   for (const char* rasteriser : {"llvmpipe", "softpipe", "SwiftShader"}) {
@@ -96,7 +97,8 @@ void Device::SetState(const DrawState& wanted) {
   const bool writesColor = wanted.channels == Channels::All;
   glColorMask(writesColor, writesColor, writesColor, wanted.channels != Channels::None);
   Switch(GL_SCISSOR_TEST, wanted.scissor.has_value());
-  if (const auto& box = wanted.scissor) glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
+  if (const auto& box = wanted.scissor)
+    glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
 }
 
 void Device::Clear(std::optional<Color> color) {

@@ -22,7 +22,9 @@ ColorBytes ToBytes(Color color) {
 }
 
 Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
-    : layout(Handle::Kind::VertexArray), vertexBuffer(Handle::Kind::Buffer), indexBuffer(Handle::Kind::Buffer) {
+    : layout(Handle::Kind::VertexArray),
+      vertexBuffer(Handle::Kind::Buffer),
+      indexBuffer(Handle::Kind::Buffer) {
   glBindVertexArray(layout.Name());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
@@ -46,8 +48,8 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::
 void Geometry::Draw(int firstIndex, int indexCount, int instances) const {
   if (indexCount == 0) return;
   glBindVertexArray(layout.Name());
-  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, AsPointer(firstIndex * sizeof(std::uint32_t)),
-                          instances);
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                          AsPointer(firstIndex * sizeof(std::uint32_t)), instances);
   DrawStats& stats = Device::Current().stats;
   stats.drawCalls++;
   stats.triangles += indexCount / 3 * instances;

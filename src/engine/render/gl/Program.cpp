@@ -83,6 +83,8 @@ void Program::Set(int location, Vec2 value) { glUniform2f(location, value.x, val
 void Program::Set(int location, Vec3 value) { glUniform3f(location, value.x, value.y, value.z); }
 void Program::Set(int location, Vec4 value) { glUniform4f(location, value.x, value.y, value.z, value.w); }
 void Program::Set(int location, Color value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
-void Program::Set(int location, const Mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]); }
+void Program::Set(int location, const Mat4& value) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
+}
 
 }  // namespace engine::gl

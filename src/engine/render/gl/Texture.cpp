@@ -56,7 +56,8 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
 void Texture::Update(PixelRect area, const void* pixels) {
   Bind(SCRATCH_UNIT);
   const PixelLayout layout = LayoutOf(options.format);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layout.channels, layout.type, pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layout.channels, layout.type,
+                  pixels);
   if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -74,14 +75,15 @@ Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
   } else {
     const bool isDepth = kind == Kind::ShadowMap;
     texture = Texture(width, height, nullptr, {isDepth ? Format::ShadowDepth : Format::Rgba8});
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           texture.handle.Name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_2D, texture.handle.Name(), 0);
   }
   if (kind == Kind::ColorAndDepth) {
     depthBuffer = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    throw GraphicsError(fmt::format("The graphics driver cannot draw into a buffer of {}x{}.", width, height));
+    throw GraphicsError(
+        fmt::format("The graphics driver cannot draw into a buffer of {}x{}.", width, height));
   }
   Device::Current().Clear(CLEAR);
 }

@@ -18,10 +18,12 @@ class FlatShapes {
   explicit FlatShapes(float height = 0) : height(height) {}
 
   /// `radiusAt` takes an angle in radians.
-  void Blob(Vec2 centre, const std::function<float(float)>& radiusAt, float feather, Color color, Vec2 stretch = Vec2(1));
+  void Blob(Vec2 centre, const std::function<float(float)>& radiusAt, float feather, Color color,
+            Vec2 stretch = Vec2(1));
   void Disc(Vec2 centre, float radius, float feather, Color color);
   /// `spanAt` takes the distance along the line.
-  void Ribbon(std::span<const Vec2> line, const std::function<Span(float)>& spanAt, float feather, Color color);
+  void Ribbon(std::span<const Vec2> line, const std::function<Span(float)>& spanAt, float feather,
+              Color color);
   /// A rectangle about the origin.
   void Sheet(Vec2 halfSize, float feather, Color color);
   /// The shadow that a mesh of one bone throws.

@@ -36,7 +36,8 @@ MeshData SurfaceOf(Vec2 halfSize) {
 void DropUndersides(MeshData& mesh) {
   std::vector<std::uint32_t> kept;
   for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
-    const bool isUnderside = std::all_of(corner, corner + 3, [&](std::uint32_t index) { return mesh.vertices[index].normal.y < UNDERSIDE; });
+    const bool isUnderside = std::all_of(
+        corner, corner + 3, [&](std::uint32_t index) { return mesh.vertices[index].normal.y < UNDERSIDE; });
     if (!isUnderside) kept.insert(kept.end(), corner, corner + 3);
   }
   mesh.indices = std::move(kept);
@@ -50,10 +51,10 @@ std::vector<std::unique_ptr<Mesh>> MergeIntoTiles(const std::vector<Scenery::Pro
   }
   std::vector<std::unique_ptr<Mesh>> tiles;
   for (auto& [place, data] : byPlace) {
-DropUndersides(data);
-data.castsShadows = false;
-tiles.push_back(std::make_unique<Mesh>(std::move(data)));
-}
+    DropUndersides(data);
+    data.castsShadows = false;
+    tiles.push_back(std::make_unique<Mesh>(std::move(data)));
+  }
   return tiles;
 }
 

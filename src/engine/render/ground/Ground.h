@@ -10,9 +10,9 @@ class Road;
 class Scenery;
 struct GroundPlan;
 
-/// The land of a level: an open field about its object, a border of dense scenery, and plain ground out to the
-/// horizon. It takes in every `Road`, `Clearing` and `Grove` under its object's parent. It is only a look,
-/// generated when first drawn; a level adds its own colliders.
+/// The land of a level: an open field about its object, a border of dense scenery, and plain ground out to
+/// the horizon. It takes in every `Road`, `Clearing` and `Grove` under its object's parent. It is only a
+/// look, generated when first drawn; a level adds its own colliders.
 class Ground : public Renderer {
  public:
   Ground();

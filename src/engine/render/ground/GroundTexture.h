@@ -7,7 +7,8 @@
 namespace engine {
 
 /// The picture of a ground from above: grass, roads and bare earth, with the shadows of its scenery in the
-/// alpha. It is painted when first drawn and again when the theme changes, so a frame pays for one layer only.
+/// alpha. It is painted when first drawn and again when the theme changes, so a frame pays for one layer
+/// only.
 class GroundTexture : public Texture {
  public:
   GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, FlatShapes shadows);

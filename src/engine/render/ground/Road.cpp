@@ -14,8 +14,10 @@ constexpr float GLOW_HEIGHT = 0.02f, GLOW_FEATHER = 0.6f;
 Global<Ref<Material>> glowMaterial;
 
 Vec2 CatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t) {
-  return from + 0.5f * t * (to - before + t * (2.0f * before - 5.0f * from + 4.0f * to - after +
-                                                t * (3.0f * (from - to) + after - before)));
+  return from + 0.5f * t *
+                    (to - before +
+                     t * (2.0f * before - 5.0f * from + 4.0f * to - after +
+                          t * (3.0f * (from - to) + after - before)));
 }
 
 /// What `key: value` stands for: a component with that value in one field.
@@ -23,10 +25,13 @@ DataNode Shorthand(const DataNode& value, const char* component, const char* fie
   return value.MakeMap({{"components", value.MakeMap({{component, value.MakeMap({{field, value}})}})}});
 }
 
-const ObjectKey ROAD("road", [](const DataNode& object) { return Shorthand(object["road"], "Road", "points"); });
-const ObjectKey CLEARING("clearing",
-                         [](const DataNode& object) { return Shorthand(object["clearing"], "Clearing", "radius"); });
-const ObjectKey GROVE("grove", [](const DataNode& object) { return Shorthand(object["grove"], "Grove", "radius"); });
+const ObjectKey ROAD("road",
+                     [](const DataNode& object) { return Shorthand(object["road"], "Road", "points"); });
+const ObjectKey CLEARING("clearing", [](const DataNode& object) {
+  return Shorthand(object["clearing"], "Clearing", "radius");
+});
+const ObjectKey GROVE("grove",
+                      [](const DataNode& object) { return Shorthand(object["grove"], "Grove", "radius"); });
 
 }  // namespace
 
@@ -44,7 +49,8 @@ std::vector<Vec2> Road::Centreline() const {
     const Vec2 after = i + 1 < last ? points[i + 2] : 2.0f * to - from;
     const int steps = CeilToInt(Distance(from, to) / STEP);
     for (int step = 0; step < steps; step++) {
-      line.push_back(CatmullRom(before, from, to, after, static_cast<float>(step) / static_cast<float>(steps)));
+      line.push_back(
+          CatmullRom(before, from, to, after, static_cast<float>(step) / static_cast<float>(steps)));
     }
   }
   line.push_back(points.back());
@@ -54,8 +60,12 @@ std::vector<Vec2> Road::Centreline() const {
 void Road::WhenLoaded() {
   const std::vector<Vec2> line = Centreline();
   FlatShapes band(GLOW_HEIGHT);
-  band.Ribbon(line, [&](float) { return FlatShapes::Span{-width / 2 + GLOW_FEATHER, width / 2 - GLOW_FEATHER}; },
-              GLOW_FEATHER, WHITE);
+  band.Ribbon(
+      line,
+      [&](float) {
+        return FlatShapes::Span{-width / 2 + GLOW_FEATHER, width / 2 - GLOW_FEATHER};
+      },
+      GLOW_FEATHER, WHITE);
   SetMesh(std::make_shared<Mesh>(band.ToMesh()));
   castsShadows = false;
 }

@@ -1,4 +1,5 @@
-// The `model:` key of an object in content: a renderer for the whole model, and an object for each named bone.
+// The `model:` key of an object in content: a renderer for the whole model, and an object for each named
+// bone.
 
 #include "engine/assets/Content.h"
 #include "engine/render/models/Recipe.h"
@@ -40,8 +41,8 @@ DataNode ExpandModel(const DataNode& object) {
 
   DataNode renderer = key.MakeMap({{"mesh", key.MakeText(name)}});
   if (object["material"]) renderer = renderer.With("materials", key.MakeList({object["material"]}));
-  return key.MakeMap(
-      {{"components", key.MakeMap({{"MeshRenderer", renderer}})}, {"children", ChildrenOf(0, model->bones, key)}});
+  return key.MakeMap({{"components", key.MakeMap({{"MeshRenderer", renderer}})},
+                      {"children", ChildrenOf(0, model->bones, key)}});
 }
 
 void CheckRecipes(Validator& validator) {
