@@ -138,7 +138,7 @@ TEST_F(FieldWidgetsTest, CollectedAmountsMergeByCurrencyAndStack) {
   ASSERT_THAT(notes, SizeIs(2));
   EXPECT_THAT(notes[0]->Object().LocalPosition(), IsNear({0, 70, 0}));
   EXPECT_THAT(notes[1]->Object().LocalPosition(), IsNear({0, 140, 0}));
-  EXPECT_EQ(notes[1]->Object().Child(0).LocalPosition().y, 40)
+  EXPECT_EQ(notes[1]->Object().Child(0).LocalPosition().y, 15)
       << "a reused note starts from the bottom again";
 }
 

@@ -16,6 +16,7 @@ class Trail : public Renderer {
   };
 
   /// While it does not emit, what it has left fades as usual.
+  bool IsEmitting() const { return emitting; }
   void SetEmitting(bool isEmitting) { emitting = isEmitting; }
   void Clear();
   void SetColor(Color newColour) { colour = newColour; }
