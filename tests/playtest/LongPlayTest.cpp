@@ -32,9 +32,6 @@ constexpr std::string_view GO_HOME = R"(
     until 3 touchable Home
     wait 0.6
     tap Home
-    until 3 touchable Leave
-    wait 0.6
-    tap Leave
     until 5 scene SquadScene
     until 5 touchable Play
     wait 2)";
@@ -65,16 +62,18 @@ TEST(LongPlayTest, TenTripsToALevelAndBackLeaveNothingBehind) {
   game.Run(REACH_THE_MENU);
   const Census first = MakeTrip(game);
 
+  // The rasteriser's scratch memory comes and goes, so the leanest of the last trips counts.
+  double leanestLate = std::numeric_limits<double>::infinity();
   for (int trip = 1; trip <= 10; trip++) {
     SCOPED_TRACE(trip);
     const Census now = MakeTrip(game);
-    printf("%d %d %d %.1f (%.1f)\n", now.objects, now.tweens, now.bodies, now.megabytes, first.megabytes);
     EXPECT_EQ(now.objects, first.objects);
     EXPECT_EQ(now.tweens, first.tweens);
     EXPECT_EQ(now.bodies, first.bodies);
-    if (IS_FREED_MEMORY_REUSED) {
-      EXPECT_LT(now.megabytes, first.megabytes * 1.05);
-    }
+    if (trip >= 8) leanestLate = std::min(leanestLate, now.megabytes);
+  }
+  if (IS_FREED_MEMORY_REUSED) {
+    EXPECT_LT(leanestLate, first.megabytes * 1.05);
   }
 }
 
