@@ -62,18 +62,15 @@ TEST(LongPlayTest, TenTripsToALevelAndBackLeaveNothingBehind) {
   game.Run(REACH_THE_MENU);
   const Census first = MakeTrip(game);
 
-  // The rasteriser's scratch memory comes and goes, so the leanest of the last trips counts.
-  double leanestLate = std::numeric_limits<double>::infinity();
   for (int trip = 1; trip <= 10; trip++) {
     SCOPED_TRACE(trip);
     const Census now = MakeTrip(game);
     EXPECT_EQ(now.objects, first.objects);
     EXPECT_EQ(now.tweens, first.tweens);
     EXPECT_EQ(now.bodies, first.bodies);
-    if (trip >= 8) leanestLate = std::min(leanestLate, now.megabytes);
-  }
-  if (IS_FREED_MEMORY_REUSED) {
-    EXPECT_LT(leanestLate, first.megabytes * 1.05);
+    if (IS_FREED_MEMORY_REUSED) {
+      EXPECT_LT(now.megabytes, first.megabytes * 1.05);
+    }
   }
 }
 
