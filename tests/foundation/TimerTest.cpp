@@ -68,6 +68,22 @@ TEST_F(TimerTest, ACallbackMayStopOrDestroyAnyTimerWithoutDisturbingTheRest) {
   EXPECT_THAT(reports, Pointwise(FloatNear(1e-4f), {8.f, 7.f}));
 }
 
+TEST_F(TimerTest, ATimerRestartedByItsOwnCallbackRunsAgainAtOneSpeed) {
+  BackwardTimer timer;
+  std::function<void()> start = [&] {
+    timer.Start(1,
+                {Owner::Application(),
+                 [&] {
+                   if (++finishes < 2) start();
+                 }},
+                Report());
+  };
+  start();
+  Tick(0.4f, 8);
+  EXPECT_THAT(reports, Pointwise(FloatNear(1e-4f), {0.6f, 0.2f, -0.2f, 0.6f, 0.2f, -0.2f}));
+  EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(TimerTest, ASpanTimerStepsAtMostASecondAFrameAndEndsASecondLate) {
   TimeSpanTimer timer;
   std::vector<int> seconds;

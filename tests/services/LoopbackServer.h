@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -11,11 +12,12 @@
 
 namespace services {
 
-/// A real HTTP server on this machine that takes one request. With no reply it accepts none, so the client
-/// hangs; once it is gone, its address is that of a dead server.
+/// A real HTTP server on this machine that takes one request, and answers it after `delay`. With no reply it
+/// accepts none, so the client hangs; once it is gone, its address is that of a dead server.
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::string reply = "") : listener(socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit LoopbackServer(std::string reply = "", std::chrono::milliseconds delay = {})
+      : listener(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -24,7 +26,7 @@ class LoopbackServer {
     getsockname(listener, generic, &size);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/config.json";
     setenv("no_proxy", "127.0.0.1", 1);
-    if (!reply.empty()) thread = std::jthread([this, reply] { Serve(reply); });
+    if (!reply.empty()) thread = std::jthread([this, reply, delay] { Serve(reply, delay); });
   }
   ~LoopbackServer() {
     shutdown(listener, SHUT_RDWR);
@@ -53,13 +55,14 @@ class LoopbackServer {
            request.size() >= headersEnd + 4 + std::stoul(request.substr(length + name.size()));
   }
 
-  void Serve(const std::string& reply) {
+  void Serve(const std::string& reply, std::chrono::milliseconds delay) {
     const int client = accept(listener, nullptr, nullptr);
     if (client < 0) return;
     char buffer[4096];
     for (ssize_t count; !IsRequestWhole() && (count = read(client, buffer, sizeof buffer)) > 0;) {
       request.append(buffer, count);
     }
+    std::this_thread::sleep_for(delay);
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     close(client);
   }

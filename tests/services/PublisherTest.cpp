@@ -38,6 +38,14 @@ class PublisherTest : public engine::EngineTest {
     return Zorbel::Overrides().Entries();
   }
 
+  /// On the real clock, for as long as the answer may take on a busy machine.
+  void RunUntilInitialized() {
+    for (const auto limit = Clock::now() + ConfigSource::TIMEOUT * 2;
+         !Zorbel::IsInitialized() && Clock::now() < limit; RunFrames()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   std::string log;
   engine::LogListener logReader{[this](engine::LogLevel, std::string_view message) { log += message; }};
 };
@@ -79,17 +87,25 @@ TEST_F(PublisherTest, ASlowServerHoldsUpNoFrameAndIsGivenUpOn) {
   const LoopbackServer server;
   options.virtualClock.reset();
   LaunchWith("configSource: " + server.Url());
+  const auto begin = Clock::now();
   int calls = 0;
   Zorbel::WhenInitialized({engine::Owner::Application(), [&] { calls++; }});
   RunFrames();
   EXPECT_EQ(calls, 0);
 
-  // The margin is for a busy machine.
-  for (const auto limit = Clock::now() + ConfigSource::TIMEOUT * 2; calls == 0 && Clock::now() < limit;
-       RunFrames()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  RunUntilInitialized();
+  RunFrames();
   EXPECT_EQ(calls, 1);
+  // The splash may wait 2 s for the configuration; the rest is for a busy machine.
+  EXPECT_LT(Clock::now() - begin, std::chrono::milliseconds(2400));
+}
+
+TEST_F(PublisherTest, AServerThatAnswersWithinTheWaitIsHeard) {
+  const LoopbackServer server(LoopbackServer::Reply(R"({"respawn_delay": 4})"), ConfigSource::TIMEOUT / 2);
+  options.virtualClock.reset();
+  LaunchWith("configSource: " + server.Url());
+  RunUntilInitialized();
+  EXPECT_THAT(Zorbel::Overrides().Entries(), ElementsAre(Pair("respawn_delay", "4")));
 }
 
 TEST_F(PublisherTest, WrongSettingsAreIgnoredWithoutQuotingThem) {

@@ -46,6 +46,7 @@ TEST_F(ZorbelControllerTest, TheLevelReportDescribesSquadTowersAndEarningsAndCha
   SaveManager::SetLevelStartMoney(100);
   SaveManager::SetCurrency(CurrencyType::Money, 130);
   SaveManager::SetLevelCollectedGolds(7);
+  SaveManager::SetLevelCollectedGoldsByAds(2);
   LevelSavedInfo state;
   state.levelGameplayTime = 62.5f;
 
@@ -58,10 +59,11 @@ TEST_F(ZorbelControllerTest, TheLevelReportDescribesSquadTowersAndEarningsAndCha
           R"("towersComposition":[{"towerType":"machine_gun","towerLevel":3}],)"
           R"("skillComposition":[{"towerUnitType":"pill_box","skillKey":"poison"}],)"));
   for (const char* part : {R"("unitsDamagePercent":33.33,)", R"("levelGameplayTime":62,)",
-                           R"("receivedMoneyCount":30,"receivedGoldCount":7,)"}) {
+                           R"("receivedMoneyCount":30,"receivedGoldCount":7,"receivedAdsGoldCount":2,)"}) {
     EXPECT_THAT(report, HasSubstr(part));
   }
   EXPECT_EQ(SaveManager::LevelCollectedGolds(), 7);
+  EXPECT_EQ(SaveManager::LevelCollectedGoldsByAds(), 2);
   EXPECT_THAT(AnalyticsManager::GetCurrentSquadInfoInJson({state}), HasSubstr(R"("unitsDamagePercent":0,)"));
 }
 
