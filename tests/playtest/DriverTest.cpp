@@ -1,11 +1,15 @@
 #include "playtest/driver/Driver.h"
 
+#include "engine/host/Platform.h"
 #include "engine/storage/Store.h"
 #include "foundation/input/TouchManager.h"
 #include "playtest/checks/Legibility.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "services/publisher/Zorbel.h"
 #include "shell/cards/UnitCardsStorage.h"
+#include "support/Desktop.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
 
 namespace playtest {
 namespace {
@@ -36,6 +40,30 @@ TEST(DriverTest, WhatDoesNotHoldNamesItsLineAndSaysWhy) {
     const auto run = [&game, line = line] { game.Run(line); };
     EXPECT_THAT(run, ThrowsMessage<Failure>(AllOf(StartsWith("line 4: "), HasSubstr(reason)))) << line;
   }
+}
+
+TEST(DriverTest, TheProgramExitsWithAFailureAndItsLastLineSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"start Buttons \n dance", "line 2: dance: unknown command \"dance\""},
+      {"start Buttons \n expect scene Elsewhere", "line 2: expect scene Elsewhere: the scene is Buttons"},
+      {"start Buttons \n tap Beneath", "line 2: tap Beneath: Canvas/Beneath is covered by Canvas/Lid"},
+  };
+  const TemporaryFolder folder;
+  const auto program = engine::Platform::ProgramFolder() / "steelhold-playtest";
+  for (const auto& [scenario, reason] : cases) {
+    std::ofstream(folder.Path() / "scenario") << scenario;
+    engine::Process run(fmt::format("'{}' - <'{}/scenario' 2>'{}/said'", program.string(),
+                                    folder.Path().string(), folder.Path().string()));
+    EXPECT_EQ(run.ExitCode(), 1) << scenario;
+    const std::string said = engine::ReadWholeFile(folder.Path() / "said");
+    EXPECT_THAT(said.substr(said.rfind('\n', said.size() - 2) + 1),
+                AllOf(StartsWith("FAILED -, "), HasSubstr(reason)))
+        << scenario;
+  }
+  std::ofstream(folder.Path() / "scenario") << "start Buttons \n tap Open \n expect visible Secret/Word";
+  EXPECT_EQ(
+      engine::Process(fmt::format("'{}' '{}/scenario'", program.string(), folder.Path().string())).ExitCode(),
+      0);
 }
 
 TEST(DriverTest, ALoggedErrorFailsTheScenarioUnlessItIsTolerated) {

@@ -4,11 +4,15 @@
 #include <SDL_image.h>
 
 #include "engine/assets/Content.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Viewport.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
+
+// Last, since it defines macros with everyday names.
+#include <X11/Xlib.h>
 
 namespace engine {
 namespace {
@@ -26,6 +30,36 @@ constexpr int MOUSE_POINTER = -1;
 [[noreturn]] void Fail(std::string_view problem) {
   throw std::runtime_error(fmt::format("{} ({}).", problem, SDL_GetError()));
 }
+
+/// While it lives, an X server's complaint is noted instead of ending the process. A driver that cannot make
+/// a context says so only in an error that arrives during some later request, and X's default answer to that
+/// is to print the request's numbers and exit.
+class XErrorCatcher {
+ public:
+  XErrorCatcher()
+      : isX(SDL_GetCurrentVideoDriver() && std::string_view(SDL_GetCurrentVideoDriver()) == "x11"),
+        previous(isX ? XSetErrorHandler(&Note) : nullptr) {
+    *caught = false;
+  }
+  ~XErrorCatcher() {
+    if (isX) XSetErrorHandler(previous);
+  }
+  XErrorCatcher(const XErrorCatcher&) = delete;
+  XErrorCatcher& operator=(const XErrorCatcher&) = delete;
+
+  static bool HasCaught() { return *caught; }
+
+ private:
+  static int Note(Display*, XErrorEvent*) {
+    *caught = true;
+    return 0;
+  }
+
+  // Xlib calls back with nothing of ours.
+  static inline Global<bool> caught;
+  const bool isX;
+  int (*const previous)(Display*, XErrorEvent*);
+};
 
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -115,9 +149,13 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title)
-    : window(OpenWindow(title), &SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext) {
-  if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+    : window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+  {
+    const XErrorCatcher catcher;
+    window.reset(OpenWindow(title));
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context || XErrorCatcher::HasCaught()) Fail("The graphics driver does not offer OpenGL ES 3.0");
+  }
   // Where it can, a late frame tears rather than halving the frame rate.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   device.emplace();

@@ -113,4 +113,14 @@ TEST_F(WindowTest, ASecondCopyStopsAndASignalQuitsCleanly) {
   }
 }
 
+TEST_F(WindowTest, WithNoUsableGraphicsDriverTheGameSaysSoInOneSentence) {
+  for (const char* breakage : {"LIBGL_DRIVERS_PATH=/nowhere", "MESA_GLES_VERSION_OVERRIDE=2.0"}) {
+    EXPECT_EQ(Process(fmt::format("env {} {}", breakage, GameCommand("log"))).ExitCode(), 1) << breakage;
+    const std::string log = ReadWholeFile(root / "log");
+    EXPECT_THAT(log, HasSubstr("Steelhold: ")) << log;
+    EXPECT_THAT(log, HasSubstr("OpenGL ES 3.0")) << log;
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("X Error"))) << log;
+  }
+}
+
 }  // namespace

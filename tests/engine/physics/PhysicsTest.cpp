@@ -354,13 +354,17 @@ TEST_F(PhysicsTest, AWalkingBodyIsDrawnAtAnEvenPace) {
 TEST_F(PhysicsTest, NonsenseIsLoggedOrIgnoredAndLeavesTheWorldSound) {
   AddGround();
   auto& ball = Add("Ball", "Enemy", UP, SOLID + ", RigidBody: {}");
+  auto& lost = Add("Lost", "Enemy", {-8, 1, 0}, SOLID + ", RigidBody: {}");
   Add("Speck", "Enemy", {4, 1, 0}, "BoxCollider: {}, RigidBody: {}", "scale: 0");
+  RunSteps();
   BodyOf(ball).AddForce(Vec3(NAN));
   BodyOf(ball).MovePosition(Vec3(NAN));
   SphereOf(ball).SetRadius(NAN);
-  EXPECT_EQ(TakeErrors().size(), 3u);
+  lost.SetPosition(Vec3(NAN));
+  EXPECT_EQ(TakeErrors().size(), 4u);
   RunSteps(60);
   EXPECT_THAT(ball.Position(), IsNear({0, 0.5f, 0}, 0.05f));
+  EXPECT_THAT(lost.Position(), IsNear({-8, 0.5f, 0}, 0.05f));
 }
 
 TEST_F(PhysicsTest, RaysFindTheNearestColliderAsItStandsNow) {
