@@ -97,6 +97,24 @@ TEST_F(ShopTest, ASingleRewardRevealedByATapIsBoostedForFreeAndStaysInView) {
       "expect store GoldCurrencyCount == 150 \n expect not event showRewarded \n expect not visible Boost");
 }
 
+TEST_F(ShopTest, ABoostStartedBeforeTheClaimArrivesKeepsItAwayUntilTheBoostIsOver) {
+  Sell(Currency(CurrencyType::Gold, 50, 50));
+  player.Run("set WasPackageBoostClaimed int 1 \n set RewardTicketCurrencyCount int 1");
+  OpenShop(100);
+  Tap("Regular/Buttons/Buy");
+  player.Run(R"(tap Backdrop
+                until 3 touchable Skip
+                wait 0.5
+                tap Skip
+                until 1 touchable Boost
+                tap Boost
+                wait 0.5
+                expect not visible Claim
+                expect store RewardTicketCurrencyCount == 0
+                until 8 touchable Claim
+                expect store GoldCurrencyCount == 150)");
+}
+
 TEST_F(ShopTest, WithNothingToBoostTheResultOffersOnlyTheClaim) {
   Sell(UNIT);
   OpenShop(100);

@@ -346,5 +346,32 @@ TEST_F(SquadTabTest, ACardBeyondItsTableIsShownWithoutRewritingItsLevel) {
   player.Run("quit \n expect store CardsSavedInfos contains cardLevel:77");
 }
 
+TEST_F(SquadTabTest, TheContentCheckFindsEachGapInTheSquadTables) {
+  const std::pair<std::string_view, std::string_view> gaps[] = {
+      {R"(cards_upgrades_by_type {"Soldier":{"cardUpgradesByLevel":{"1":{},"2":{"upgradeCardsNeeded":2},"4":{}}}})",
+       "the levels of Soldier must run from 1 to at least 15"},
+      {R"(cards_upgrades_by_type {"Soldier":{"cardUpgradesByLevel":{"1":{"upgradeCardsNeeded":1}}}})",
+       "level 1 of Soldier must cost no cards"},
+      {R"(cards_spraying_by_type [{"characterType":1,"cardsRefunds":[{"rarity":1,"refund":3}]}])",
+       "Soldier has no refund for Rare"},
+      {R"(locked_character_by_rank {"Soldier":1})", "no rank unlocks Sniper"},
+      {R"(locked_character_by_rank {"Soldier":1,"Shotgun":3,"Sniper":3,"GrenadeThrower":3})",
+       "rank 3 unlocks more than 3 things"},
+      {R"(locked_places_settings [{"neededRank":1},{"neededRank":2}])",
+       "the first two places of the squad field must open at rank 1"},
+  };
+  for (const auto& [config, problem] : gaps) {
+    SCOPED_TRACE(config);
+    playtest::Driver game;
+    game.Run(fmt::format("config {} \n start SquadScene \n wait 1", config));
+    Validator validator;
+    for (const ContentCheck* check : ContentCheck::All()) {
+      if (check->name == "squad tables") check->check(validator);
+    }
+    EXPECT_THAT(validator.problems, ::testing::Contains(problem));
+    game.Finish();
+  }
+}
+
 }  // namespace
 }  // namespace game
