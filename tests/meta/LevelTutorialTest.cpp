@@ -5,7 +5,9 @@
 #include "combat/units/BaseUnit.h"
 #include "level/LevelTest.h"
 #include "level/windows/GameWindow.h"
+#include "level/windows/ReviveWindow.h"
 #include "meta/tutorial/LevelTutorialController.h"
+#include "meta/tutorial/LevelTutorialUiController.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,52 @@ TEST_F(LevelTutorialTest, ItLeavesTheLevelAloneOnceItsFlagIsStored) {
   EXPECT_TRUE(Waves().IsNeedSpawn());
   EXPECT_TRUE(Place().Object().IsActive() && Place().IsUpgradeAvailable());
 }
+
+/// Lost while a step listens for the wave's end, or while the next one waits for its delay.
+class RebuiltLevelTutorialTest : public LevelTutorialTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RebuiltLevelTutorialTest, ALevelRebuiltInPlaceAfterADefeatKeepsNothingOfTheTutorial) {
+  LoadFirstLevel();
+  FindFirst<StartingChest>()->Drop();
+  ASSERT_TRUE(Reaches<BuildUnitState>());
+  Place().SpawnAllResourcesDebug();
+  ASSERT_TRUE(Reaches<StartButtonState>());
+  GameWindow::OnStartWaveButtonClick.Raise();
+  Waves().ForceStartWave();
+  ASSERT_TRUE(Reaches<DefendFirstWaveState>());
+  if (GetParam()) {
+    Waves().ForceSkipCurrentWave();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(Step()->IsStarted());
+  }
+  const Ref<LevelTutorialController> tutorial(*FindFirst<LevelTutorialController>());
+  int started = 0;
+  LevelTutorialController::OnStateStarted.Subscribe(listener, [&](BaseState&) { started++; });
+
+  Base().KillInstant();
+  RunSeconds(1);
+  ReviveWindow::OnRevive.Raise();
+  RunSeconds(5);
+  EXPECT_FALSE(tutorial);
+  const auto* panel = FindFirst<LevelTutorialUiController>();
+  EXPECT_TRUE(!panel || !panel->Object().IsActive());
+  EXPECT_TRUE(Waves().IsNeedSpawn());
+
+  Waves().ForceStartWave();
+  RunSeconds(1);
+  Waves().ForceSkipCurrentWave();
+  RunSeconds(3);
+  EXPECT_EQ(started, 0);
+  // Beaten again, the first wave is followed by the second, which a lost step would hold back.
+  if (!GetParam()) {
+    EXPECT_TRUE(Waves().IsNeedSpawn());
+  }
+  const auto* rebuilt = FindFirst<LevelTutorialController>();
+  EXPECT_TRUE(!rebuilt || !rebuilt->CurrentState());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RebuiltLevelTutorialTest, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "BetweenSteps" : "WhileDefending"; });
 
 }  // namespace
 }  // namespace game
