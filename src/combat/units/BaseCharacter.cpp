@@ -333,8 +333,8 @@ void BaseCharacter::DropIn() {
     parachute->Show();
     parachute->OnCameraBounds.Subscribe(this, &BaseCharacter::Parachute_OnCameraBounds);
   }
-  swingTween =
-      ShakeRotation(*model, ONE * respawnRotationStrength, respawnFlyDuration, respawnRotationVibrato);
+  swingTween = ShakeRotation(*model, ONE * respawnRotationStrength, respawnFlyDuration,
+                             respawnRotationVibrato, respawnRotationRandomness);
   dropTween = MoveLocalTo(*model, ZERO, respawnFlyDuration).SetEase(flyCurve).OnComplete(this, [this] {
     StowParachute();
     OnParachuteLand();

@@ -180,6 +180,8 @@ class BaseCharacter : public BaseUnit, public ILakeInteractableCharacter {
   Curve flyCurve;
   float respawnRotationStrength = 30;
   int respawnRotationVibrato = 3;
+  /// Degrees that a swing may stray from side to side; 90 swings any way.
+  float respawnRotationRandomness = 90;
   Ref<SceneObject> rotationTransform;
   float bodyRotationSpeed = 0;
   float speed = 300;
@@ -228,8 +230,9 @@ class BaseCharacter : public BaseUnit, public ILakeInteractableCharacter {
                    fireVariation, bulletDamage, bulletRange, scatterCurve, criticalChance,
                    criticalDamageCoefficient, breakableUnitComponent, parachutePrefab, respawnOffset,
                    respawnFlyDuration, flyCurve, respawnRotationStrength, respawnRotationVibrato,
-                   rotationTransform, bodyRotationSpeed, speed, checkYPositionForRange, attackAngleVariation,
-                   forceShootingRange, weatherType, useBulletForwardForAttack)
+                   respawnRotationRandomness, rotationTransform, bodyRotationSpeed, speed,
+                   checkYPositionForRange, attackAngleVariation, forceShootingRange, weatherType,
+                   useBulletForwardForAttack)
 };
 
 }  // namespace game

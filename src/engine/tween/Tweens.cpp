@@ -90,11 +90,15 @@ Mix Swing(std::vector<Vec3> offsets) {
   };
 }
 
-Mix FadingSwings(Vec3 strength, float seconds, int vibrato, bool isRandom) {
+/// `randomness` in degrees: how far a swing may stray from the to-and-fro line, 90 being any direction at
+/// all.
+Mix FadingSwings(Vec3 strength, float seconds, int vibrato, float randomness) {
   const int count = Clamp(ToInt(static_cast<float>(vibrato) * seconds), 2, 1000);
+  const float share = Clamp01(randomness / 90);
   std::vector<Vec3> offsets{ZERO};
   for (int i = 0; i < count; i++) {
-    const Vec3 direction = isRandom ? CosmeticRandom().OnUnitSphere() : Vec3(i % 2 == 0 ? 1 : -1);
+    const Vec3 toAndFro(i % 2 == 0 ? 1.0f : -1.0f);
+    const Vec3 direction = share > 0 ? Lerp(toAndFro, CosmeticRandom().OnUnitSphere(), share) : toAndFro;
     offsets.push_back(strength * direction * (1 - static_cast<float>(i) / static_cast<float>(count)));
   }
   offsets.push_back(ZERO);
@@ -191,23 +195,22 @@ Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float 
 }
 
 Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato) {
-  return TWEEN_LOCAL_POSITION(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true))
+  return TWEEN_LOCAL_POSITION(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, 90))
       .SetEase(Ease::Linear);
 }
 
-Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato) {
-  return TWEEN_LOCAL_EULER(object, ZERO, seconds, FadingSwings(degrees, seconds, vibrato, true))
+Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float randomness) {
+  return TWEEN_LOCAL_EULER(object, ZERO, seconds, FadingSwings(degrees, seconds, vibrato, randomness))
       .SetEase(Ease::Linear);
 }
 
 Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato) {
-  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, true))
+  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, 90))
       .SetEase(Ease::Linear);
 }
 
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato) {
-  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(punch, seconds, vibrato, false))
-      .SetEase(Ease::Linear);
+  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(punch, seconds, vibrato, 0)).SetEase(Ease::Linear);
 }
 
 Tween FollowPath(SceneObject& object, std::vector<Vec3> waypoints, float seconds, PathType type) {

@@ -71,9 +71,11 @@ Tween SpinLocalTo(SceneObject& object, Vec3 degrees, float seconds);
 /// Along a parabola that rises `height` above the straight line, `jumps` times.
 Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float seconds);
 
-/// These fade out and end where they began. `vibrato` is the swings in a second.
+/// These fade out and end where they began. `vibrato` is the swings in a second. `randomness` is in degrees:
+/// 0 swings to and fro along `strength`, 90 and above in any direction.
 Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10);
-Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato = 10);
+Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato = 10,
+                    float randomness = 90);
 Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10);
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato = 10);
 

@@ -155,5 +155,22 @@ TEST_F(Tweening, AShakeEndsWhereItBegan) {
   EXPECT_THAT(object.Position(), IsNear({1, 2, 3}));
 }
 
+TEST_F(Tweening, AShakeWithoutRandomnessSwingsToAndFroAndWithItAnyWay) {
+  const auto isAlongTheLine = [](Vec3 euler) {
+    return std::abs(euler.x - euler.y) + std::abs(euler.y - euler.z) < 0.01f;
+  };
+  for (const float randomness : {0.0f, 90.0f}) {
+    SCOPED_TRACE(randomness);
+    SceneObject& object = Spawn("{}");
+    ShakeRotation(object, ONE * 20.0f, 1, 10, randomness);
+    bool isEverAside = false;
+    for (int frame = 0; frame < 30; frame++) {
+      RunFrames(1);
+      isEverAside |= !isAlongTheLine(object.LocalEuler());
+    }
+    EXPECT_EQ(isEverAside, randomness > 0);
+  }
+}
+
 }  // namespace
 }  // namespace engine
