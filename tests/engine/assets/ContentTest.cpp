@@ -141,9 +141,11 @@ TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
   }
 }
 
-TEST_F(Loading, CheckingFindsTheOneBrokenFileAmongAllTheGameAndTestContent) {
+TEST_F(Loading, CheckingFindsTheBrokenFilesAmongAllTheGameAndTestContent) {
   WriteContent("templates/Unused.yaml", "components: {Sample: {health: -1}}");
-  EXPECT_THAT(Content::CheckAll(), ElementsAre(ContainsRegex("Unused.yaml:1: .*it needs health")));
+  WriteContent("scenes.yaml", "scenes:\n  - SplashScene\n  - Nowhere");
+  EXPECT_THAT(Content::CheckAll(), ElementsAre(ContainsRegex("Unused.yaml:1: .*it needs health"),
+                                               ContainsRegex("scenes.yaml:3: there is no scene 'Nowhere'")));
 }
 
 }  // namespace
