@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/Text.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -74,6 +75,23 @@ auto FindEntry(auto& entries, std::string_view key) {
                       [key](const auto& entry) { return entry.first == key; });
 }
 
+/// The parser passes on bytes that are not UTF-8, so a file in another encoding would load with garbled
+/// names, and it reports stray control bytes as riddles. Zero when all is well.
+int FirstLineThatIsNotText(std::string_view text) {
+  constexpr std::string_view WRITTEN_REPLACEMENT = "\xEF\xBF\xBD";
+  int line = 1;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t character = ReadUtf8(text, at);
+    if (character == '\n') line++;
+    const bool isControl = character < 0x20 && character != '\t' && character != '\n' && character != '\r';
+    if (isControl ||
+        (character == REPLACEMENT_CHARACTER && text.substr(start, at - start) != WRITTEN_REPLACEMENT))
+      return line;
+  }
+  return 0;
+}
+
 }  // namespace
 
 DataNode DataNode::ReadFile(const std::filesystem::path& file) {
@@ -86,6 +104,8 @@ DataNode DataNode::ReadFile(const std::filesystem::path& file) {
 
 DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
   const YamlReader reader(fileName);
+  if (const int line = FirstLineThatIsNotText(text))
+    reader.Fail(line, "this is not text: the file is damaged or in another encoding");
   try {
     return reader.Read(YAML::Load(text), 1, 0);
   } catch (const YAML::Exception& error) {

@@ -25,6 +25,17 @@ Global<SceneState> state;
 
 const std::vector<DataNode>& BuildList() { return Content::Data("scenes.yaml").Required("scenes").Items(); }
 
+// A scene of the list that is missing would only be found when the game asks for it.
+void CheckBuildList(Validator&) {
+  Content::Data("scenes.yaml").AllowOnly({"scenes"});
+  for (const DataNode& name : BuildList()) {
+    if (!Content::LoadSceneTemplate(name.Text()))
+      name.Fail(fmt::format("there is no scene '{}'", name.Text()));
+  }
+}
+
+const ContentCheck BUILD_LIST("scene list", &CheckBuildList);
+
 void Carry(const PendingLoad& load) {
   if (load.mode == LoadMode::Single) {
     World::Current().DestroyScenes(false);

@@ -106,6 +106,8 @@ children: {Other: {components: {Sample.a: , Sample.b: {health: 2}}}}
 TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
   const std::pair<const char*, const char*> cases[] = {
       {"at: [1, 2\nturn: ]]", ":2: "},
+      {"\x01\xff\xfe", ":1: this is not text"},
+      {"\nchildren: {\xff\xfe: {}}", ":2: this is not text"},
       {"at: 1\nat: 2", ":2: 'at' is written twice"},
       {"\nposition: 1", ":2: an object has no key 'position'"},
       {"\nat: [1, 2]", ":2: 3 numbers are expected"},
@@ -139,9 +141,11 @@ TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
   }
 }
 
-TEST_F(Loading, CheckingFindsTheOneBrokenFileAmongAllTheGameAndTestContent) {
+TEST_F(Loading, CheckingFindsTheBrokenFilesAmongAllTheGameAndTestContent) {
   WriteContent("templates/Unused.yaml", "components: {Sample: {health: -1}}");
-  EXPECT_THAT(Content::CheckAll(), ElementsAre(ContainsRegex("Unused.yaml:1: .*it needs health")));
+  WriteContent("scenes.yaml", "scenes:\n  - SplashScene\n  - Nowhere");
+  EXPECT_THAT(Content::CheckAll(), ElementsAre(ContainsRegex("Unused.yaml:1: .*it needs health"),
+                                               ContainsRegex("scenes.yaml:3: there is no scene 'Nowhere'")));
 }
 
 }  // namespace

@@ -96,6 +96,32 @@ TEST_F(Lifetime, AFrameRunsItsPhasesInOrderAndStepsOnlyWhileTimeFlows) {
   EXPECT_EQ(Time::RealDelta(), Time::MAX_FRAME);
 }
 
+class StepTimer : public Component {
+ public:
+  std::vector<float> lengths;
+
+ protected:
+  void EachPhysicsStep() override { lengths.push_back(Time::Delta()); }
+
+  STEELHOLD_FIELDS(StepTimer, Component)
+};
+STEELHOLD_REGISTER(StepTimer)
+
+TEST_F(Lifetime, AStepReadsItsOwnLengthAsFrameTimeAndNeverShrinksToNothing) {
+  auto& timer = SceneObject::Create("Timer").AddComponent<StepTimer>();
+  Time::SetStepLength(0.01f);
+  application->RunFrame(0.045f);
+  EXPECT_THAT(timer.lengths, ElementsAre(0.01f, 0.01f, 0.01f, 0.01f));
+  EXPECT_FLOAT_EQ(Time::Delta(), 0.045f);
+
+  timer.lengths.clear();
+  Time::SetStepLength(0);
+  application->RunFrame(Time::MAX_FRAME);
+  EXPECT_GT(Time::StepLength(), 0);
+  EXPECT_FALSE(timer.lengths.empty());
+  EXPECT_LT(timer.lengths.size(), 100u) << "catching up is bounded";
+}
+
 TEST_F(Lifetime, WhatDiesTogetherKeepsItsRefsUntilTheLastHookAndTakesNewChildrenAlong) {
   HookProbe& parent = Probe("Parent");
   const Ref<HookProbe> child = Probe("Child", &parent.Object()), parentRef = parent;
