@@ -203,6 +203,13 @@ std::optional<Color> Content::FindColor(std::string_view name) {
   return std::nullopt;
 }
 
+// The theme is read a table at a time, wherever a colour, a font or a border is wanted, so a misspelt table
+// would only look like a missing entry.
+const ContentCheck THEME("theme", [](Validator&) {
+  Content::Data("theme.yaml")
+      .AllowOnly({"canvas", "colors", "rarity", "font", "text", "spacing", "nine_slice", "tintable"});
+});
+
 std::vector<std::string> Content::CheckAll() {
   Complaints complaints;
   const LogListener loggedErrors([&](LogLevel level, std::string_view message) {
