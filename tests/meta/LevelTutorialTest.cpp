@@ -2,7 +2,10 @@
 #include "battlefield/pickups/Resource.h"
 #include "battlefield/pickups/ResourcesStorage.h"
 #include "battlefield/places/UpgradedTowerController.h"
+#include "combat/camera/CameraController.h"
 #include "combat/units/BaseUnit.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "level/LevelTest.h"
 #include "level/windows/GameWindow.h"
 #include "level/windows/ReviveWindow.h"
@@ -52,6 +55,31 @@ TEST_F(LevelTutorialTest, StepsWithNothingLeftToDoAndAFallenTowerDoNotStallIt) {
   Place().SpawnAllResourcesDebug();
   EXPECT_TRUE(RunUntil([] { return !Step(); }));
   EXPECT_TRUE(Waves().IsNeedSpawn());
+}
+
+TEST_F(LevelTutorialTest, ThePanelMakesWayForAGoalThatStartsOutBelowIt) {
+  LoadFirstLevel();
+  FindFirst<StartingChest>()->Drop();
+  ASSERT_TRUE(Reaches<BuildUnitState>());
+  const RectTransform& panel = RectOf(*FindFirst<LevelTutorialUiController>()->Object().Find("Panel"));
+  const Rect ownPlace = panel.ScreenRect();
+  Place().SpawnAllResourcesDebug();
+  ASSERT_TRUE(Reaches<StartButtonState>());
+  GameWindow::OnStartWaveButtonClick.Raise();
+  Waves().ForceStartWave();
+  ASSERT_TRUE(Reaches<DefendFirstWaveState>());
+  Waves().ForceSkipCurrentWave();
+  Pool::ReturnAll();
+  // Far up the road the camera leaves the tower at the bottom of the screen.
+  MoveLeader(Place().Object().Position() + Vec3(0, 0, 14));
+  ASSERT_TRUE(Reaches<UpgradeUnitState>());
+  RunSeconds(1);
+
+  const Vec3 tower =
+      CameraController::Instance().MainCamera().WorldToScreenPoint(Place().Object().Position());
+  EXPECT_LT(tower.y, ownPlace.max.y) << "the tower is where the panel usually sits";
+  EXPECT_FALSE(panel.ContainsScreenPoint(Vec2(tower)));
+  EXPECT_GT(panel.ScreenRect().min.y, ownPlace.max.y);
 }
 
 TEST_F(LevelTutorialTest, ItLeavesTheLevelAloneOnceItsFlagIsStored) {
