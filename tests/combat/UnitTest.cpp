@@ -160,6 +160,25 @@ TEST_F(UnitTest, ADeadSoldierFallsSinksAndComesBackWholeByParachute) {
   EXPECT_THAT(gun.Position(), IsNear(gunAtRest, 0.25f));
 }
 
+TEST_F(UnitTest, TheShowroomsFallenSoldierDropsAndComesToRestOnTheFloor) {
+  Scenes::Load("Showroom");
+  RunSeconds(0.1f);
+  const auto& roots = SceneObject::Roots();
+  const SceneObject& ragdoll = **std::ranges::find(roots, "Ragdoll", &SceneObject::Name);
+  const SceneObject& head = *ragdoll.FindDescendant("Head");
+  const float startHeight = head.Position().y;
+  RunSeconds(3);
+  const Vec3 fallen = head.Position();
+  RunSeconds(1);
+
+  EXPECT_LT(fallen.y, startHeight - 0.5f);
+  EXPECT_THAT(fallen.y, testing::AllOf(testing::Gt(0), testing::Lt(0.7f)));
+  EXPECT_THAT(head.Position(), IsNear(fallen, 0.05f)) << "still moving";
+  for (const auto& bone : ragdoll.GetComponentsInChildren<ObjectBone>()) {
+    EXPECT_FALSE(bone->MainRigidbody().IsKinematic()) << bone->Object().Path();
+  }
+}
+
 TEST_F(UnitTest, ASoldierKilledOnHisParachuteStaysDead) {
   Equip({CharacterType::Soldier, CharacterType::Sniper});
   BuildSquad();

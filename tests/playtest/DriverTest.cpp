@@ -30,6 +30,7 @@ TEST(DriverTest, WhatDoesNotHoldNamesItsLineAndSaysWhy) {
       {"tap Nothing", "nothing visible matches"},
       {"tap Beneath", "covered by Canvas/Lid"},
       {"tap \"Open", "quote is not closed"},
+      {"camera Nowhere", "no root object \"Nowhere\" holds a virtual camera"},
       {"wait soon", "\"soon\" is not a number"},
       {"wait 1 2", "\"2\" is left over"},
       {"start", "already running"},

@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,6 +47,36 @@ TEST_F(DrawListTest, SixtySoldiersWithTowersAndSceneryStayWithinTheBudget) {
   const gl::DrawStats stats = Drawing::Estimate();
   EXPECT_LE(stats.drawCalls, 100);
   EXPECT_THAT(stats.triangles, ::testing::AllOf(::testing::Gt(40'000), ::testing::Le(80'000)));
+}
+
+TEST_F(DrawListTest, EveryModelIsInSightOfOneOfTheShowroomsCameras) {
+  Scenes::Load("Showroom");
+  RunFrames();
+  Camera& camera = *FindFirst<Camera>();
+  camera.GetComponent<CameraBrain>()->SetEnabled(false);
+
+  std::set<std::string> seen;
+  int views = 0;
+  for (const SceneObject* root : SceneObject::Roots()) {
+    const auto* shot = root->GetComponent<VirtualCamera>();
+    if (!shot) continue;
+    views++;
+    camera.Object().SetPosition(root->Position());
+    camera.Object().SetRotation(root->Rotation());
+    camera.SetFieldOfView(shot->FieldOfView());
+    DrawList list;
+    list.Build(camera.MakeView());
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.mesh) seen.insert(batch.mesh->Path().substr(0, batch.mesh->Path().find(' ')));
+    }
+  }
+  EXPECT_EQ(views, 4);
+  // A part is seen in the models that use it.
+  for (const std::string& model : Content::List("models")) {
+    if (model.find("parts/") == std::string::npos) {
+      EXPECT_TRUE(seen.contains(model)) << model;
+    }
+  }
 }
 
 TEST_F(DrawListTest, WhatIsOutOfSightIsCulledButItsShadowAndItsStrayLimbsAreNot) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/gl/Device.h"
@@ -62,6 +63,19 @@ const Command SHOT("shot", "NAME", [](Driver& driver, Words& words) {
   const std::filesystem::path file = driver.Options().pictureFolder / (words.Next() + ".png");
   std::filesystem::create_directories(file.parent_path());
   driver.TakePicture().WritePng(file);
+});
+
+/// Cuts to the virtual camera on that root object, which may be inactive, and stops every other one.
+const Command CAMERA("camera", "NAME", [](Driver& driver, Words& words) {
+  driver.Game();
+  const std::string name = words.Next();
+  const auto& roots = SceneObject::Roots();
+  const auto chosen = std::ranges::find_if(roots, [&](const SceneObject* root) {
+    return root->Name() == name && root->GetComponent<engine::VirtualCamera>();
+  });
+  if (chosen == roots.end()) throw Failure("no root object \"{}\" holds a virtual camera", name);
+  for (const auto& camera : engine::FindAll<engine::VirtualCamera>()) camera->Object().SetActive(false);
+  (*chosen)->SetActive(true);
 });
 
 const Command DRAW("draw", "on|off", [](Driver& driver, Words& words) {
