@@ -1,5 +1,7 @@
 #include "services/ServiceSettings.h"
 
+#include <algorithm>
+
 #include "engine/core/DataNode.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"

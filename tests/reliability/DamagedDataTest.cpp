@@ -38,6 +38,11 @@ const Keys PROGRESS = {"last_completed_level",
 const Keys NEVER_READ = {"is_first_loading", "CurrentRandomLevelPathList", "RankPointCurrencyCount",
                          "UnlockedVehicleUnits"};
 
+/// Read only where this tour does not go: at a level started afresh, and at an upgrade the player cannot
+/// afford.
+const Keys READ_ELSEWHERE = {"last_started_level", "upgrade_cards_pop_up_cards_last_time",
+                             "upgrade_cards_pop_up_currency_last_time"};
+
 bool IsAmong(const Keys& keys, const std::string& key) { return std::ranges::count(keys, key) > 0; }
 
 StoredValues Saved(std::string_view save) {
@@ -145,7 +150,7 @@ void ExpectToSurvive(const Case& spoiled, const std::function<void(Driver&)>& pl
 
 void ExpectBlatantDamageReported(const Driver& game, const Case& spoiled) {
   for (const auto& [key, damage] : spoiled) {
-    if (!damage.isBlatant || IsAmong(NEVER_READ, key)) continue;
+    if (!damage.isBlatant || IsAmong(NEVER_READ, key) || IsAmong(READ_ELSEWHERE, key)) continue;
     EXPECT_TRUE(game.HasLogged(fmt::format("'{}'", key))) << key << " held " << damage.name << " unremarked";
   }
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <span>
 
 #include "engine/core/Screen.h"
 #include "engine/host/Platform.h"
@@ -28,6 +29,13 @@ constexpr std::string_view PLAIN_SHOP =
     R"("packageRewardInfoByOpensCount":[{"opensCount":1,"rewardInfoList":{"rewardInfos":[)"
     R"({"chance":1,"rewardInfo":{"packageRewardType":1,"characterType":1}},)"
     R"({"chance":1,"rewardInfo":{"packageRewardType":2,"characterType":1,"minMaxCount":{"minValue":3,"maxValue":3}}}]}}]}})";
+/// The daily deals give Money and Gold away, and a stray click may take one; here they give tickets.
+constexpr std::string_view TICKETS_ONLY_DEALS =
+    R"(config give_free_reward_ticket_info {"timeToRefresh":72000,"giveFreeRewardInfos":)"
+    R"([{"dailyRewardInfos":[{"giveCurrencyType":7,"amount":2}]}]})";
+/// Each purchase logs its price twice, and this call once.
+constexpr std::string_view PURCHASE[] = {"softOutcome", "\"buy_package\""};
+constexpr std::string_view CHUNK_STARTED[] = {"chunkStarted"};
 
 struct Possessions {
   int money = SaveManager::GetCurrency(CurrencyType::Money);
@@ -60,14 +68,17 @@ class KillTest : public ::testing::TestWithParam<int> {
 
   const std::string& AnyMove() { return moves[random.Range(0, static_cast<int>(moves.size()))]; }
 
-  int EventCount(std::string_view words) const {
+  /// Of the logged calls that hold all of `words`.
+  int EventCount(std::span<const std::string_view> words) const {
     const std::string log = ReadWholeFile(auditor.Options().dataFolder / services::EventLog::FILE_NAME);
-    return static_cast<int>(std::ranges::count_if(
-        Split(log, '\n'), [&](std::string_view line) { return line.find(words) != std::string_view::npos; }));
+    return static_cast<int>(std::ranges::count_if(Split(log, '\n'), [&](std::string_view line) {
+      return std::ranges::all_of(
+          words, [&](std::string_view word) { return line.find(word) != std::string_view::npos; });
+    }));
   }
 
   /// Plays until the game logs `event` once more, and kills it within `seconds` after that.
-  void PlayAndKill(std::string_view event, float seconds) {
+  void PlayAndKill(std::span<const std::string_view> event, float seconds) {
     const int earlier = EventCount(event);
     Process game(desktop.GameCommand(Platform::ProgramFolder() / "steelhold", "log"));
     const unsigned long window = desktop.FindWindow();
@@ -85,7 +96,7 @@ class KillTest : public ::testing::TestWithParam<int> {
 
     game.Signal(SIGKILL);
     ASSERT_EQ(game.ExitCode(), 128 + SIGKILL) << Log();
-    EXPECT_THAT(Log(), ::testing::Not(::testing::ContainsRegex("error:|damaged")));
+    EXPECT_THAT(Log(), ::testing::Not(::testing::ContainsRegex("error:|damaged|ignored")));
   }
 
   /// Reads a copy of the folder, so that the next launch meets it just as the kill left it.
@@ -112,6 +123,7 @@ class KillTest : public ::testing::TestWithParam<int> {
 
 TEST_P(KillTest, InTheShopEveryCoinThatIsGoneHasBoughtItsCards) {
   rehearsal.Run(PLAIN_SHOP);
+  rehearsal.Run(TICKETS_ONLY_DEALS);
   std::filesystem::create_directories(home.Path() / "config");
   std::filesystem::copy(rehearsal.ConfigFolder(), home.Path() / "config/steelhold");
   rehearsal.Start();
@@ -121,12 +133,12 @@ TEST_P(KillTest, InTheShopEveryCoinThatIsGoneHasBoughtItsCards) {
 
   for (int moment = 1; moment <= MomentCount(); moment++) {
     const Possessions before = Audit();
-    const int announcedBefore = EventCount("buy_package");
-    ASSERT_NO_FATAL_FAILURE(PlayAndKill("buy_package", moment % 2 == 1 ? 0.1f : 6));
+    const int announcedBefore = EventCount(PURCHASE);
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(PURCHASE, moment % 2 == 1 ? 0.1f : 6));
     const Possessions after = Audit();
     const int bought = after.units - before.units;
     // The last purchase may have been announced in a frame that was never stored.
-    EXPECT_THAT(EventCount("buy_package") - announcedBefore - bought, ::testing::AnyOf(0, 1));
+    EXPECT_THAT(EventCount(PURCHASE) - announcedBefore - bought, ::testing::AnyOf(0, 1));
     EXPECT_EQ(before.money - after.money, bought * PACKAGE_PRICE);
     EXPECT_EQ(after.upgradeCards - before.upgradeCards, bought * CARDS_IN_PACKAGE);
     EXPECT_EQ(after.gold, before.gold);
@@ -147,7 +159,7 @@ TEST_P(KillTest, InABattleNothingIsLostAndTheRunGoesOn) {
 
   for (int moment = 1; moment <= MomentCount(); moment++) {
     const Possessions before = Audit();
-    ASSERT_NO_FATAL_FAILURE(PlayAndKill("chunkStarted", IsSoak() ? 15 : 1));
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(CHUNK_STARTED, IsSoak() ? 15 : 1));
     const Possessions after = Audit();
     EXPECT_GE(after.money, before.money);
     EXPECT_GE(after.gold, before.gold);

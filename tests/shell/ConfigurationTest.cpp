@@ -26,6 +26,10 @@ TEST_F(ConfigurationTest, EveryKeyHasAFieldAndAcceptsItsOwnShippedValue) {
   }
 }
 
+/// A tower whose second level costs what is put in.
+constexpr std::string_view TOWER =
+    R"([{{"towerUnitType":1,"upgradeMultipliers":[{{"multiplier":1}},{{"multiplier":2,"cardsCount":3{}}}]}}])";
+
 TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesTheShippedValue) {
   WriteContent("config/revive_for_gold_settings.yaml", "{isReviveForGold: true, revivePrice: 30}");
   const std::pair<std::string, std::string> bad[] = {
@@ -38,6 +42,7 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {"revive_for_gold_settings", R"({"revivePrice":-5})"},
       {"locked_character_by_rank", "{99:1}"},
       {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"},
+      {"tower_upgrades", fmt::format(TOWER, "")},
       {"no_such_key", "1"}};
   for (const auto& [name, text] : bad) {
     SCOPED_TRACE(name + " " + text);
@@ -50,9 +55,12 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
   }
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 30);
 
-  ZorbelDefaultConfig::ApplyOverrides({{"revive_for_gold_settings", R"({"revivePrice":5})"},
-                                       {"respawn_delay", "2.5"},
-                                       {"is_end_level_reward_shown", "2"}});
+  ZorbelDefaultConfig::ApplyOverrides(
+      {{"revive_for_gold_settings", R"({"revivePrice":5})"},
+       {"respawn_delay", "2.5"},
+       {"is_end_level_reward_shown", "2"},
+       {"tower_upgrades", fmt::format(TOWER, R"(,"price":{"currencyType":1,"currencyValue":150})")}});
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 5);
   EXPECT_EQ(AbTestController::RespawnDelay(), 2.5f);
   EXPECT_FALSE(AbTestController::IsEndLevelRewardShown());

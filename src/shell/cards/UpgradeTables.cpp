@@ -1,5 +1,8 @@
 #include "shell/cards/UpgradeTables.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "foundation/debug/CustomDebug.h"
 #include "shell/config/AbTestController.h"
 #include "shell/data/Checks.h"
@@ -106,6 +109,14 @@ void UpgradedMultiplier::Validate(Validator& validator) const {
   validator.Require(multiplier > 0, "a tower level needs a multiplier above 0");
   RequireAtLeast(validator, 0, price.currencyValue, "the price");
   RequireAtLeast(validator, 0, cardsCount, "cardsCount");
+}
+
+void TowerUpgrades::Validate(Validator& validator) const {
+  // Level 1 comes with the tower; every later one is bought, and its button shows what with.
+  validator.Require(std::ranges::all_of(
+                        upgradeMultipliers | std::views::drop(1),
+                        [](const UpgradedMultiplier& level) { return IsRealKind(level.price.currencyType); }),
+                    "a tower level after the first needs a price");
 }
 
 }  // namespace game

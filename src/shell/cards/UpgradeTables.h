@@ -93,6 +93,8 @@ struct UpgradedMultiplier {
 };
 
 struct TowerUpgrades {
+  void Validate(Validator& validator) const;
+
   TowerUnitType towerUnitType = TowerUnitType::None;
   /// Entry 0 is one star, which is bought within a level.
   std::vector<UpgradedParameters> parametersByStars;
