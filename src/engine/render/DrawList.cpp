@@ -15,6 +15,8 @@ enum Layer { OPAQUE_LAYER, DECAL_LAYER, BLENDED_LAYER, TOP_LAYER };
 constexpr float RECEIVER_HEIGHT = 6, CASTER_REACH = 25;
 // The shadow map grows in steps of this many metres and moves in whole texels, or its edges would crawl.
 constexpr float SHADOW_SIZE_STEP = 2, COARSEST_SHADOW_MAP = 1024;
+/// How many calls back loose triangles may look for one that they can join.
+constexpr int LOOKBACK = 24;
 
 Layer LayerOf(const DrawList::Batch& what) {
   if (what.style.isOnTop) return TOP_LAYER;
@@ -49,6 +51,20 @@ gl::Geometry WorldVertex::MakeGeometry() {
           {{3, Type::Float, offsetof(WorldVertex, position)},
            {2, Type::Float, offsetof(WorldVertex, uv)},
            {4, Type::UnitByte, offsetof(WorldVertex, color)}}};
+}
+
+Footprint Footprint::Of(std::span<const WorldVertex> vertices, const Mat4& projection) {
+  Footprint footprint;
+  for (const WorldVertex& vertex : vertices) {
+    const Vec4 clip = projection * Vec4(vertex.position, 1);
+    // Behind the eye a point has no place on the screen.
+    if (!(clip.w > 1e-4f)) return Everywhere();
+    const Vec2 point = Vec2(clip) / clip.w;
+    if (!IsFinite(Vec3(point, 0))) return Everywhere();
+    footprint.min = glm::min(footprint.min, point);
+    footprint.max = glm::max(footprint.max, point);
+  }
+  return footprint;
 }
 
 int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.Data().bones.size()); }
@@ -136,7 +152,13 @@ void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<con
   const auto firstVertex = static_cast<std::uint32_t>(looseVertices.size());
   looseVertices.insert(looseVertices.end(), vertices.begin(), vertices.end());
   for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
-  items.push_back(MakeItem(what, key));
+  Item& item = items.emplace_back(MakeItem(what, key));
+  // Only depth decides between what is opaque or writes depth, so their order is free already.
+  const Shader& shader = what.style.material->GetShader();
+  if (!shader.IsOpaque() && shader.surface != Surface::Glass) {
+    item.mayGoEarlier = true;
+    item.footprint = Footprint::Of(vertices, view.viewProjection);
+  }
 }
 
 DrawList::Item DrawList::MakeItem(const Batch& what, SortKey key) const {
@@ -175,24 +197,60 @@ void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
   };
   std::sort(from.begin(), from.end(), [&](const Item& a, const Item& b) { return turnOf(a) < turnOf(b); });
 
+  // Each item joins the last call if it can, or an earlier one that nothing in between overlaps.
   into.clear();
-  for (const Item& item : from) {
-    const Batch& what = item.what;
-    if (into.empty() || !CanShareCall(into.back(), what)) {
-      into.push_back(what);
-      into.back().first = static_cast<int>(what.mesh ? instanceData.size() : looseIndices.size());
+  gathered.clear();
+  nextInBatch.assign(from.size(), -1);
+  for (int i = 0; i < std::ssize(from); i++) {
+    const Item& item = from[i];
+    int batch = !into.empty() && CanShareCall(into.back(), item.what) ? static_cast<int>(into.size()) - 1
+                                                                      : EarlierBatchFor(from, item, into);
+    if (batch < 0) {
+      batch = static_cast<int>(into.size());
+      into.push_back(item.what);
       into.back().count = 0;
-    }
-    into.back().count += what.count;
-    if (what.mesh) {
-      const auto texels =
-          std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
-      instanceData.insert(instanceData.end(), texels.begin(), texels.end());
+      gathered.push_back({{}, i, i});
     } else {
-      const auto indices = std::span(stagedIndices).subspan(what.first, what.count);
-      looseIndices.insert(looseIndices.end(), indices.begin(), indices.end());
+      nextInBatch[gathered[batch].lastItem] = i;
+      gathered[batch].lastItem = i;
+    }
+    into[batch].count += item.what.count;
+    gathered[batch].footprint.Include(item.footprint);
+  }
+
+  for (std::size_t batch = 0; batch < into.size(); batch++) {
+    Batch& merged = into[batch];
+    merged.first = static_cast<int>(merged.mesh ? instanceData.size() : looseIndices.size());
+    for (int i = gathered[batch].firstItem; i >= 0; i = nextInBatch[i]) {
+      const Batch& what = from[i].what;
+      if (what.mesh) {
+        const auto texels =
+            std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
+        instanceData.insert(instanceData.end(), texels.begin(), texels.end());
+      } else {
+        const auto indices = std::span(stagedIndices).subspan(what.first, what.count);
+        looseIndices.insert(looseIndices.end(), indices.begin(), indices.end());
+      }
     }
   }
+}
+
+int DrawList::EarlierBatchFor(const std::vector<Item>& from, const Item& item,
+                              const std::vector<Batch>& into) const {
+  if (!item.mayGoEarlier) return -1;
+  const auto overlaps = [&](std::size_t batch) {
+    if (!gathered[batch].footprint.Overlaps(item.footprint)) return false;
+    for (int i = gathered[batch].firstItem; i >= 0; i = nextInBatch[i]) {
+      if (from[i].footprint.Overlaps(item.footprint)) return true;
+    }
+    return false;
+  };
+  const std::size_t last = into.size();
+  for (std::size_t batch = last; batch-- > 0 && batch + LOOKBACK >= last;) {
+    if (CanShareCall(into[batch], item.what)) return static_cast<int>(batch);
+    if (overlaps(batch)) return -1;
+  }
+  return -1;
 }
 
 gl::DrawStats DrawList::Stats() const {

@@ -55,6 +55,21 @@ struct SortKey {
   int order = 0;
 };
 
+/// The rectangle that something covers on the screen, from -1 to 1 across, or all of it when that is not
+/// known.
+struct Footprint {
+  static Footprint Everywhere() { return {Vec2(-INFINITY), Vec2(INFINITY)}; }
+  /// Where these points, of the world or of the screen, fall under `projection`.
+  static Footprint Of(std::span<const WorldVertex> vertices, const Mat4& projection);
+
+  bool Overlaps(const Footprint& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+  }
+  void Include(const Footprint& other) { min = glm::min(min, other.min), max = glm::max(max, other.max); }
+
+  Vec2 min{INFINITY}, max{-INFINITY};
+};
+
 /// All that one view shows, culled, sorted and merged into as few calls as may be. Building it makes no GL
 /// call. It points at what it is given, and keeps its memory from frame to frame.
 class DrawList {
@@ -134,6 +149,14 @@ class DrawList {
     float nearness;
     std::uint32_t materialSerial, meshSerial;
     int sequence;
+    /// Loose triangles that cover none of what lies between may be drawn before it, to share a call.
+    bool mayGoEarlier = false;
+    Footprint footprint = Footprint::Everywhere();
+  };
+  /// What has gone into one of the batches being merged.
+  struct Gathered {
+    Footprint footprint;
+    int firstItem, lastItem;
   };
 
   Item MakeItem(const Batch& what, SortKey key) const;
@@ -141,6 +164,7 @@ class DrawList {
   void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
   void Merge(std::vector<Item>& from, std::vector<Batch>& into);
+  int EarlierBatchFor(const std::vector<Item>& from, const Item& item, const std::vector<Batch>& into) const;
 
   View view;
   Frustum frustum, sunFrustum;
@@ -151,6 +175,8 @@ class DrawList {
   std::vector<std::uint32_t> stagedIndices, looseIndices;
   std::vector<WorldVertex> looseVertices;
   std::vector<Batch> batches, shadowBatches;
+  std::vector<Gathered> gathered;
+  std::vector<int> nextInBatch;
 };
 
 }  // namespace engine

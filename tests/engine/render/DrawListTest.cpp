@@ -113,6 +113,47 @@ TEST_F(DrawListTest, AnOwnMaterialChangesNoOtherRendererAndOutlivesItsSourceInAC
   EXPECT_EQ(copy.GetMaterial().GetFloat(angle), 10);
 }
 
+struct NoTexture final : TextureSource {
+  const gl::Texture& DeviceTexture() const override { throw std::logic_error("not drawn"); }
+};
+
+TEST_F(DrawListTest, LooseTrianglesJoinAnEarlierCallOnlyOverWhatTheyDoNotCover) {
+  // Labels on top, alternately from two textures, in a row across the view; a square at `x` on the
+  // screen for each.
+  const NoTexture first, second;
+  struct Case {
+    std::vector<float> xs;
+    /// The calls, and of each the squares in the order that they are drawn.
+    std::vector<std::vector<int>> calls;
+  };
+  const Case cases[] = {
+      {{-3, -1, 1, 3}, {{0, 2}, {1, 3}}},
+      {{-3, -2.5f, -2, -1.5f}, {{0}, {1}, {2}, {3}}},
+      {{-3, -1, -0.5f, 3}, {{0}, {1, 3}, {2}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.xs));
+    DrawList list;
+    list.Begin(View::Perspective({0, 0, -10}, NO_ROTATION, Vec2(1), 1, 100));
+    for (int i = 0; i < std::ssize(test.xs); i++) {
+      const float x = test.xs[i];
+      const WorldVertex square[] = {{{x, 0, 0}}, {{x + 1, 0, 0}}, {{x + 1, 1, 0}}, {{x, 1, 0}}};
+      constexpr std::uint32_t TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+      list.AddTriangles(square, TRIANGLES, {.texture = i % 2 ? &second : &first, .isOnTop = true}, {});
+    }
+    list.Finish();
+
+    std::vector<std::vector<int>> calls;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      std::vector<int>& squares = calls.emplace_back();
+      for (int i = batch.first; i < batch.first + batch.count; i += 6) {
+        squares.push_back(static_cast<int>(list.LooseIndices()[i] / 4));
+      }
+    }
+    EXPECT_EQ(calls, test.calls);
+  }
+}
+
 TEST_F(DrawListTest, SceneryKeepsOffRoadsAndClearingsAndTreesOutOfTheField) {
   GroundPlan plan{.halfField = {8, 8}, .halfSize = {25, 25}, .roads = {{{}, 4}}, .clearings = {{{12, 0}, 3}}};
   for (int step = -100; step <= 100; step++) plan.roads[0].line.emplace_back(0, step / 4.0f);
