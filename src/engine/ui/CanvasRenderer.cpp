@@ -141,7 +141,7 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
   const float metreOnScreen = (view.viewProjection * Vec4(view.rotation * UP, 0)).y / std::max(clip.w, 1.f);
   const float pixelsPerMetre = metreOnScreen * Screen::Size().y / 2;
 
-  mesh.Clear();
+  mesh.Clear(list.GetView().viewProjection);
   CanvasTree::ListElements(canvas, elements);
   for (const UiElement* element : elements) painter.Paint(*element, pixelsPerMetre);
 

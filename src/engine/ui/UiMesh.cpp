@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// How many batches back a polygon may look for one that it can join.
+constexpr std::size_t LOOKBACK = 24;
+
 using Corner = UiMesh::Corner;
 
 float DistanceTo(const Vec4& plane, const Corner& corner) {
@@ -51,10 +54,11 @@ class Polygon {
 
 }  // namespace
 
-void UiMesh::Clear() {
+void UiMesh::Clear(const Mat4& newProjection) {
+  projection = newProjection;
   vertices.clear();
-  indices.clear();
-  batches.clear();
+  runs.clear();
+  packing.isCurrent = false;
   KeepMasks(0);
 }
 
@@ -74,7 +78,7 @@ std::span<const Vec4> UiMesh::PlanesOf(const MaskShape& mask) const {
 }
 
 void UiMesh::Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive) {
-  style = {texture, isAdditive, static_cast<int>(indices.size())};
+  style = {texture, isAdditive};
   tint = color;
   AddMasked(polygon, 0);
 }
@@ -125,17 +129,46 @@ void UiMesh::AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskInde
 }
 
 void UiMesh::Append(std::span<const Corner> polygon) {
-  if (batches.empty() || batches.back().texture != style.texture ||
-      batches.back().isAdditive != style.isAdditive) {
-    batches.push_back(style);
-  }
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (const Corner& corner : polygon) {
     vertices.push_back({corner.position, corner.uv, gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha))});
   }
+  const Footprint footprint = Footprint::Of(std::span(vertices).subspan(first), projection);
+  Run& run = RunFor(footprint);
   for (std::uint32_t i = 2; i < polygon.size(); i++)
-    indices.insert(indices.end(), {first, first + i - 1, first + i});
-  batches.back().indexCount = static_cast<int>(indices.size()) - batches.back().firstIndex;
+    run.indices.insert(run.indices.end(), {first, first + i - 1, first + i});
+  run.footprint.Include(footprint);
+  run.pieces.push_back(footprint);
+  packing.isCurrent = false;
+}
+
+UiMesh::Run& UiMesh::RunFor(const Footprint& footprint) {
+  const auto isLike = [&](const Run& run) {
+    return run.style.texture == style.texture && run.style.isAdditive == style.isAdditive;
+  };
+  const auto covers = [&](const Run& run) {
+    return run.footprint.Overlaps(footprint) &&
+           std::ranges::any_of(run.pieces, [&](const Footprint& piece) { return piece.Overlaps(footprint); });
+  };
+  for (std::size_t i = runs.size(); i-- > 0 && i + LOOKBACK >= runs.size();) {
+    if (isLike(runs[i])) return runs[i];
+    if (covers(runs[i])) break;
+  }
+  return runs.emplace_back(Run{.style = style});
+}
+
+const UiMesh::Packing& UiMesh::Packed() const {
+  if (packing.isCurrent) return packing;
+  packing.indices.clear();
+  packing.batches.clear();
+  for (const Run& run : runs) {
+    Batch& batch = packing.batches.emplace_back(run.style);
+    batch.firstIndex = static_cast<int>(packing.indices.size());
+    batch.indexCount = static_cast<int>(run.indices.size());
+    packing.indices.insert(packing.indices.end(), run.indices.begin(), run.indices.end());
+  }
+  packing.isCurrent = true;
+  return packing;
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// The triangles of the interface, in drawing order. Convex polygons go in, are cut by masks as geometry, and
-/// join the last batch unless their texture or blending differs. So a mask costs no draw call and no pixel.
+/// join the last batch of their texture and blending unless something drawn since covers them. So a mask
+/// costs no draw call and no pixel, and neighbours from two textures cost two calls.
 class UiMesh {
  public:
   struct Corner {
@@ -24,7 +25,8 @@ class UiMesh {
     int firstIndex = 0, indexCount = 0;
   };
 
-  void Clear();
+  /// Starts afresh. What covers what is judged where `projection` takes the corners to.
+  void Clear(const Mat4& projection = Mat4(1));
 
   /// What follows shows only where every plane's distance is positive, or with `isInverted` everywhere else.
   /// It fades over `softness` of that distance.
@@ -34,12 +36,25 @@ class UiMesh {
 
   void Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive);
 
-  const gl::Texture* LastTexture() const { return batches.empty() ? nullptr : batches.back().texture; }
+  const gl::Texture* LastTexture() const { return runs.empty() ? nullptr : runs.back().style.texture; }
   const std::vector<WorldVertex>& Vertices() const { return vertices; }
-  const std::vector<std::uint32_t>& Indices() const { return indices; }
-  const std::vector<Batch>& Batches() const { return batches; }
+  const std::vector<std::uint32_t>& Indices() const { return Packed().indices; }
+  const std::vector<Batch>& Batches() const { return Packed().batches; }
 
  private:
+  /// Polygons of one style that will be drawn together, each with what it covers.
+  struct Run {
+    Batch style;
+    Footprint footprint;
+    std::vector<std::uint32_t> indices;
+    std::vector<Footprint> pieces;
+  };
+  struct Packing {
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    bool isCurrent = false;
+  };
+
   struct MaskShape {
     std::size_t firstPlane, planeCount;
     float softness;
@@ -50,10 +65,13 @@ class UiMesh {
   void AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskIndex, const Vec4& edge);
   void Append(std::span<const Corner> polygon);
   std::span<const Vec4> PlanesOf(const MaskShape& mask) const;
+  Run& RunFor(const Footprint& footprint);
+  const Packing& Packed() const;
 
   std::vector<WorldVertex> vertices;
-  std::vector<std::uint32_t> indices;
-  std::vector<Batch> batches;
+  std::vector<Run> runs;
+  mutable Packing packing;
+  Mat4 projection{1};
   std::vector<MaskShape> masks;
   std::vector<Vec4> maskPlanes;
   Batch style{};

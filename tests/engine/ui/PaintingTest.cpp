@@ -1,4 +1,6 @@
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/Texture.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/UiTest.h"
 
 namespace engine {
@@ -56,6 +58,42 @@ TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsOneDrawCallOverItsBackdrop) {
   Draw();
   Draw();
   EXPECT_EQ(gl::Device::Current().stats.drawCalls, 2);
+}
+
+TEST(UiMeshTest, APolygonJoinsTheLastBatchOfItsTextureThatNothingSinceCovers) {
+  // Squares at `x`, alternately from two textures, and last the plain colour behind the first of them.
+  const gl::Texture first, second;
+  struct Case {
+    std::vector<float> xs;
+    /// The batches, and of each the squares in the order that they are drawn.
+    std::vector<std::vector<int>> batches;
+  };
+  const Case cases[] = {
+      {{0, 20, 40, 60}, {{0, 2}, {1, 3}}},
+      {{0, 5, 10, 15}, {{0}, {1}, {2}, {3}}},
+      {{0, 20, 25, 60}, {{0}, {1, 3}, {2}}},
+      {{0, 20, 40, 60, 0}, {{0, 2}, {1, 3}, {4}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.xs));
+    UiMesh mesh;
+    mesh.Clear();
+    for (int i = 0; i < std::ssize(test.xs); i++) {
+      const float x = test.xs[i];
+      const UiMesh::Corner square[] = {{{x, 0, 0}}, {{x + 10, 0, 0}}, {{x + 10, 10, 0}}, {{x, 10, 0}}};
+      const gl::Texture* texture = i == 4 ? nullptr : i % 2 ? &second : &first;
+      mesh.Add(square, WHITE, texture, false);
+    }
+
+    std::vector<std::vector<int>> batches;
+    for (const UiMesh::Batch& batch : mesh.Batches()) {
+      std::vector<int>& squares = batches.emplace_back();
+      for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+        squares.push_back(static_cast<int>(mesh.Indices()[i] / 4));
+      }
+    }
+    EXPECT_EQ(batches, test.batches);
+  }
 }
 
 TEST_F(PaintingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
