@@ -1,3 +1,4 @@
+#include "menu/data/MenuConfig.h"
 #include "menu/data/PackageObjectInfo.h"
 #include "shell/ShellTest.h"
 #include "shell/cards/UpgradeTables.h"
@@ -50,6 +51,7 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {"tower_upgrades", fmt::format(TOWER, "")},
       {"shop_packages_infos", fmt::format(PACKAGE, R"({"opensCount":1})")},
       {"shop_packages_infos", R"({"Regular":{"priceValue":{"currencyType":1,"currencyValue":100}}})"},
+      {"locked_places_settings", R"([{"neededRank":1},{"neededRank":99999999}])"},
       {"no_such_key", "1"}};
   for (const auto& [name, text] : bad) {
     SCOPED_TRACE(name + " " + text);
@@ -67,11 +69,14 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
        {"respawn_delay", "2.5"},
        {"is_end_level_reward_shown", "2"},
        {"tower_upgrades", fmt::format(TOWER, R"(,"price":{"currencyType":1,"currencyValue":150})")},
-       {"shop_packages_infos", fmt::format(PACKAGE, R"({"opensCount":2},{"opensCount":1})")}});
+       {"shop_packages_infos", fmt::format(PACKAGE, R"({"opensCount":2},{"opensCount":1})")},
+       // Ranks go on past the table's last.
+       {"locked_places_settings", R"([{"neededRank":1},{"neededRank":40}])"}});
   EXPECT_THAT(TakeWarnings(), IsEmpty());
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 5);
   EXPECT_EQ(AbTestController::RespawnDelay(), 2.5f);
   EXPECT_FALSE(AbTestController::IsEndLevelRewardShown());
+  EXPECT_EQ(AbTestController::LockedPlacesSettings().at(1).neededRank, 40);
   EXPECT_EQ(AbTestController::ShopPackagesInfos()
                 .ValueOr(PackageType::Regular)
                 .packageRewardInfoOnConcreteOpening.size(),
