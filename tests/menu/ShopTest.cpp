@@ -1,3 +1,4 @@
+#include "engine/storage/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "menu/MenuTest.h"
@@ -63,12 +64,19 @@ TEST_F(ShopTest, TheButtonsFollowTheBalanceAndAnOpeningThatTurnsFree) {
 }
 
 TEST_F(ShopTest, APackageWithNoTableIsRefusedBeforeItIsPaidFor) {
-  Sell(UNIT, "", /*firstOpening=*/5);
+  // A guarantee at every opening covers the openings before the first table, but the guarantee that this
+  // player's record holds is due later, as an earlier configuration set it.
+  Sell(UNIT,
+       fmt::format(R"("hasGuaranteedReward":true,"openingsCountForReward":1,"guaranteedRewardList":[{}],)",
+                   UNIT),
+       /*firstOpening=*/5);
+  constexpr std::string_view RECORD = R"({"openingsCount":0,"openingsCountForGuaranteedReward":3})";
+  player.Run(fmt::format("set Regular string {}", RECORD));
   player.Tolerate("Didn't find package reward info for Regular package. Numbers of openings: 0");
   OpenShop(500);
   Tap("Regular/Buttons/Buy");
-  player.Run(
-      "expect not window OpenPackage \n expect store MoneyCurrencyCount == 500 \n expect not stored Regular");
+  player.Run("expect not window OpenPackage \n expect store MoneyCurrencyCount == 500");
+  EXPECT_EQ(Store::GetString("Regular"), RECORD);
 }
 
 TEST_F(ShopTest, TheContentsPutLargeAmountsFirstAndTheShownChanceRisesTowardsTheGuarantee) {

@@ -1,3 +1,4 @@
+#include "menu/data/MenuConfig.h"
 #include "menu/data/PackageObjectInfo.h"
 #include "shell/ShellTest.h"
 #include "shell/cards/UpgradeTables.h"
@@ -30,6 +31,11 @@ TEST_F(ConfigurationTest, EveryKeyHasAFieldAndAcceptsItsOwnShippedValue) {
 constexpr std::string_view TOWER =
     R"([{{"towerUnitType":1,"upgradeMultipliers":[{{"multiplier":1}},{{"multiplier":2,"cardsCount":3{}}}]}}])";
 
+/// A package whose tables by count of openings begin at the third, with the exact tables put in.
+constexpr std::string_view PACKAGE =
+    R"({{"Regular":{{"priceValue":{{"currencyType":1,"currencyValue":100}},)"
+    R"("packageRewardInfoOnConcreteOpening":[{}],"packageRewardInfoByOpensCount":[{{"opensCount":3}}]}}}})";
+
 TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesTheShippedValue) {
   WriteContent("config/revive_for_gold_settings.yaml", "{isReviveForGold: true, revivePrice: 30}");
   const std::pair<std::string, std::string> bad[] = {
@@ -43,6 +49,9 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {"locked_character_by_rank", "{99:1}"},
       {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"},
       {"tower_upgrades", fmt::format(TOWER, "")},
+      {"shop_packages_infos", fmt::format(PACKAGE, R"({"opensCount":1})")},
+      {"shop_packages_infos", R"({"Regular":{"priceValue":{"currencyType":1,"currencyValue":100}}})"},
+      {"locked_places_settings", R"([{"neededRank":1},{"neededRank":99999999}])"},
       {"no_such_key", "1"}};
   for (const auto& [name, text] : bad) {
     SCOPED_TRACE(name + " " + text);
@@ -59,11 +68,19 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {{"revive_for_gold_settings", R"({"revivePrice":5})"},
        {"respawn_delay", "2.5"},
        {"is_end_level_reward_shown", "2"},
-       {"tower_upgrades", fmt::format(TOWER, R"(,"price":{"currencyType":1,"currencyValue":150})")}});
+       {"tower_upgrades", fmt::format(TOWER, R"(,"price":{"currencyType":1,"currencyValue":150})")},
+       {"shop_packages_infos", fmt::format(PACKAGE, R"({"opensCount":2},{"opensCount":1})")},
+       // Ranks go on past the table's last.
+       {"locked_places_settings", R"([{"neededRank":1},{"neededRank":40}])"}});
   EXPECT_THAT(TakeWarnings(), IsEmpty());
   EXPECT_EQ(AbTestController::ReviveForGoldSettings().revivePrice, 5);
   EXPECT_EQ(AbTestController::RespawnDelay(), 2.5f);
   EXPECT_FALSE(AbTestController::IsEndLevelRewardShown());
+  EXPECT_EQ(AbTestController::LockedPlacesSettings().at(1).neededRank, 40);
+  EXPECT_EQ(AbTestController::ShopPackagesInfos()
+                .ValueOr(PackageType::Regular)
+                .packageRewardInfoOnConcreteOpening.size(),
+            2);
 }
 
 TEST_F(ConfigurationTest, AShippedFileThatNamesNoKeyIsAContentError) {

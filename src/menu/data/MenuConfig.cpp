@@ -1,12 +1,17 @@
 #include "menu/data/MenuConfig.h"
 
 #include "shell/data/Checks.h"
+#include "shell/data/RanksCommonData.h"
 
 namespace game {
 
 void PlaceUnlockSettings::Validate(Validator& validator) const {
   validator.Require(isUnlockByRank || IsRealKind(currencyType), "a place for sale needs a currency");
   RequireAtLeast(validator, 0, price, "the price");
+  // Ranks go on past the table, but one that takes more points than anyone gathers would lock a place
+  // for good, and take the figure that stands on it out of the squad.
+  validator.Require(RanksCommonData::PointsToReach(neededRank, PLAUSIBLE_LIMIT) <= PLAUSIBLE_LIMIT,
+                    "no player reaches that rank");
 }
 
 void UpgradePopUpCurrencyButtonInfo::Validate(Validator& validator) const {

@@ -14,6 +14,21 @@ void CollectKinds(const RewardInfoList& table, std::vector<PackageRewardType>& k
   }
 }
 
+/// Whether every opening finds a table. The first openings may have tables of their own until the tables
+/// by count of openings begin; a guarantee that is due at every opening stands in for all of them.
+bool CoversEveryOpening(const PackageObjectInfo& package) {
+  if (package.hasGuaranteedReward && package.openingsCountForReward == 1) return true;
+  const auto& fromOn = package.packageRewardInfoByOpensCount;
+  if (fromOn.empty()) return false;
+  // At most as many openings as there are exact tables are walked before one is found without.
+  for (int opening = 1; opening < fromOn.front().opensCount; opening++) {
+    if (std::ranges::count(package.packageRewardInfoOnConcreteOpening, opening,
+                           &RewardInfoListByOpens::opensCount) == 0)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 RewardInfo::Draw RewardInfo::GetRewardInfo() const {
@@ -62,6 +77,8 @@ void PackageObjectInfo::Validate(Validator& validator) const {
        {delayForFreePackage, limitedAdsCount, limitedAdsRefreshingDelay, openingsCountForReward}) {
     RequireAtLeast(validator, 0, value, "a delay or a count");
   }
+  // Such an opening could not be sold, and the shop would complain at every visit.
+  validator.Require(CoversEveryOpening(*this), "some opening has no reward table");
 }
 
 void PackageSavedInfo::Validate(Validator& validator) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/core/ScriptableObjectSingleton.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ class RanksCommonData : public ScriptableObjectSingleton<RanksCommonData> {
  public:
   /// The last entry stands for every level that is not listed.
   static const RankInfo& GetRankInfo(int level);
+  /// The points that take a player from rank 1 to that level; the count stops soon after it passes `limit`.
+  static std::int64_t PointsToReach(int level, std::int64_t limit);
 
  protected:
   void Validate(Validator& validator) const override;
