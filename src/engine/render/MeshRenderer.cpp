@@ -68,13 +68,15 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
 
 void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
-  matrices.assign(1, Object().DrawnMatrix());
+  matrices.resize(skeleton.size());
+  matrices[0] = Object().DrawnMatrix();
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     const MeshBone& rest = skeleton[i];
     if (bones[i].Identity().IsEmpty()) {
-      matrices.push_back(matrices[rest.parent] * ComposeMatrix(rest.position, rest.rotation, rest.scale));
+      matrices[i] = matrices[rest.parent] * ComposeMatrix(rest.position, rest.rotation, rest.scale);
     } else {
-      matrices.push_back(bones[i] && bones[i]->IsActive() ? bones[i]->DrawnMatrix() : Mat4(0));
+      const SceneObject* bone = bones[i].Get();
+      matrices[i] = bone && bone->IsActive() ? bone->DrawnMatrix() : Mat4(0);
     }
   }
 }

@@ -111,6 +111,8 @@ void ColliderProxy::BeginStep() {
 }
 
 void ColliderProxy::EndStep() {
+  // Only the solver moves anything within a step, and it moves bodies alone.
+  if (!body && travel == ZERO) return;
   FollowObject();
   const Vec3 way = body ? shape->WorldPose().position - stepStart : ZERO;
   const bool isFast = SqrLength(way) > shape->InnerRadius() * shape->InnerRadius();
