@@ -29,19 +29,23 @@ class LevelTutorialTest : public LevelTest {
   bool Reaches() {
     return RunUntil([] { return dynamic_cast<State*>(Step()) && Step()->IsStarted(); });
   }
+
+  /// The first three steps, done the quick way, up to the one that waits for the first wave's end.
+  void OpenBuildAndStartTheFirstWave() {
+    FindFirst<StartingChest>()->Drop();
+    ASSERT_TRUE(Reaches<BuildUnitState>());
+    Place().SpawnAllResourcesDebug();
+    ASSERT_TRUE(Reaches<StartButtonState>());
+    GameWindow::OnStartWaveButtonClick.Raise();
+    Waves().ForceStartWave();
+    ASSERT_TRUE(Reaches<DefendFirstWaveState>());
+  }
 };
 
 TEST_F(LevelTutorialTest, StepsWithNothingLeftToDoAndAFallenTowerDoNotStallIt) {
   LoadFirstLevel();
   EXPECT_FALSE(Place().Object().IsActive());
-  FindFirst<StartingChest>()->Drop();
-  ASSERT_TRUE(Reaches<BuildUnitState>());
-
-  Place().SpawnAllResourcesDebug();
-  ASSERT_TRUE(Reaches<StartButtonState>());
-  GameWindow::OnStartWaveButtonClick.Raise();
-  Waves().ForceStartWave();
-  ASSERT_TRUE(Reaches<DefendFirstWaveState>());
+  ASSERT_NO_FATAL_FAILURE(OpenBuildAndStartTheFirstWave());
 
   Place().SpawnedUnit()->Kill();
   Waves().ForceSkipCurrentWave();
@@ -59,15 +63,9 @@ TEST_F(LevelTutorialTest, StepsWithNothingLeftToDoAndAFallenTowerDoNotStallIt) {
 
 TEST_F(LevelTutorialTest, ThePanelMakesWayForAGoalThatStartsOutBelowIt) {
   LoadFirstLevel();
-  FindFirst<StartingChest>()->Drop();
-  ASSERT_TRUE(Reaches<BuildUnitState>());
+  ASSERT_NO_FATAL_FAILURE(OpenBuildAndStartTheFirstWave());
   const RectTransform& panel = RectOf(*FindFirst<LevelTutorialUiController>()->Object().Find("Panel"));
   const Rect ownPlace = panel.ScreenRect();
-  Place().SpawnAllResourcesDebug();
-  ASSERT_TRUE(Reaches<StartButtonState>());
-  GameWindow::OnStartWaveButtonClick.Raise();
-  Waves().ForceStartWave();
-  ASSERT_TRUE(Reaches<DefendFirstWaveState>());
   Waves().ForceSkipCurrentWave();
   Pool::ReturnAll();
   // Far up the road the camera leaves the tower at the bottom of the screen.
@@ -95,13 +93,7 @@ class RebuiltLevelTutorialTest : public LevelTutorialTest, public ::testing::Wit
 
 TEST_P(RebuiltLevelTutorialTest, ALevelRebuiltInPlaceAfterADefeatKeepsNothingOfTheTutorial) {
   LoadFirstLevel();
-  FindFirst<StartingChest>()->Drop();
-  ASSERT_TRUE(Reaches<BuildUnitState>());
-  Place().SpawnAllResourcesDebug();
-  ASSERT_TRUE(Reaches<StartButtonState>());
-  GameWindow::OnStartWaveButtonClick.Raise();
-  Waves().ForceStartWave();
-  ASSERT_TRUE(Reaches<DefendFirstWaveState>());
+  ASSERT_NO_FATAL_FAILURE(OpenBuildAndStartTheFirstWave());
   if (GetParam()) {
     Waves().ForceSkipCurrentWave();
     RunSeconds(0.5f);
