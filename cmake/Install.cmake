@@ -6,13 +6,15 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/content DESTINATION share/steelhold PATT
 install(FILES ${PROJECT_SOURCE_DIR}/content/sprites/app_icon.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME steelhold.svg)
 
-# The entry names the program by its whole path, and the prefix is only known while installing.
+# The entry names the program by its whole path, and the prefix is only known while installing. It is written
+# straight into the prefix, so that installs from one build into several prefixes at once do not share a file.
 install(CODE "set(entry [[${PROJECT_SOURCE_DIR}/packaging/steelhold.desktop.in]])")
-install(CODE "set(written [[${PROJECT_BINARY_DIR}/steelhold.desktop]])")
 install(CODE [[
   get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
   set(program "${prefix}/bin/steelhold")
   set(icon "${prefix}/share/icons/hicolor/scalable/apps/steelhold.svg")
+  set(written "$ENV{DESTDIR}${prefix}/share/applications/steelhold.desktop")
+  message(STATUS "Installing: ${written}")
   configure_file("${entry}" "${written}" @ONLY)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${written}")
 ]])
-install(FILES ${PROJECT_BINARY_DIR}/steelhold.desktop DESTINATION share/applications)
