@@ -1,17 +1,13 @@
 #include "engine/ui/Atlas.h"
 
-#include "engine/render/gl/Device.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
 
-/// A page is as high as this, and twice as wide where the device allows, so that what one screen shows
-/// usually lies on one page and takes one draw call.
 constexpr int PAGE_SIZE = 2048;
-/// Beyond this the atlas starts afresh.
-constexpr std::size_t MOST_TEXELS = std::size_t{4} * PAGE_SIZE * PAGE_SIZE;
+constexpr std::size_t MOST_PAGES = 4;
 constexpr int SOLID_SIZE = 4;
 constexpr int CHANNELS = 4;
 constexpr float LARGEST_SPRITE = 1000, LARGEST_GLYPH = 256;
@@ -89,44 +85,30 @@ Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
   if (pages.empty()) AddPage();
   const bool isPage =
       std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
-  const Vec2 middle = Vec2(SOLID_SIZE / 2.f) / PageSize();
+  const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
   return {isPage ? pageInUse : &pages.front().texture, {middle, middle}};
 }
 
 void Atlas::Tidy() {
-  const std::size_t texels = pages.size() * static_cast<std::size_t>(PageSize().x * PageSize().y);
-  if (texels > MOST_TEXELS || (!pages.empty() && !pages.front().texture)) *this = {};
-}
-
-Vec2 Atlas::PageSize() const {
-  return {pages.empty() ? PAGE_SIZE : pages.front().texture.Width(), PAGE_SIZE};
+  if (pages.size() > MOST_PAGES || (!pages.empty() && !pages.front().texture)) *this = {};
 }
 
 std::optional<gl::PixelRect> Atlas::Page::Reserve(int width, int height) {
-  const auto hasRoom = [&](const Shelf& row) {
-    return row.height >= height && row.used + width <= texture.Width();
-  };
-  auto shelf = std::ranges::find_if(
-      shelves, [&](const Shelf& row) { return hasRoom(row) && row.height <= height * 3 / 2 + 8; });
-  const int shelfHeight = (height + 7) / 8 * 8;
-  if (shelf == shelves.end() && usedHeight + shelfHeight <= PAGE_SIZE) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+    return row.height >= height && row.height <= height * 3 / 2 + 8 && row.used + width <= PAGE_SIZE;
+  });
+  if (shelf == shelves.end()) {
+    const int shelfHeight = (height + 7) / 8 * 8;
+    if (usedHeight + shelfHeight > PAGE_SIZE) return std::nullopt;
     shelf = shelves.insert(shelves.end(), {usedHeight, shelfHeight, 0});
     usedHeight += shelfHeight;
-  }
-  // Once the page is full of shelves, a taller one with room beats a page of its own.
-  if (shelf == shelves.end()) {
-    shelf = std::ranges::min_element(shelves, {}, [&](const Shelf& row) {
-      return hasRoom(row) ? row.height : std::numeric_limits<int>::max();
-    });
-    if (shelf == shelves.end() || !hasRoom(*shelf)) return std::nullopt;
   }
   shelf->used += width;
   return gl::PixelRect{shelf->used - width, shelf->y, width, height};
 }
 
 Atlas::Page& Atlas::AddPage() {
-  const int width = gl::Device::Current().MaxTextureSize() >= 2 * PAGE_SIZE ? 2 * PAGE_SIZE : PAGE_SIZE;
-  Page& page = pages.emplace_back(Page{gl::Texture(width, PAGE_SIZE, nullptr)});
+  Page& page = pages.emplace_back(Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr)});
   const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * CHANNELS, 255);
   page.texture.Update(*page.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
   return page;
@@ -140,9 +122,9 @@ Atlas::Entry Atlas::Add(const Picture& picture) {
     if (!area) continue;
     page.texture.Update(*area, WithRim(picture).data());
     const Vec2 topLeft(area->x + 1, area->y + 1);
-    const Vec2 side = PageSize();
+    constexpr float SIDE = PAGE_SIZE;
     return {&page.texture,
-            {(topLeft + Vec2(0, picture.height)) / side, (topLeft + Vec2(picture.width, 0)) / side}};
+            {(topLeft + Vec2(0, picture.height)) / SIDE, (topLeft + Vec2(picture.width, 0)) / SIDE}};
   }
 }
 

@@ -64,7 +64,6 @@ class Atlas {
   const Entry& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
   Entry Add(const Picture& picture);
   Page& AddPage();
-  Vec2 PageSize() const;
 
   std::deque<Page> pages;
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;

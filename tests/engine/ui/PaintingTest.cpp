@@ -1,12 +1,5 @@
-#include <numeric>
-
-#include "engine/assets/Content.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Texture.h"
-#include "engine/text/Fonts.h"
-#include "engine/text/TextStyle.h"
-#include "engine/ui/Atlas.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiTest.h"
 
@@ -101,32 +94,6 @@ TEST(UiMeshTest, APolygonJoinsTheLastBatchOfItsTextureThatNothingSinceCovers) {
     }
     EXPECT_EQ(batches, test.batches);
   }
-}
-
-TEST_F(PaintingTest, EverySpriteAndLetterOfTheGameAtItsUsualSizeLiesOnOnePage) {
-  // As a phone of 540 pixels across shows them: each page that a screen reads from costs it calls.
-  constexpr float PIXELS_PER_UNIT = 0.5f, LARGEST = 256;
-  Atlas atlas;
-  std::set<const gl::Texture*> pages;
-  for (const std::string& name : Content::List(Sprite::CONTENT_FOLDER, ".svg")) {
-    const Sprite& sprite = *Content::LoadAsset<Sprite>(name);
-    if (sprite.Source()) continue;
-    const float size = std::min(std::max(sprite.Size().x, sprite.Size().y), LARGEST) * PIXELS_PER_UNIT;
-    pages.insert(atlas.Find(sprite, size, false).texture);
-  }
-  std::array<std::uint32_t, '~' - ' '> letters{};
-  std::iota(letters.begin(), letters.end(), '!');
-  for (const auto& [name, data] : Content::Data("theme.yaml")["text"].Entries()) {
-    const TextStyle& style = *Content::LoadAsset<TextStyle>(name);
-    const int face = Fonts::FaceOfWeight(style.weight);
-    for (const ShapedGlyph& glyph : Fonts::Shape(face, letters)) {
-      for (const float outline : {0.0f, style.outline / style.size}) {
-        pages.insert(atlas.Find({face, glyph.index, outline}, style.size * PIXELS_PER_UNIT).texture);
-      }
-    }
-  }
-  pages.erase(nullptr);
-  EXPECT_EQ(pages.size(), 1);
 }
 
 TEST_F(PaintingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
