@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Global.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
@@ -68,7 +70,8 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
 
 void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
-  matrices.resize(skeleton.size());
+  // The root is posed even for a mesh without bones.
+  matrices.resize(std::max<std::size_t>(skeleton.size(), 1));
   matrices[0] = Object().DrawnMatrix();
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     const MeshBone& rest = skeleton[i];
