@@ -50,7 +50,6 @@ class BaseResourceCollectorController : public Component {
   int MissingAmount(CurrencyType resourceType) const;
 
   BaseCurrencyPopup& GateCurrencyPopup() const { return *gateCurrencyPopup; }
-  TriggerCollisionChecker& TransferResourcesZone() const { return *transferResourcesZone; }
   /// Whether the squad's leader stands in the zone.
   bool IsInSpawnZone() const { return isInSpawnZone; }
   /// Whether letting go of the joystick now would start a payment. If not, the squad has to come in anew.

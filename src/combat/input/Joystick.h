@@ -36,7 +36,6 @@ class Joystick : public Singleton<Joystick> {
   float DeadZone() const { return deadZone; }
   void SetDeadZone(float zone) { deadZone = std::abs(zone); }
   game::AxisOptions AxisOptions() const { return axisOptions; }
-  void SetAxisOptions(game::AxisOptions options) { axisOptions = options; }
   bool SnapX() const { return snapX; }
   void SetSnapX(bool snaps) { snapX = snaps; }
   bool SnapY() const { return snapY; }

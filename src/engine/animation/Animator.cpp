@@ -111,12 +111,6 @@ bool Animator::IsInState(AnimatorKey state) const {
   return false;
 }
 
-void Animator::SetController(Ref<AnimatorController> newController) {
-  controller = newController;
-  Restart();
-  BindClips();
-}
-
 void Animator::SetClipSet(Ref<ClipSet> newClipSet) {
   clipSet = newClipSet;
   BindClips();

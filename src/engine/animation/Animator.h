@@ -41,8 +41,6 @@ class Animator : public Component {
   float Speed() const { return speed; }
   void SetSpeed(float newSpeed) { speed = std::max(0.0f, newSpeed); }
 
-  /// Null for none. Starts afresh.
-  void SetController(Ref<AnimatorController> newController);
   /// Null brings back the controller's own clips. States and parameters carry on.
   void SetClipSet(Ref<ClipSet> newClipSet);
   const Ref<ClipSet>& GetClipSet() const { return clipSet; }

@@ -13,7 +13,6 @@ struct TimeSpan {
   static TimeSpan FromSeconds(double seconds);
 
   double TotalSeconds() const { return static_cast<double>(ticks) / TICKS_PER_SECOND; }
-  double TotalMinutes() const { return TotalSeconds() / 60; }
   double TotalHours() const { return TotalSeconds() / 3600; }
   // The parts of "days.hours:minutes:seconds", negative in a negative span.
   int Days() const { return static_cast<int>(ticks / TICKS_PER_SECOND / 86400); }

@@ -104,11 +104,6 @@ float Angle(Quat a, Quat b) {
   return cosine > 1 - 1e-6f ? 0 : Degrees(2 * std::acos(cosine));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),

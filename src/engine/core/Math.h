@@ -86,7 +86,6 @@ inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 Quat Lerp(Quat a, Quat b, float t);
 Quat Slerp(Quat a, Quat b, float t);
 float Angle(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 
 /// An axis-aligned rectangle, y up.

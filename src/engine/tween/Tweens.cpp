@@ -182,10 +182,6 @@ Tween RotateLocalTo(SceneObject& object, Quat rotation, float seconds) {
                                                                                     seconds);
 }
 
-Tween SpinLocalTo(SceneObject& object, Vec3 degrees, float seconds) {
-  return TWEEN_LOCAL_EULER(object, degrees, seconds, {});
-}
-
 Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float seconds) {
   const auto arc = [height, jumps](Vec4 start, Vec4 end, float share) {
     const float inJump = Repeat(share * static_cast<float>(jumps), 1);
@@ -201,11 +197,6 @@ Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibra
 
 Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float randomness) {
   return TWEEN_LOCAL_EULER(object, ZERO, seconds, FadingSwings(degrees, seconds, vibrato, randomness))
-      .SetEase(Ease::Linear);
-}
-
-Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato) {
-  return TWEEN_SCALE(object, ZERO, seconds, FadingSwings(strength, seconds, vibrato, 90))
       .SetEase(Ease::Linear);
 }
 
@@ -236,14 +227,6 @@ void Tweens::Complete(TweenId id, bool withCallbacks) {
   ForEachTween([&](TweenState& tween) {
     if (Matches(tween, id)) tween.Complete(withCallbacks);
   });
-}
-
-bool Tweens::IsAnyPlaying(TweenId id) {
-  bool isPlaying = false;
-  ForEachTween([&](const TweenState& tween) {
-    isPlaying |= Matches(tween, id) && !tween.isPaused && !tween.isComplete;
-  });
-  return isPlaying;
 }
 
 void Tweens::KillAll(std::initializer_list<TweenId> except) {

@@ -66,8 +66,6 @@ Tween ScaleTo(SceneObject& object, float scale, float seconds);
 /// The shortest way round.
 Tween RotateTo(SceneObject& object, Quat rotation, float seconds);
 Tween RotateLocalTo(SceneObject& object, Quat rotation, float seconds);
-/// Through the Euler angles one by one, so it can turn further than half a circle.
-Tween SpinLocalTo(SceneObject& object, Vec3 degrees, float seconds);
 /// Along a parabola that rises `height` above the straight line, `jumps` times.
 Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float seconds);
 
@@ -76,7 +74,6 @@ Tween JumpTo(SceneObject& object, Vec3 position, float height, int jumps, float 
 Tween ShakePosition(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10);
 Tween ShakeRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato = 10,
                     float randomness = 90);
-Tween ShakeScale(SceneObject& object, Vec3 strength, float seconds, int vibrato = 10);
 Tween PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato = 10);
 
 /// `CubicBezier` waypoints come in threes: a segment's end, then its first and second control points.
@@ -93,7 +90,6 @@ class Tweens {
  public:
   static void Kill(TweenId id);
   static void Complete(TweenId id, bool withCallbacks = true);
-  static bool IsAnyPlaying(TweenId id);
   static void KillAll(std::initializer_list<TweenId> except = {});
   /// A hint, never a limit.
   static void Reserve(int count);

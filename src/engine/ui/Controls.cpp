@@ -52,12 +52,6 @@ void Slider::SetValue(float newValue, Notify notify) {
   if (value != before && notify == Notify::Yes) OnValueChanged.Raise(value);
 }
 
-void Slider::SetRange(float min, float max) {
-  minValue = min;
-  maxValue = max;
-  SetValue(value);
-}
-
 void Slider::WhenCreated() { SetValue(value, Notify::No); }
 void Slider::WhenPointerDown(const PointerEvent& pointer) { WhenDragged(pointer); }
 

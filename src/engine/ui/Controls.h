@@ -41,9 +41,6 @@ class Slider : public Control {
   float Value() const { return value; }
   void SetValue(float newValue, Notify notify = Notify::Yes);
   float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
-  float MinValue() const { return minValue; }
-  float MaxValue() const { return maxValue; }
-  void SetRange(float min, float max);
 
  protected:
   void WhenCreated() override;
@@ -108,8 +105,6 @@ class TextInput : public Control {
 
   const std::string& Text() const { return text; }
   void SetText(std::string newText, Notify notify = Notify::Yes);
-  /// Limits what can be typed, not what can be set.
-  void SetKind(TextKind newKind) { kind = newKind; }
 
  protected:
   void WhenCreated() override;

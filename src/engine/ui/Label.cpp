@@ -98,16 +98,6 @@ void Label::SetAutoSized(bool isAuto) {
   cache.reset();
 }
 
-void Label::SetMarkup(bool isUnderstood) {
-  markup = isUnderstood;
-  cache.reset();
-}
-
-void Label::SetSprites(std::vector<Ref<Sprite>> newSprites) {
-  sprites = std::move(newSprites);
-  cache.reset();
-}
-
 float Label::WidthOf(std::string_view otherText) const {
   return TextLayout(ReadPlain(otherText), Fonts::FaceOfWeight(StyleOrDefault().weight)).Size().x * FontSize();
 }

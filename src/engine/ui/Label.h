@@ -38,9 +38,6 @@ class Label : public Graphic {
   void SetFontSize(float newSize);
   bool IsAutoSized() const { return autoSize; }
   void SetAutoSized(bool isAuto);
-  void SetMarkup(bool isUnderstood);
-  /// What `<sprite=0>`, `<sprite=1>` and so on show.
-  void SetSprites(std::vector<Ref<Sprite>> newSprites);
 
   /// Without wrapping or shrinking.
   float PreferredWidth() const { return PreferredLength(0); }

@@ -41,8 +41,6 @@ void RectTransform::SetPivot(Vec2 newPivot) {
 }
 
 Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-Vec2 RectTransform::OffsetMax() const { return OffsetMin() + sizeDelta; }
-
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   sizeDelta = max - min;
   Place(min + sizeDelta * pivot);

@@ -26,9 +26,8 @@ class RectTransform : public Component {
   Vec2 Pivot() const { return pivot; }
   void SetPivot(Vec2 newPivot);
 
-  /// From the lower left anchor to the lower left corner, and from the upper right anchor to that corner.
+  /// From the lower left anchor to the lower left corner.
   Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
   void SetOffsets(Vec2 min, Vec2 max);
 
   Vec2 Size() const { return size; }

@@ -11,13 +11,6 @@ bool AudioSourceWrapper::IsDone() const {
   return !source->IsLooping() && didStart && source->PlayPosition() <= 0;
 }
 
-std::string AudioSourceWrapper::ToString() const {
-  const auto word = [](bool value) { return value ? "True" : "False"; };
-  return fmt::format("[AudioSourceWrapper] clip = {}; isPlaying = {}; loop = {}",
-                     source->Clip() ? source->Clip()->Name() : "null", word(source->IsPlaying()),
-                     word(source->IsLooping()));
-}
-
 void AudioSourceWrapper::Validate(Validator& validator) const {
   validator.Require(source, "source is not set");
 }

@@ -17,7 +17,6 @@ class AudioSourceWrapper : public Component {
   bool IsValid() const { return static_cast<bool>(source); }
   /// A sound that loops, or that never advanced, is never done.
   bool IsDone() const;
-  std::string ToString() const;
 
  protected:
   void Validate(Validator& validator) const override;

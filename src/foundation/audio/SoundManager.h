@@ -25,8 +25,6 @@ class SoundManager : public Singleton<SoundManager> {
   void SetSoundEnabled(bool isEnabled);
   void SetMusicEnabled(bool isEnabled);
   void ToggleSoundAvailability(bool isEnabled) { SetSoundEnabled(isEnabled); }
-  /// Mutes what is playing now, or applies the switches to it again.
-  void SetMutedGlobally(bool isMuted) { SetMutedAll(isMuted); }
   /// Mutes what is playing and what starts, until it is unblocked.
   void SetBlocked(bool blocked, std::string_view reason = "");
 

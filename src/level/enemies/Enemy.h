@@ -63,7 +63,6 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
   BaseUnit* TargetUnit() const override { return closestUnit.Get(); }
   /// The nearest unit in the view window, chosen at most once a frame; null when there is none.
   BaseUnit* ClosestUnit();
-  void SetClosestUnit(BaseUnit* unit) { closestUnit = unit; }
   /// The origin when there is no target.
   Vec3 ClosestUnitPosition();
   bool IsShooting() const { return shouldShoot && canShoot && !isFrozen; }

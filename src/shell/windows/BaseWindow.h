@@ -57,7 +57,6 @@ class BaseWindow : public Component {
   // Both are `animations` until they are set.
   const Animations& ShowAnimations() const { return showAnimations ? *showAnimations : animations; }
   const Animations& HideAnimations() const { return hideAnimations ? *hideAnimations : animations; }
-  void SetShowAnimations(Animations list) { showAnimations = std::move(list); }
   void SetHideAnimations(Animations list) { hideAnimations = std::move(list); }
   /// Takes every animation in the window as its own.
   void FillAnimationDebug();
