@@ -9,20 +9,22 @@ namespace game {
 
 class BreakableObject;
 
+/// The wreck of one upgrade level. It stands outside the component because clang cannot default-construct a
+/// nested record with defaults inside its still incomplete class.
+struct BreakableInfo {
+  std::vector<Ref<SceneObject>> disabledObjects;
+  /// Whether `breakableObject` is a template, or else a part of the unit.
+  bool isNeedInstantiateObject = true;
+  Ref<BreakableObject> breakableObject;
+
+  STEELHOLD_RECORD(BreakableInfo, disabledObjects, isNeedInstantiateObject, breakableObject)
+};
+
 /// Swaps a dying unit for the wreck of its upgrade level, scatters the pieces and later sinks them. A level
 /// without a wreck of its own leaves that of the nearest level below; one below them all plays only the
 /// effect.
 class BreakableUnitComponent : public Component, public IBreakableUnit {
  public:
-  struct BreakableInfo {
-    std::vector<Ref<SceneObject>> disabledObjects;
-    /// Whether `breakableObject` is a template, or else a part of the unit.
-    bool isNeedInstantiateObject = true;
-    Ref<BreakableObject> breakableObject;
-
-    STEELHOLD_RECORD(BreakableInfo, disabledObjects, isNeedInstantiateObject, breakableObject)
-  };
-
   void Break(int upgradeLevel, Vec3 forceDirection) override;
   void Hide() override;
 

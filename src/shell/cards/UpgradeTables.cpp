@@ -113,9 +113,10 @@ void UpgradedMultiplier::Validate(Validator& validator) const {
 
 void TowerUpgrades::Validate(Validator& validator) const {
   // Level 1 comes with the tower; every later one is bought, and its button shows what with.
-  validator.Require(std::ranges::all_of(
-                        upgradeMultipliers | std::views::drop(1),
-                        [](const UpgradedMultiplier& level) { return IsRealKind(level.price.currencyType); }),
+  // Iterators rather than a dropping view, which clang 14 cannot compile with this standard library.
+  const auto isPriced = [](const UpgradedMultiplier& level) { return IsRealKind(level.price.currencyType); };
+  validator.Require(upgradeMultipliers.empty() ||
+                        std::all_of(upgradeMultipliers.begin() + 1, upgradeMultipliers.end(), isPriced),
                     "a tower level after the first needs a price");
 }
 
