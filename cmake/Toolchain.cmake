@@ -23,8 +23,11 @@ if(STEELHOLD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(STEELHOLD_TIDY "Run clang-tidy in place of the compiler; scripts/tidy builds only the objects" OFF)
 find_program(CCACHE ccache)
-if(CCACHE)
+if(STEELHOLD_TIDY)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/tidy-compile)
+elseif(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/cached-compile ${PROJECT_SOURCE_DIR})
 endif()
 
@@ -53,5 +56,12 @@ endfunction()
 
 # The header is named in angle brackets so that no absolute path reaches the compiler cache.
 function(steelhold_precompile target)
-  target_precompile_headers(${target} PRIVATE <engine/Engine.h> <map> <unordered_map> ${ARGN})
+  set(headers <engine/Engine.h> <map> <unordered_map> ${ARGN})
+  if(STEELHOLD_TIDY)
+    # clang cannot read g++'s precompiled headers, so it is given them as plain includes.
+    list(TRANSFORM headers REPLACE "^<(.*)>$" "SHELL:-include \\1")
+    target_compile_options(${target} PRIVATE ${headers})
+  else()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
 endfunction()
