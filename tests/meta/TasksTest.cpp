@@ -20,10 +20,11 @@ using ::testing::ElementsAre;
 
 /// A daily group that always draws all these tasks, with a reward for each.
 TaskGroupInfo GroupOf(std::vector<TaskInfo> tasks) {
+  const int size = static_cast<int>(tasks.size());
   return {.groupType = TaskGroupType::Daily,
           .hardTasksPercent = 0,
           .mediumTasksPercent = 0,
-          .groupSize = static_cast<int>(tasks.size()),
+          .groupSize = size,
           .rewardInterval = 1,
           .taskInfos = std::move(tasks)};
 }

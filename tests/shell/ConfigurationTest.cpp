@@ -54,7 +54,7 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {"locked_places_settings", R"([{"neededRank":1},{"neededRank":99999999}])"},
       {"no_such_key", "1"}};
   for (const auto& [name, text] : bad) {
-    SCOPED_TRACE(name + " " + text);
+    SCOPED_TRACE(fmt::format("{} {}", name, text));
     ZorbelDefaultConfig::ApplyOverrides({{name, text}});
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(name)));
     if (const ConfigKey* key = ConfigKey::Find(name)) {
