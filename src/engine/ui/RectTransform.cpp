@@ -40,7 +40,6 @@ void RectTransform::SetPivot(Vec2 newPivot) {
   Place(AnchoredPosition());
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   sizeDelta = max - min;
   Place(min + sizeDelta * pivot);

@@ -26,8 +26,8 @@ class RectTransform : public Component {
   Vec2 Pivot() const { return pivot; }
   void SetPivot(Vec2 newPivot);
 
-  /// From the lower left anchor to the lower left corner.
-  Vec2 OffsetMin() const;
+  /// `min` runs from the lower left anchor to the lower left corner, and `max` from the upper right anchor to
+  /// the upper right corner.
   void SetOffsets(Vec2 min, Vec2 max);
 
   Vec2 Size() const { return size; }
