@@ -88,7 +88,8 @@ Tracked& Pool::TakePart(const SceneObject& source, const Tracked& part, const Pl
   instance.SetActive(true);
 
   for (const auto& component : instance.Components()) {
-    if (typeid(*component) == typeid(part)) return *component;
+    const Component& candidate = *component;
+    if (typeid(candidate) == typeid(part)) return *component;
   }
   if (&part != &source) throw std::logic_error(instance.Path() + " has lost the component it is pooled by");
   return instance;
