@@ -90,6 +90,11 @@ TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMove
   EXPECT_EQ(gl::Device::Current().stats.drawCalls, callsWhileAllMove - 1);
   EXPECT_TRUE(isShaded(shadowHere));
   EXPECT_TRUE(isShaded(shadowThere));
+  // A view that pans a little keeps what was kept.
+  camera->Object().SetPosition(camera->Object().Position() + Vec3(0.3f, 0, 0.2f));
+  runFor(1);
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, callsWhileAllMove - 1);
+  EXPECT_TRUE(isShaded(shadowHere));
   runner.SetPosition({2, 0, -4});
   EXPECT_TRUE(isShaded(shadowHere));
   EXPECT_FALSE(isShaded(shadowThere));
