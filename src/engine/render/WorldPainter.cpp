@@ -131,20 +131,25 @@ void WorldPainter::PlanShadows(const DrawList& list) {
   // A list without casters, such as the interface's, says nothing of what stands still in the world.
   if (batches.empty()) return;
 
+  // Each instance has a key for each run of its leading bones: the first for bone 0 alone, the last for all.
   casters.clear();
   const std::vector<Vec4>& data = list.InstanceData();
+  const auto bonesOf = [](const DrawList::Batch& batch) { return (DrawList::StrideOf(*batch.mesh) - 2) / 3; };
   for (const DrawList::Batch& batch : batches) {
     const std::uint64_t batchKey = ShadowKeyOf(batch);
     const int stride = DrawList::StrideOf(*batch.mesh);
     for (int i = 0; i < batch.count; i++) {
       // The first two texels are the tint and the rim, which a shadow does not show.
-      const Vec4* bones = &data[batch.first + i * stride + 2];
-      const std::string_view bytes(reinterpret_cast<const char*>(bones), sizeof(Vec4) * (stride - 2));
-      casters.push_back(Mix(batchKey, std::hash<std::string_view>()(bytes)));
+      const Vec4* bone = &data[batch.first + i * stride + 2];
+      std::uint64_t key = batchKey;
+      for (int b = 0; b < bonesOf(batch); b++, bone += 3) {
+        const std::string_view bytes(reinterpret_cast<const char*>(bone), sizeof(Vec4) * 3);
+        casters.push_back(key = Mix(key, std::hash<std::string_view>()(bytes)));
+      }
     }
   }
 
-  // How long each caster has stood as it is.
+  // How long each caster, or each run of its bones, has stood as it is.
   nextAges.clear();
   for (const std::uint64_t key : casters) nextAges.emplace_back(key, 1);
   std::sort(nextAges.begin(), nextAges.end());
@@ -155,48 +160,82 @@ void WorldPainter::PlanShadows(const DrawList& list) {
     if (before != ages.end() && before->first == key) age = before->second + 1;
   }
   std::swap(ages, nextAges);
+  const auto hasStood = [&](std::uint64_t key) {
+    const auto found = std::lower_bound(ages.begin(), ages.end(), std::pair(key, 0));
+    return found != ages.end() && found->first == key && found->second >= STILL_AFTER;
+  };
 
   const int size = ShadowMapSize();
   const bool isValid = stillKeys.empty() ||
                        (stillShadows && stillShadows.HasSize(size, size) &&
                         stillSunViewProjection == list.SunViewProjection() &&
                         std::ranges::includes(ages, stillKeys, {}, &std::pair<std::uint64_t, int>::first));
-  const auto hasStood = [](const auto& keyAndAge) { return keyAndAge.second >= STILL_AFTER; };
-  const auto stillCount = std::ranges::count_if(ages, hasStood);
-  const bool hasNewlyStill = framesSinceStillDrawn >= STILL_REDRAW_GAP && stillCount > std::ssize(stillKeys);
-  isRedrawingStill = !isValid || hasNewlyStill;
+
+  // For each instance, how many of its leading bones the kept map holds, and how many have stood long enough.
+  keptBones.clear();
+  stoodBones.clear();
+  bool hasNewlyStill = false;
+  const std::uint64_t* keys = casters.data();
+  for (const DrawList::Batch& batch : batches) {
+    const int bones = bonesOf(batch);
+    for (int i = 0; i < batch.count; i++, keys += bones) {
+      int kept = 0, stood = 0;
+      for (int b = bones; isValid && b > 0 && kept == 0; b--) {
+        if (std::ranges::binary_search(stillKeys, keys[b - 1])) kept = b;
+      }
+      while (stood < bones && hasStood(keys[stood])) stood++;
+      // Only what has a shadow of its own is worth keeping.
+      if (batch.mesh->ShadowIndicesBefore(batch.submesh, stood) == 0) stood = 0;
+      hasNewlyStill |= batch.mesh->ShadowIndicesBefore(batch.submesh, stood) >
+                       batch.mesh->ShadowIndicesBefore(batch.submesh, kept);
+      keptBones.push_back(kept);
+      stoodBones.push_back(stood);
+    }
+  }
+  isRedrawingStill = !isValid || (hasNewlyStill && framesSinceStillDrawn >= STILL_REDRAW_GAP);
   if (isRedrawingStill) {
     stillKeys.clear();
-    for (const auto& keyAndAge : ages) {
-      if (hasStood(keyAndAge)) stillKeys.push_back(keyAndAge.first);
+    keys = casters.data();
+    const int* stood = stoodBones.data();
+    for (const DrawList::Batch& batch : batches) {
+      for (int i = 0; i < batch.count; i++, keys += bonesOf(batch), stood++) {
+        if (*stood > 0) stillKeys.push_back(keys[*stood - 1]);
+      }
     }
+    std::ranges::sort(stillKeys);
+    stillKeys.erase(std::unique(stillKeys.begin(), stillKeys.end()), stillKeys.end());
+    keptBones.swap(stoodBones);
     stillSunViewProjection = list.SunViewProjection();
     framesSinceStillDrawn = 0;
   } else {
     framesSinceStillDrawn++;
   }
 
-  // Each batch splits into the instances that the kept map holds and the rest.
-  const std::uint64_t* keys = casters.data();
+  // Each batch splits by how many leading bones the kept map holds: those are drawn into it when it is drawn
+  // again, and the rest of the model each frame.
+  const int* kept = keptBones.data();
   for (const DrawList::Batch& batch : batches) {
     const int stride = DrawList::StrideOf(*batch.mesh);
-    const auto isKept = [&](int i) { return std::ranges::binary_search(stillKeys, keys[i]); };
-    int kept = 0;
-    for (int i = 0; i < batch.count; i++) kept += isKept(i);
-    for (const bool isStill : {true, false}) {
+    const Submesh whole = batch.mesh->RangeOf(batch.submesh, true);
+    const std::span<const int> keptOfBatch(kept, batch.count);
+    kept += batch.count;
+    for (int bones = 0; bones <= bonesOf(batch); bones++) {
       DrawList::Batch part = batch;
-      part.count = isStill ? kept : batch.count - kept;
-      if (part.count == 0 || (isStill && !isRedrawingStill)) continue;
+      part.count = static_cast<int>(std::ranges::count(keptOfBatch, bones));
+      if (part.count == 0) continue;
       if (part.count < batch.count) {
         part.first = static_cast<int>(data.size() + shadowTexels.size());
         for (int i = 0; i < batch.count; i++) {
           const auto instance = data.begin() + batch.first + i * stride;
-          if (isKept(i) == isStill) shadowTexels.insert(shadowTexels.end(), instance, instance + stride);
+          if (keptOfBatch[i] == bones) shadowTexels.insert(shadowTexels.end(), instance, instance + stride);
         }
       }
-      shadowDraws.push_back({part, isStill});
+      const int split = batch.mesh->ShadowIndicesBefore(batch.submesh, bones);
+      if (isRedrawingStill && split > 0) shadowDraws.push_back({part, {whole.firstIndex, split}, true});
+      if (split < whole.indexCount) {
+        shadowDraws.push_back({part, {whole.firstIndex + split, whole.indexCount - split}, false});
+      }
     }
-    keys += batch.count;
   }
 }
 
@@ -222,7 +261,8 @@ void WorldPainter::PaintShadows(const DrawList& list) {
   const auto drawAll = [&](bool isStill) {
     device.SetState(casting);
     for (const ShadowDraw& draw : shadowDraws) {
-      if (draw.isStill == isStill && Prepare(list, draw.batch, Form::Shadow)) Draw(draw.batch, true);
+      if (draw.isStill != isStill || !Prepare(list, draw.batch, Form::Shadow)) continue;
+      draw.batch.mesh->OnDevice().Draw(draw.range.firstIndex, draw.range.indexCount, draw.batch.count);
     }
   };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/gl/Texture.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 /// copies before the rest cast theirs on top. Nobody has to say what stands still: a caster is known by its
 /// mesh, its material's values and its bones, so one that moves, changes or goes is simply another, and the
 /// kept map is drawn again as soon as one that it holds is missing, or the sun sees another part of the
-/// world.
+/// world. This holds for the leading bones of a model too: a tower's base keeps its shadow while its turret
+/// turns.
 class WorldPainter {
  public:
   /// Starts a picture that `End` puts into `newTarget`.
@@ -22,9 +24,10 @@ class WorldPainter {
   void End();
 
  private:
-  /// All or some of a batch's instances, in the shadow pass.
+  /// All or some of a batch's instances, or some of their bones, in the shadow pass.
   struct ShadowDraw {
     DrawList::Batch batch;
+    Submesh range;
     bool isStill;
   };
 
@@ -49,8 +52,11 @@ class WorldPainter {
   /// Instances that the shadow pass draws apart from the rest of their batch, which follow those of the list.
   std::vector<Vec4> shadowTexels, allTexels;
 
-  /// Of each instance that casts a shadow in the list being painted, in the order of the batches.
+  /// Of each instance that casts a shadow in the list being painted, in the order of the batches, a key for
+  /// each run of its leading bones.
   std::vector<std::uint64_t> casters;
+  /// Of each instance, how many of its leading bones the kept map holds, and how many have stood still.
+  std::vector<int> keptBones, stoodBones;
   std::vector<ShadowDraw> shadowDraws;
   /// The shadows of still casters, and the keys of those casters, sorted.
   gl::Framebuffer stillShadows;

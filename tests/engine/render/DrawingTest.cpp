@@ -109,6 +109,38 @@ TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMove
   EXPECT_FALSE(isShaded(shadowThere));
 }
 
+// The leading bones of a model that stand still keep their shadow while later ones move.
+TEST_F(DrawingTest, AStandingBaseKeepsItsShadowWhileItsArmMoves) {
+  WriteContent("models/crane.yaml", R"(parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]
+bones: [{name: Arm, at: [7, 0, 4], parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]}])");
+  Spawn("components: {Ground: {}}");
+  const Vec3 shadowOfBase(-2.8f, 0, 2), shadowOfArm(4.2f, 0, 6);
+  const float inTheSun = Brightness(ColorAt(shadowOfBase));
+  SceneObject& crane = Spawn("{model: crane, at: [-5, 0, 0]}");
+  SceneObject& arm = *crane.Find("Arm");
+  const auto runFor = [&](int frames) {
+    for (int i = 0; i < frames; i++) {
+      arm.SetPosition({2, 0, 4 + 0.001f * static_cast<float>(i % 2)});
+      application->Draw();
+    }
+  };
+  const auto isShaded = [&](Vec3 spot) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; };
+
+  runFor(1);
+  const int trianglesWhileAllMove = gl::Device::Current().stats.triangles;
+  runFor(60);
+  EXPECT_LT(gl::Device::Current().stats.triangles, trianglesWhileAllMove);
+  EXPECT_TRUE(isShaded(shadowOfBase));
+  EXPECT_TRUE(isShaded(shadowOfArm));
+  arm.SetPosition({2, 0, -4});
+  EXPECT_TRUE(isShaded(shadowOfBase));
+  EXPECT_FALSE(isShaded(shadowOfArm));
+
+  crane.SetPosition({2, 0, 4});
+  EXPECT_FALSE(isShaded(shadowOfBase));
+  EXPECT_TRUE(isShaded(shadowOfArm));
+}
+
 TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
   Spawn(
       "{model: pillar, at: [-3, 0, 0], scale: [1, 2, 0.1], material: {shader: litCut, floats: {_YPosition: "
