@@ -97,7 +97,16 @@ void DrawList::AimSun() {
 
   const Vec3 size = (glm::floor(box.Size() / SHADOW_SIZE_STEP) + 1.0f) * SHADOW_SIZE_STEP;
   const Vec3 texel = size / COARSEST_SHADOW_MAP;
-  const Vec3 centre = glm::round(box.Centre() / texel) * texel;
+  Vec3 centre = glm::round(box.Centre() / texel) * texel;
+  // While all that the view needs lies in what the sun saw last, at the same scale, it keeps looking there,
+  // so that shadows kept from earlier frames stay good while the view pans a little.
+  const Vec3 half = size * 0.5f;
+  if (size == sunSize && intoSunSpace == sunRotation &&
+      glm::all(glm::lessThanEqual(sunCentre - half, box.min)) &&
+      glm::all(glm::greaterThanEqual(sunCentre + half, box.max))) {
+    centre = sunCentre;
+  }
+  sunCentre = centre, sunSize = size, sunRotation = intoSunSpace;
   sunViewProjection =
       ComposeMatrix(-centre * 2.0f / size, NO_ROTATION, 2.0f / size) * ComposeMatrix(ZERO, intoSunSpace, ONE);
   sunFrustum = Frustum(sunViewProjection);

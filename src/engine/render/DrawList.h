@@ -169,6 +169,9 @@ class DrawList {
   View view;
   Frustum frustum, sunFrustum;
   Mat4 sunViewProjection;
+  /// Where the sun looked last, in its own space.
+  Vec3 sunCentre, sunSize;
+  Quat sunRotation;
   float shadowSpan = 0;
   std::vector<Item> items, shadowItems;
   std::vector<Vec4> stagedData, instanceData;

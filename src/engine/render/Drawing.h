@@ -23,7 +23,8 @@ class Drawing {
   static bool IsMultisampling();
   /// Draws what the camera sees into its target texture, which it must have. Needs a device.
   static void DrawToTexture(const Camera& camera);
-  /// What the world would cost to draw as it stands. Needs no device.
+  /// What the world would cost to draw as it stands, at most: shadows kept from earlier frames cost nothing.
+  /// Needs no device.
   static gl::DrawStats Estimate();
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -82,6 +84,12 @@ Submesh Mesh::RangeOf(int submesh, bool isShadow) const {
   return shadowRanges[submesh];
 }
 
+int Mesh::ShadowIndicesBefore(int submesh, int bone) const {
+  MakeShadowIndices();
+  const std::vector<int>& starts = shadowBoneStarts[submesh];
+  return starts[std::clamp<std::size_t>(bone, 0, starts.size() - 1)];
+}
+
 void Mesh::MakeShadowIndices() const {
   if (!shadowRanges.empty()) return;
   std::map<std::tuple<int, float, float, float>, std::uint32_t> firstAtPlace;
@@ -91,16 +99,29 @@ void Mesh::MakeShadowIndices() const {
         .try_emplace({vertex.bone, vertex.position.x, vertex.position.y, vertex.position.z}, index)
         .first->second;
   };
+  std::vector<std::pair<int, std::array<std::uint32_t, 3>>> triangles;
   for (const Submesh& submesh : data.submeshes) {
-    Submesh& range =
-        shadowRanges.emplace_back(Submesh{static_cast<int>(data.indices.size() + shadowIndices.size())});
+    triangles.clear();
     for (int i = 0; data.castsShadows && i < submesh.indexCount; i += 3) {
       const auto corners = std::span(data.indices).subspan(submesh.firstIndex + i, 3);
       Bounds extent;
-      for (const std::uint32_t index : corners) extent.Include(data.vertices[index].position);
+      int lastBone = 0;
+      for (const std::uint32_t index : corners) {
+        extent.Include(data.vertices[index].position);
+        lastBone = std::max<int>(lastBone, data.vertices[index].bone);
+      }
       if (Length(extent.Size()) < SMALLEST_CASTER) continue;
-      for (const std::uint32_t index : corners) shadowIndices.push_back(welded(index));
-      range.indexCount += 3;
+      triangles.push_back({lastBone, {welded(corners[0]), welded(corners[1]), welded(corners[2])}});
+    }
+    // By bone, so that the still bones at the start of a model can keep their shadow while the rest move.
+    std::stable_sort(triangles.begin(), triangles.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    shadowRanges.push_back({static_cast<int>(data.indices.size() + shadowIndices.size()),
+                            static_cast<int>(3 * triangles.size())});
+    std::vector<int>& starts = shadowBoneStarts.emplace_back(data.bones.size() + 1, 0);
+    for (const auto& [bone, corners] : triangles) {
+      shadowIndices.insert(shadowIndices.end(), corners.begin(), corners.end());
+      for (std::size_t later = bone + 1; later < starts.size(); later++) starts[later] += 3;
     }
   }
 }

@@ -83,6 +83,9 @@ class Mesh : public Asset {
   /// The indices on the device that draw a submesh. For its shadow they share more vertices and leave out
   /// details too small to cast one.
   Submesh RangeOf(int submesh, bool isShadow) const;
+  /// How many of a submesh's shadow indices draw only bones before this one: they come first, in the order of
+  /// the last bone that each triangle touches.
+  int ShadowIndicesBefore(int submesh, int bone) const;
 
  private:
   void MakeShadowIndices() const;
@@ -92,6 +95,8 @@ class Mesh : public Asset {
   std::vector<Mat4> restMatrices;
   mutable std::vector<std::uint32_t> shadowIndices;
   mutable std::vector<Submesh> shadowRanges;
+  /// For each submesh, for each bone and one more, the count of `ShadowIndicesBefore` it.
+  mutable std::vector<std::vector<int>> shadowBoneStarts;
   mutable gl::Geometry geometry;
   mutable int uploadedTheme = -1;
 

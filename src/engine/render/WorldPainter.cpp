@@ -1,6 +1,8 @@
 #include "engine/render/WorldPainter.h"
 
+#include <algorithm>
 #include <bit>
+#include <string_view>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
@@ -14,6 +16,33 @@ using Form = ShaderProgram::Form;
 /// world.vert counts on this width.
 constexpr int INSTANCE_ROW = 1024;
 constexpr int SAMPLES = 4;
+/// For how many lists in a row a caster must be unchanged before its shadow is kept, and how often at most
+/// the kept shadows are drawn again only to take in more.
+constexpr int STILL_AFTER = 30, STILL_REDRAW_GAP = 30;
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) {
+  return (seed ^ value) * 0x9E3779B97F4A7C15u + (seed >> 29);
+}
+
+int ShadowMapSize() {
+  return std::min(Quality::ShadowMapSize(), gl::Device::Current().IsSoftware() ? 1024 : 2048);
+}
+
+/// All but the instances' bones that the shadow of a batch depends on.
+std::uint64_t ShadowKeyOf(const DrawList::Batch& batch) {
+  const Material& material = *batch.style.material;
+  std::uint64_t key = Mix(batch.mesh->Identity().serial, batch.submesh);
+  key = Mix(key, material.GetShader().Identity().serial);
+  for (const MaterialProperty& property : material.GetShader().Defaults()) {
+    if (std::holds_alternative<float>(property.value)) {
+      key = Mix(key, std::bit_cast<std::uint32_t>(material.GetFloat(property.id)));
+    } else if (std::holds_alternative<Mat4>(property.value)) {
+      const Mat4 matrix = material.GetMatrix(property.id);
+      key = Mix(key, std::hash<std::string_view>()({reinterpret_cast<const char*>(&matrix), sizeof(matrix)}));
+    }
+  }
+  return key;
+}
 
 gl::DrawState StateOf(const DrawList::Batch& batch) {
   const Shader& shader = batch.style.material->GetShader();
@@ -54,7 +83,14 @@ void WorldPainter::Begin(const gl::Framebuffer& newTarget, Color background, boo
 void WorldPainter::Paint(const DrawList& list) {
   if (list.Batches().empty()) return;
   MakeTextures(list);
-  UploadInstances(list.InstanceData());
+  PlanShadows(list);
+  if (shadowTexels.empty()) {
+    UploadInstances(list.InstanceData());
+  } else {
+    allTexels.assign(list.InstanceData().begin(), list.InstanceData().end());
+    allTexels.insert(allTexels.end(), shadowTexels.begin(), shadowTexels.end());
+    UploadInstances(allTexels);
+  }
   UploadLooseTriangles(list);
   PaintShadows(list);
 
@@ -88,26 +124,164 @@ void WorldPainter::UploadLooseTriangles(const DrawList& list) {
   looseTriangles.Upload(std::as_bytes(std::span(list.LooseVertices())), list.LooseIndices());
 }
 
+void WorldPainter::PlanShadows(const DrawList& list) {
+  shadowDraws.clear();
+  shadowTexels.clear();
+  const std::vector<DrawList::Batch>& batches = list.ShadowBatches();
+  // A list without casters, such as the interface's, says nothing of what stands still in the world.
+  if (batches.empty()) return;
+
+  // Each instance has a key for each run of its leading bones: the first for bone 0 alone, the last for all.
+  casters.clear();
+  const std::vector<Vec4>& data = list.InstanceData();
+  const auto bonesOf = [](const DrawList::Batch& batch) { return (DrawList::StrideOf(*batch.mesh) - 2) / 3; };
+  for (const DrawList::Batch& batch : batches) {
+    const std::uint64_t batchKey = ShadowKeyOf(batch);
+    const int stride = DrawList::StrideOf(*batch.mesh);
+    for (int i = 0; i < batch.count; i++) {
+      // The first two texels are the tint and the rim, which a shadow does not show.
+      const Vec4* bone = &data[batch.first + i * stride + 2];
+      std::uint64_t key = batchKey;
+      for (int b = 0; b < bonesOf(batch); b++, bone += 3) {
+        const std::string_view bytes(reinterpret_cast<const char*>(bone), sizeof(Vec4) * 3);
+        casters.push_back(key = Mix(key, std::hash<std::string_view>()(bytes)));
+      }
+    }
+  }
+
+  // How long each caster, or each run of its bones, has stood as it is.
+  nextAges.clear();
+  for (const std::uint64_t key : casters) nextAges.emplace_back(key, 1);
+  std::sort(nextAges.begin(), nextAges.end());
+  nextAges.erase(std::unique(nextAges.begin(), nextAges.end()), nextAges.end());
+  auto before = ages.begin();
+  for (auto& [key, age] : nextAges) {
+    before = std::lower_bound(before, ages.end(), std::pair(key, 0));
+    if (before != ages.end() && before->first == key) age = before->second + 1;
+  }
+  std::swap(ages, nextAges);
+  const auto hasStood = [&](std::uint64_t key) {
+    const auto found = std::lower_bound(ages.begin(), ages.end(), std::pair(key, 0));
+    return found != ages.end() && found->first == key && found->second >= STILL_AFTER;
+  };
+
+  const int size = ShadowMapSize();
+  const bool isValid = stillKeys.empty() ||
+                       (stillShadows && stillShadows.HasSize(size, size) &&
+                        stillSunViewProjection == list.SunViewProjection() &&
+                        std::ranges::includes(ages, stillKeys, {}, &std::pair<std::uint64_t, int>::first));
+
+  // For each instance, how many of its leading bones the kept map holds, and how many have stood long enough.
+  keptBones.clear();
+  stoodBones.clear();
+  bool hasNewlyStill = false;
+  const std::uint64_t* keys = casters.data();
+  for (const DrawList::Batch& batch : batches) {
+    const int bones = bonesOf(batch);
+    for (int i = 0; i < batch.count; i++, keys += bones) {
+      int kept = 0, stood = 0;
+      for (int b = bones; isValid && b > 0 && kept == 0; b--) {
+        if (std::ranges::binary_search(stillKeys, keys[b - 1])) kept = b;
+      }
+      while (stood < bones && hasStood(keys[stood])) stood++;
+      // Only what has a shadow of its own is worth keeping.
+      if (batch.mesh->ShadowIndicesBefore(batch.submesh, stood) == 0) stood = 0;
+      hasNewlyStill |= batch.mesh->ShadowIndicesBefore(batch.submesh, stood) >
+                       batch.mesh->ShadowIndicesBefore(batch.submesh, kept);
+      keptBones.push_back(kept);
+      stoodBones.push_back(stood);
+    }
+  }
+  isRedrawingStill = !isValid || (hasNewlyStill && framesSinceStillDrawn >= STILL_REDRAW_GAP);
+  if (isRedrawingStill) {
+    stillKeys.clear();
+    keys = casters.data();
+    const int* stood = stoodBones.data();
+    for (const DrawList::Batch& batch : batches) {
+      for (int i = 0; i < batch.count; i++, keys += bonesOf(batch), stood++) {
+        if (*stood > 0) stillKeys.push_back(keys[*stood - 1]);
+      }
+    }
+    std::ranges::sort(stillKeys);
+    stillKeys.erase(std::unique(stillKeys.begin(), stillKeys.end()), stillKeys.end());
+    keptBones.swap(stoodBones);
+    stillSunViewProjection = list.SunViewProjection();
+    framesSinceStillDrawn = 0;
+  } else {
+    framesSinceStillDrawn++;
+  }
+
+  // Each batch splits by how many leading bones the kept map holds: those are drawn into it when it is drawn
+  // again, and the rest of the model each frame.
+  const int* kept = keptBones.data();
+  for (const DrawList::Batch& batch : batches) {
+    const int stride = DrawList::StrideOf(*batch.mesh);
+    const Submesh whole = batch.mesh->RangeOf(batch.submesh, true);
+    const std::span<const int> keptOfBatch(kept, batch.count);
+    kept += batch.count;
+    for (int bones = 0; bones <= bonesOf(batch); bones++) {
+      DrawList::Batch part = batch;
+      part.count = static_cast<int>(std::ranges::count(keptOfBatch, bones));
+      if (part.count == 0) continue;
+      if (part.count < batch.count) {
+        part.first = static_cast<int>(data.size() + shadowTexels.size());
+        for (int i = 0; i < batch.count; i++) {
+          const auto instance = data.begin() + batch.first + i * stride;
+          if (keptOfBatch[i] == bones) shadowTexels.insert(shadowTexels.end(), instance, instance + stride);
+        }
+      }
+      const int split = batch.mesh->ShadowIndicesBefore(batch.submesh, bones);
+      if (isRedrawingStill && split > 0) shadowDraws.push_back({part, {whole.firstIndex, split}, true});
+      if (split < whole.indexCount) {
+        shadowDraws.push_back({part, {whole.firstIndex + split, whole.indexCount - split}, false});
+      }
+    }
+  }
+}
+
 void WorldPainter::PaintShadows(const DrawList& list) {
   gl::Device& device = gl::Device::Current();
-  const int size = std::min(Quality::ShadowMapSize(), device.IsSoftware() ? 1024 : 2048);
+  const int size = ShadowMapSize();
   if (!shadowMap || shadowMap.Width() != size) {
     shadowMap = gl::Framebuffer(size, size, gl::Framebuffer::Kind::ShadowMap);
     isShadowMapEmpty = false;
   }
   const bool isEmpty = list.ShadowBatches().empty();
   if (std::exchange(isShadowMapEmpty, isEmpty) && isEmpty) return;
+  if (isEmpty) {
+    shadowMap.Bind();
+    return device.Clear(std::nullopt);
+  }
 
-  shadowMap.Bind();
-  device.Clear(std::nullopt);
   // The outermost texels stay clear, so that all beyond the map is lit.
   const gl::PixelRect inner{1, 1, shadowMap.Width() - 2, shadowMap.Height() - 2};
-  device.SetState({gl::Blend::Off, gl::Depth::TestAndWrite, true, gl::Channels::None, inner});
+  const gl::DrawState casting{gl::Blend::Off, gl::Depth::TestAndWrite, true, gl::Channels::None, inner};
   instances.Bind(ShaderProgram::INSTANCE_UNIT);
   programInUse = nullptr;
-  for (const DrawList::Batch& batch : list.ShadowBatches()) {
-    if (Prepare(list, batch, Form::Shadow)) Draw(batch, true);
+  const auto drawAll = [&](bool isStill) {
+    device.SetState(casting);
+    for (const ShadowDraw& draw : shadowDraws) {
+      if (draw.isStill != isStill || !Prepare(list, draw.batch, Form::Shadow)) continue;
+      draw.batch.mesh->OnDevice().Draw(draw.range.firstIndex, draw.range.indexCount, draw.batch.count);
+    }
+  };
+
+  if (isRedrawingStill && !stillKeys.empty()) {
+    if (!stillShadows || !stillShadows.HasSize(size, size)) {
+      stillShadows = gl::Framebuffer(size, size, gl::Framebuffer::Kind::ShadowMap);
+    }
+    stillShadows.Bind();
+    device.Clear(std::nullopt);
+    drawAll(true);
   }
+  if (stillKeys.empty()) {
+    shadowMap.Bind();
+    device.Clear(std::nullopt);
+  } else {
+    stillShadows.CopyDepthTo(shadowMap);
+    shadowMap.Bind();
+  }
+  drawAll(false);
 }
 
 void WorldPainter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {

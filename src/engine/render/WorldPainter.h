@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/gl/Texture.h"
 
@@ -7,6 +8,13 @@ namespace engine {
 
 /// Turns draw lists into GL calls. It keeps a shadow map and a multisampled buffer, so keep one for each
 /// size of target that is drawn often. Needs a device.
+///
+/// Shadows of what has stood still for a while are drawn once into a map of their own, which each frame
+/// copies before the rest cast theirs on top. Nobody has to say what stands still: a caster is known by its
+/// mesh, its material's values and its bones, so one that moves, changes or goes is simply another, and the
+/// kept map is drawn again as soon as one that it holds is missing, or the sun sees another part of the
+/// world. This holds for the leading bones of a model too: a tower's base keeps its shadow while its turret
+/// turns.
 class WorldPainter {
  public:
   /// Starts a picture that `End` puts into `newTarget`.
@@ -16,7 +24,16 @@ class WorldPainter {
   void End();
 
  private:
+  /// All or some of a batch's instances, or some of their bones, in the shadow pass.
+  struct ShadowDraw {
+    DrawList::Batch batch;
+    Submesh range;
+    bool isStill;
+  };
+
   void UploadInstances(const std::vector<Vec4>& texels);
+  /// Sorts the casters into those that the kept map holds or will hold, and the rest.
+  void PlanShadows(const DrawList& list);
   void UploadLooseTriangles(const DrawList& list);
   void PaintShadows(const DrawList& list);
   void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
@@ -32,6 +49,23 @@ class WorldPainter {
   bool isShadowMapEmpty = false;
   gl::Framebuffer multisampled, shadowMap;
   gl::Texture instances;
+  /// Instances that the shadow pass draws apart from the rest of their batch, which follow those of the list.
+  std::vector<Vec4> shadowTexels, allTexels;
+
+  /// Of each instance that casts a shadow in the list being painted, in the order of the batches, a key for
+  /// each run of its leading bones.
+  std::vector<std::uint64_t> casters;
+  /// Of each instance, how many of its leading bones the kept map holds, and how many have stood still.
+  std::vector<int> keptBones, stoodBones;
+  std::vector<ShadowDraw> shadowDraws;
+  /// The shadows of still casters, and the keys of those casters, sorted.
+  gl::Framebuffer stillShadows;
+  std::vector<std::uint64_t> stillKeys;
+  Mat4 stillSunViewProjection{0};
+  bool isRedrawingStill = false;
+  int framesSinceStillDrawn = 0;
+  /// Each caster of the last list, sorted, with for how many lists in a row it has been there unchanged.
+  std::vector<std::pair<std::uint64_t, int>> ages, nextAges;
   gl::Geometry looseTriangles;
   const ShaderProgram* programInUse = nullptr;
 };

@@ -67,6 +67,80 @@ TEST_F(DrawingTest, AShadowIsDarkerThanTheGroundBesideItAndFollowsItsBone) {
   EXPECT_FALSE(IsRed(ColorAt({-5, 2, -1})));
 }
 
+// What has stood still for a while has its shadow kept from frame to frame, and drawn again when it moves.
+TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMovesOrGoes) {
+  WriteContent("models/block.yaml", "parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]");
+  Spawn("components: {Ground: {}}");
+  const Vec3 shadowHere(-2.8f, 0, 2), shadowThere(4.2f, 0, 6);
+  const float inTheSun = Brightness(ColorAt(shadowHere));
+  SceneObject& block = Spawn("{model: block, at: [-5, 0, 0]}");
+  SceneObject& runner = Spawn("{model: pillar, at: [2, 0, 4]}");
+  // The runner never stands still.
+  const auto runFor = [&](int frames) {
+    for (int i = 0; i < frames; i++) {
+      runner.SetPosition({2, 0, 4 + 0.001f * static_cast<float>(i % 2)});
+      application->Draw();
+    }
+  };
+  const auto isShaded = [&](Vec3 spot) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; };
+
+  runFor(1);
+  const int callsWhileAllMove = gl::Device::Current().stats.drawCalls;
+  runFor(60);
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, callsWhileAllMove - 1);
+  EXPECT_TRUE(isShaded(shadowHere));
+  EXPECT_TRUE(isShaded(shadowThere));
+  // A view that pans a little keeps what was kept.
+  camera->Object().SetPosition(camera->Object().Position() + Vec3(0.3f, 0, 0.2f));
+  runFor(1);
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, callsWhileAllMove - 1);
+  EXPECT_TRUE(isShaded(shadowHere));
+  runner.SetPosition({2, 0, -4});
+  EXPECT_TRUE(isShaded(shadowHere));
+  EXPECT_FALSE(isShaded(shadowThere));
+
+  block.SetPosition({2, 0, 4});
+  EXPECT_FALSE(isShaded(shadowHere));
+  EXPECT_TRUE(isShaded(shadowThere));
+  runFor(60);
+  runner.SetPosition({2, 0, -4});
+  EXPECT_TRUE(isShaded(shadowThere));
+  block.SetActive(false);
+  EXPECT_FALSE(isShaded(shadowThere));
+}
+
+// The leading bones of a model that stand still keep their shadow while later ones move.
+TEST_F(DrawingTest, AStandingBaseKeepsItsShadowWhileItsArmMoves) {
+  WriteContent("models/crane.yaml", R"(parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]
+bones: [{name: Arm, at: [7, 0, 4], parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]}])");
+  Spawn("components: {Ground: {}}");
+  const Vec3 shadowOfBase(-2.8f, 0, 2), shadowOfArm(4.2f, 0, 6);
+  const float inTheSun = Brightness(ColorAt(shadowOfBase));
+  SceneObject& crane = Spawn("{model: crane, at: [-5, 0, 0]}");
+  SceneObject& arm = *crane.Find("Arm");
+  const auto runFor = [&](int frames) {
+    for (int i = 0; i < frames; i++) {
+      arm.SetPosition({2, 0, 4 + 0.001f * static_cast<float>(i % 2)});
+      application->Draw();
+    }
+  };
+  const auto isShaded = [&](Vec3 spot) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; };
+
+  runFor(1);
+  const int trianglesWhileAllMove = gl::Device::Current().stats.triangles;
+  runFor(60);
+  EXPECT_LT(gl::Device::Current().stats.triangles, trianglesWhileAllMove);
+  EXPECT_TRUE(isShaded(shadowOfBase));
+  EXPECT_TRUE(isShaded(shadowOfArm));
+  arm.SetPosition({2, 0, -4});
+  EXPECT_TRUE(isShaded(shadowOfBase));
+  EXPECT_FALSE(isShaded(shadowOfArm));
+
+  crane.SetPosition({2, 0, 4});
+  EXPECT_FALSE(isShaded(shadowOfBase));
+  EXPECT_TRUE(isShaded(shadowOfArm));
+}
+
 TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {
   Spawn(
       "{model: pillar, at: [-3, 0, 0], scale: [1, 2, 0.1], material: {shader: litCut, floats: {_YPosition: "

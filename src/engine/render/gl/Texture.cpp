@@ -102,6 +102,14 @@ void Framebuffer::CopyTo(const Framebuffer& target) const {
                     target.HasSize(width, height) ? GL_NEAREST : GL_LINEAR);
 }
 
+void Framebuffer::CopyDepthTo(const Framebuffer& target) const {
+  const KeepTarget keep;
+  Device::Current().SetState({.depth = Depth::TestAndWrite});
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 Picture Framebuffer::Read() const {
   const KeepTarget keep;
   Bind();

@@ -59,6 +59,8 @@ class Framebuffer {
   /// Later draws go here and cover all of it.
   void Bind() const;
   void CopyTo(const Framebuffer& target) const;
+  /// Into one of the same size and kind.
+  void CopyDepthTo(const Framebuffer& target) const;
   Picture Read() const;
 
  private:
