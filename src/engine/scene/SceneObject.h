@@ -205,32 +205,32 @@ class SceneObject final : public Tracked {
   void NotifyParentChanged();
   void ReleaseComponents();
 
+  // What a walk down the tree reads comes first, so that it touches one cache line of each object.
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;
-  std::vector<std::unique_ptr<Component>> components;
+  mutable bool isWorldStale = true;
+  mutable bool isDrawnStale = true;
+  mutable bool isDrawnBlended = false;
+  bool isActiveSelf = true;
+  bool isActive = false;
+  int layer = 0;
+  mutable std::uint32_t poseVersion = 0;
+  mutable int drawnFrame = -1;
 
   Vec3 localPosition = ZERO;
   Quat localRotation = NO_ROTATION;
   Vec3 localScale = ONE;
+  mutable Quat worldRotation;
+  mutable Mat4 worldMatrix;
+  mutable Mat4 drawnMatrix;
   Before<Vec3> positionBefore;
   Before<Quat> rotationBefore;
   Before<Vec3> scaleBefore;
 
-  mutable Mat4 worldMatrix;
-  mutable Quat worldRotation;
-  mutable Mat4 drawnMatrix;
-  mutable std::uint32_t poseVersion = 0;
-  mutable int drawnFrame = -1;
-  mutable bool isWorldStale = true;
-  mutable bool isDrawnStale = true;
-  mutable bool isDrawnBlended = false;
-
-  bool isActiveSelf = true;
-  bool isActive = false;
+  std::vector<std::unique_ptr<Component>> components;
   bool isTemplate = false;
   bool isDoomed = false;
   bool isKept = false;
-  int layer = 0;
   int spawnCount = 0;
   int worldSlot = -1;
   std::uint32_t structureVersion = 0;

@@ -13,8 +13,25 @@ Global<World> world;
 
 World& World::Current() { return *world; }
 
+void* World::Slab::Take() {
+  if (free.empty()) {
+    Room* block = blocks.emplace_back(std::make_unique_for_overwrite<Room[]>(PER_BLOCK)).get();
+    // Handed out from the start of the block.
+    for (std::size_t i = PER_BLOCK; i-- > 0;) free.push_back(block + i);
+  }
+  Room* room = free.back();
+  free.pop_back();
+  return room;
+}
+
+void World::Slab::Release::operator()(SceneObject* object) const {
+  object->~SceneObject();
+  slab->free.push_back(reinterpret_cast<Room*>(object));
+}
+
 SceneObject& World::NewObject(std::string name, SceneObject* parent, bool isTemplate) {
-  SceneObject& object = *objects.emplace_back(std::make_unique<SceneObject>(std::move(name)));
+  SceneObject& object =
+      *objects.emplace_back(new (slab.Take()) SceneObject(std::move(name)), Slab::Release{&slab});
   object.worldSlot = static_cast<int>(objects.size()) - 1;
   object.isTemplate = parent ? parent->isTemplate : isTemplate;
   object.parent = parent;
@@ -236,6 +253,8 @@ void World::DestroyScenes(bool withKeptObjects) {
 void World::Abandon() {
   RoutineRunner::Current().Abandon();
   for (std::size_t i = 0; i < objects.size(); i++) objects[i]->ReleaseComponents();
+  // The objects go while the room that they take is still there.
+  objects.clear();
   *this = World();
 }
 

@@ -61,7 +61,29 @@ class World {
   bool FinishDoomed();
   void FreeDoomed();
 
-  std::vector<std::unique_ptr<SceneObject>> objects;
+  /// Gives out room for objects from blocks that hold many, so that the objects of one tree, which are made
+  /// one after another, lie side by side: walks down a tree then stay in the cache.
+  class Slab {
+   public:
+    struct Release {
+      void operator()(SceneObject* object) const;
+      Slab* slab;
+    };
+    void* Take();
+
+   private:
+    static constexpr std::size_t PER_BLOCK = 256;
+    /// Each starts a cache line.
+    struct alignas(64) Room {
+      std::byte bytes[sizeof(SceneObject)];
+    };
+    std::vector<std::unique_ptr<Room[]>> blocks;
+    std::vector<Room*> free;
+  };
+
+  // Before the objects, so that it outlives them.
+  Slab slab;
+  std::vector<std::unique_ptr<SceneObject, Slab::Release>> objects;
   std::vector<SceneObject*> roots;
 
   /// A stack shared by nested activations, so that they allocate nothing.
