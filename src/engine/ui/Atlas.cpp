@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr int PAGE_SIZE = 2048;
+static_assert(2 * (Atlas::LARGEST_PICTURE + 2) + 4 <= PAGE_SIZE);
 constexpr std::size_t MOST_PAGES = 4;
 constexpr int SOLID_SIZE = 4;
 constexpr int CHANNELS = 4;
@@ -63,7 +64,7 @@ const Atlas::Entry& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& ra
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
   Sizes& sizes = sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
   return FindOrAdd(sizes, SizeStep(pixels, LARGEST_SPRITE), [&](float size) {
-    Picture picture = sprite.Rasterise(RoundToInt(size));
+    Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
     if (isGrey) MakeGrey(picture);
     return Add(picture);
   });
@@ -93,24 +94,49 @@ void Atlas::Tidy() {
   if (pages.size() > MOST_PAGES || (!pages.empty() && !pages.front().texture)) *this = {};
 }
 
-std::optional<gl::PixelRect> Atlas::Page::Reserve(int width, int height) {
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
-    return row.height >= height && row.height <= height * 3 / 2 + 8 && row.used + width <= PAGE_SIZE;
-  });
-  if (shelf == shelves.end()) {
-    const int shelfHeight = (height + 7) / 8 * 8;
-    if (usedHeight + shelfHeight > PAGE_SIZE) return std::nullopt;
-    shelf = shelves.insert(shelves.end(), {usedHeight, shelfHeight, 0});
-    usedHeight += shelfHeight;
+std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
+  std::optional<gl::PixelRect> best;
+  int bestWaste = 0;
+  std::size_t bestStart = 0;
+  for (std::size_t start = 0; start < skyline.size(); start++) {
+    const int x = skyline[start].x, end = x + width;
+    if (end > side) break;
+    int y = 0;
+    for (std::size_t i = start; i < skyline.size() && skyline[i].x < end; i++) y = std::max(y, skyline[i].y);
+    if (y + height > side || (best && y > best->y)) continue;
+    // What would be left empty under it.
+    int waste = 0;
+    for (std::size_t i = start; i < skyline.size() && skyline[i].x < end; i++) {
+      waste += (y - skyline[i].y) * (std::min(end, skyline[i].x + skyline[i].width) - skyline[i].x);
+    }
+    if (best && y == best->y && waste >= bestWaste) continue;
+    best = gl::PixelRect{x, y, width, height};
+    bestWaste = waste;
+    bestStart = start;
   }
-  shelf->used += width;
-  return gl::PixelRect{shelf->used - width, shelf->y, width, height};
+  if (!best) return std::nullopt;
+
+  // The stretches under the picture give way to one on top of it.
+  const int end = best->x + width;
+  auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(bestStart);
+  while (covered != skyline.end() && covered->x + covered->width <= end) covered = skyline.erase(covered);
+  if (covered != skyline.end() && covered->x < end) {
+    covered->width -= end - covered->x;
+    covered->x = end;
+  }
+  skyline.insert(covered, {best->x, best->y + height, width});
+  for (std::size_t i = 1; i < skyline.size(); i++) {
+    if (skyline[i - 1].y != skyline[i].y) continue;
+    skyline[i - 1].width += skyline[i].width;
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(i--));
+  }
+  return best;
 }
 
 Atlas::Page& Atlas::AddPage() {
-  Page& page = pages.emplace_back(Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr)});
+  Page& page = pages.emplace_back(Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr), Space(PAGE_SIZE)});
   const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * CHANNELS, 255);
-  page.texture.Update(*page.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
+  page.texture.Update(*page.space.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
   return page;
 }
 
@@ -118,7 +144,7 @@ Atlas::Entry Atlas::Add(const Picture& picture) {
   if (picture.pixels.empty()) return {};
   for (std::size_t i = 0;; i++) {
     Page& page = i < pages.size() ? pages[i] : AddPage();
-    const auto area = page.Reserve(picture.width + 2, picture.height + 2);
+    const auto area = page.space.Reserve(picture.width + 2, picture.height + 2);
     if (!area) continue;
     page.texture.Update(*area, WithRim(picture).data());
     const Vec2 topLeft(area->x + 1, area->y + 1);

@@ -19,6 +19,10 @@ class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;
 
+  /// The longest side of a sprite's picture, in pixels. Four of them, with their rims and the page's plain
+  /// white, share a page.
+  static constexpr int LARGEST_PICTURE = 1016;
+
   struct Entry {
     const gl::Texture* texture = nullptr;
     /// `min` is the picture's lower left corner.
@@ -41,16 +45,27 @@ class Atlas {
   /// Starts afresh when it has grown large or its device has gone. Call it between frames.
   void Tidy();
 
- private:
-  struct Shelf {
-    int y, height, used;
-  };
-  struct Page {
+  /// Where pictures go on a square page. Each goes as low as it fits, so that pictures of any height fill
+  /// the page without shelves of wasted space.
+  class Space {
+   public:
+    explicit Space(int side) : side(side), skyline{{0, 0, side}} {}
+    /// Nothing when it does not fit.
     std::optional<gl::PixelRect> Reserve(int width, int height);
 
+   private:
+    /// A stretch of the page's width that is filled up to `y`.
+    struct Stretch {
+      int x, y, width;
+    };
+    int side;
+    std::vector<Stretch> skyline;
+  };
+
+ private:
+  struct Page {
     gl::Texture texture;
-    std::vector<Shelf> shelves;
-    int usedHeight = 0;
+    Space space;
   };
 
   struct Sized {
