@@ -8,6 +8,7 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 static_assert(2 * (Atlas::LARGEST_PICTURE + 2) + 4 <= PAGE_SIZE);
+/// Of pages in four channels; a page of letters counts as a quarter.
 constexpr std::size_t MOST_PAGES = 4;
 constexpr int SOLID_SIZE = 4;
 constexpr int CHANNELS = 4;
@@ -15,8 +16,8 @@ constexpr float LARGEST_SPRITE = 1000, LARGEST_GLYPH = 256;
 constexpr float STEPS_PER_DOUBLING = 3;
 
 /// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
-int SizeStep(float pixels, float largest) {
-  const float wanted = Clamp(pixels * (pixels < 200 ? 1.45f : 1), 8, largest);
+int SizeStep(float pixels, float largest, bool isFiner = true) {
+  const float wanted = Clamp(pixels * (isFiner && pixels < 200 ? 1.45f : 1), 8, largest);
   return CeilToInt(std::log2(wanted) * STEPS_PER_DOUBLING);
 }
 
@@ -30,13 +31,20 @@ void MakeGrey(Picture& picture) {
   }
 }
 
-/// With its outermost pixels repeated once, so that filtering never reads a neighbour.
-std::vector<std::uint8_t> WithRim(const Picture& picture) {
+/// With its outermost pixels repeated once, so that filtering never reads a neighbour. A letter keeps only
+/// its alpha, as all its channels are alike.
+std::vector<std::uint8_t> WithRim(const Picture& picture, bool isLetters) {
   const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * CHANNELS;
   std::vector<std::uint8_t> pixels;
   pixels.reserve((rowBytes + 2 * CHANNELS) * (picture.height + 2));
   for (int y = -1; y <= picture.height; y++) {
     const std::uint8_t* row = &picture.pixels[Clamp(y, 0, picture.height - 1) * rowBytes];
+    if (isLetters) {
+      pixels.push_back(row[CHANNELS - 1]);
+      for (std::size_t x = CHANNELS - 1; x < rowBytes; x += CHANNELS) pixels.push_back(row[x]);
+      pixels.push_back(row[rowBytes - 1]);
+      continue;
+    }
     pixels.insert(pixels.end(), row, row + CHANNELS);
     pixels.insert(pixels.end(), row, row + rowBytes);
     pixels.insert(pixels.end(), row + rowBytes - CHANNELS, row + rowBytes);
@@ -62,11 +70,19 @@ const Atlas::Entry& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& ra
 }
 
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
+  return FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
+}
+
+void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
+  FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE, false), false);
+}
+
+const Atlas::Entry& Atlas::FindStep(const Sprite& sprite, int step, bool isGrey) {
   Sizes& sizes = sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
-  return FindOrAdd(sizes, SizeStep(pixels, LARGEST_SPRITE), [&](float size) {
+  return FindOrAdd(sizes, step, [&](float size) {
     Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
     if (isGrey) MakeGrey(picture);
-    return Add(picture);
+    return Add(picture, false);
   });
 }
 
@@ -76,14 +92,14 @@ const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
       glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
   return FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
     const GlyphPicture drawn = Fonts::Rasterise(glyph, size);
-    Entry entry = Add(drawn.picture);
+    Entry entry = Add(drawn.picture, true);
     entry.bounds = drawn.bounds;
     return entry;
   });
 }
 
 Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
-  if (pages.empty()) AddPage();
+  if (pages.empty()) AddPage(false);
   const bool isPage =
       std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
   const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
@@ -91,7 +107,9 @@ Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
 }
 
 void Atlas::Tidy() {
-  if (pages.size() > MOST_PAGES || (!pages.empty() && !pages.front().texture)) *this = {};
+  const auto letterPages = static_cast<std::size_t>(std::ranges::count(pages, true, &Page::isLetters));
+  const bool isLarge = (pages.size() - letterPages) * CHANNELS + letterPages > MOST_PAGES * CHANNELS;
+  if (isLarge || (!pages.empty() && !pages.front().texture)) *this = {};
 }
 
 std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
@@ -133,20 +151,25 @@ std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
   return best;
 }
 
-Atlas::Page& Atlas::AddPage() {
-  Page& page = pages.emplace_back(Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr), Space(PAGE_SIZE)});
-  const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * CHANNELS, 255);
+Atlas::Page& Atlas::AddPage(bool isLetters) {
+  const gl::TextureOptions options{.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8,
+                                   .isCoverage = isLetters};
+  Page& page = pages.emplace_back(
+      Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr, options), Space(PAGE_SIZE), isLetters});
+  const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * (isLetters ? 1 : CHANNELS),
+                                        255);
   page.texture.Update(*page.space.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
   return page;
 }
 
-Atlas::Entry Atlas::Add(const Picture& picture) {
+Atlas::Entry Atlas::Add(const Picture& picture, bool isLetters) {
   if (picture.pixels.empty()) return {};
   for (std::size_t i = 0;; i++) {
-    Page& page = i < pages.size() ? pages[i] : AddPage();
+    if (i < pages.size() && pages[i].isLetters != isLetters) continue;
+    Page& page = i < pages.size() ? pages[i] : AddPage(isLetters);
     const auto area = page.space.Reserve(picture.width + 2, picture.height + 2);
     if (!area) continue;
-    page.texture.Update(*area, WithRim(picture).data());
+    page.texture.Update(*area, WithRim(picture, isLetters).data());
     const Vec2 topLeft(area->x + 1, area->y + 1);
     constexpr float SIDE = PAGE_SIZE;
     return {&page.texture,

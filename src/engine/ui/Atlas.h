@@ -37,6 +37,9 @@ class Atlas {
   const Entry& Find(const Sprite& sprite, float pixels, bool isGrey);
   /// `pixels` is its em on the screen. A blank glyph has no texture.
   const Entry& Find(const GlyphKey& glyph, float pixels);
+  /// Makes a picture of it that will stand in for the others until they are made, if it has none. This one
+  /// is no finer than `pixels`.
+  void AddStandIn(const Sprite& sprite, float pixels);
   /// Plain white, on the page in use so that it does not break a batch.
   Entry Solid(const gl::Texture* pageInUse);
 
@@ -66,6 +69,8 @@ class Atlas {
   struct Page {
     gl::Texture texture;
     Space space;
+    /// Letters are white, so their pages keep one channel, a quarter of the memory.
+    bool isLetters;
   };
 
   struct Sized {
@@ -75,10 +80,11 @@ class Atlas {
   /// The pictures of one sprite or glyph.
   using Sizes = std::vector<Sized>;
 
+  const Entry& FindStep(const Sprite& sprite, int step, bool isGrey);
   template <class Rasterise>
   const Entry& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
-  Entry Add(const Picture& picture);
-  Page& AddPage();
+  Entry Add(const Picture& picture, bool isLetters);
+  Page& AddPage(bool isLetters);
 
   std::deque<Page> pages;
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;

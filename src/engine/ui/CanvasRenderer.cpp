@@ -81,7 +81,7 @@ void Studio::WarmUp() {
   for (const Sprite* sprite : LoadedAssets<Sprite>()) {
     if (sprite->Source()) continue;
     const float size = std::min(std::max(sprite->Size().x, sprite->Size().y), LARGEST_WARM_SPRITE);
-    Guarded(sprite->Identity(), [&] { atlas.Find(*sprite, size * spritePixelsPerUnit, false); });
+    Guarded(sprite->Identity(), [&] { atlas.AddStandIn(*sprite, size * spritePixelsPerUnit); });
   }
   for (const TextStyle* style : LoadedAssets<TextStyle>()) RasteriseLetters(*style, pixelsPerUnit);
   atlas.SetAllowance(Atlas::Duration::max());
