@@ -27,6 +27,10 @@ constexpr float CULLING_MARGIN = 3;
 constexpr std::chrono::milliseconds RASTERISING_A_FRAME{2};
 /// In canvas units. Warming up takes a screen canvas to be this wide, and no sprite to be larger than this.
 constexpr float USUAL_CANVAS_WIDTH = 1080, LARGEST_WARM_SPRITE = 256;
+/// In pixels. A sprite's first picture, which stands in for the others until they are made, is made for a
+/// screen at most this wide. On a larger one the pictures of every sprite would not fit on the atlas's pages
+/// beside those that a level shows, and the atlas would start afresh in the level's first frame.
+constexpr float WIDEST_WARM_SCREEN = 540;
 
 struct ReadyTexture final : TextureSource {
   const gl::Texture& DeviceTexture() const override { return *texture; }
@@ -73,10 +77,11 @@ void Studio::WarmUp() {
   // Any one size of each will do, as it can stand in for the others.
   atlas.SetAllowance(Atlas::Duration::zero());
   const float pixelsPerUnit = Screen::Size().x / USUAL_CANVAS_WIDTH;
+  const float spritePixelsPerUnit = std::min(Screen::Size().x, WIDEST_WARM_SCREEN) / USUAL_CANVAS_WIDTH;
   for (const Sprite* sprite : LoadedAssets<Sprite>()) {
     if (sprite->Source()) continue;
     const float size = std::min(std::max(sprite->Size().x, sprite->Size().y), LARGEST_WARM_SPRITE);
-    Guarded(sprite->Identity(), [&] { atlas.Find(*sprite, size * pixelsPerUnit, false); });
+    Guarded(sprite->Identity(), [&] { atlas.AddStandIn(*sprite, size * spritePixelsPerUnit); });
   }
   for (const TextStyle* style : LoadedAssets<TextStyle>()) RasteriseLetters(*style, pixelsPerUnit);
   atlas.SetAllowance(Atlas::Duration::max());

@@ -52,12 +52,13 @@ TEST_F(PaintingTest, MasksFillsAndGroupsShapeWhatIsDrawn) {
   }
 }
 
-TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsOneDrawCallOverItsBackdrop) {
+TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsTwoDrawCallsOverItsBackdrop) {
+  // One for the pictures and one for the letters, which keep a page of their own.
   Scenes::Load("Widgets");
   RunFrames(2);
   Draw();
   Draw();
-  EXPECT_EQ(gl::Device::Current().stats.drawCalls, 2);
+  EXPECT_EQ(gl::Device::Current().stats.drawCalls, 3);
 }
 
 TEST(UiMeshTest, APolygonJoinsTheLastBatchOfItsTextureThatNothingSinceCovers) {

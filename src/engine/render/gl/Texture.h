@@ -11,6 +11,8 @@ struct TextureOptions {
   Format format = Format::Rgba8;
   Filter filter = Filter::Linear;
   bool repeats = false;
+  /// For one channel: it is read into all four, as a coverage of white with its alpha already applied.
+  bool isCoverage = false;
 };
 
 /// Pixels on the device. The first row given is at v = 0. A default one is empty and tests false, so keep one

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float TEXELS_A_METRE = 22;
 constexpr int LARGEST_SIDE = 3072;
+constexpr int INDICES_A_PART = 3 * 8192;
 constexpr float CRISP = 0.07f;
 constexpr float SHADOW_BLUR = 0.05f;
 constexpr float GROUND_A_PATCH = 12;  // square metres
@@ -111,7 +112,13 @@ void Draw(const FlatShapes& shapes, const gl::Program& program, Vec2 halfSize, c
   gl::Device::Current().SetState(state);
   gl::Geometry geometry = WorldVertex::MakeGeometry();
   geometry.Upload(std::as_bytes(std::span(shapes.vertices)), shapes.indices);
-  geometry.Draw(0, static_cast<int>(shapes.indices.size()));
+  // In parts, each finished before the next: a software driver keeps what it has sorted of a draw until it
+  // has drawn it, which for the whole ground at once came to 15 MB on top of everything else loaded.
+  const int count = static_cast<int>(shapes.indices.size());
+  for (int first = 0; first < count; first += INDICES_A_PART) {
+    geometry.Draw(first, std::min(INDICES_A_PART, count - first));
+    gl::Device::Current().Finish();
+  }
 }
 
 }  // namespace
