@@ -101,14 +101,6 @@ int ParticleSystem::ParticleCount() const {
   return static_cast<int>(count);
 }
 
-void ParticleSystem::SetEffect(Ref<ParticleEffect> newEffect) {
-  const bool shouldPlay = isEmitting || (autoPlay && IsActiveAndEnabled());
-  StopEmitting();
-  streams.clear();
-  effect = newEffect;
-  if (shouldPlay) StartEmitting();
-}
-
 bool ParticleSystem::IsLooping() const { return loop.value_or(effect && effect->IsLooping()); }
 
 float ParticleSystem::TotalOf(float Emitter::*rate) const {

@@ -37,7 +37,6 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const;
 
   Ref<ParticleEffect> Effect() const { return effect; }
-  void SetEffect(Ref<ParticleEffect> newEffect);
 
   // What is not set here is as the effect says.
   bool IsLooping() const;

@@ -70,7 +70,6 @@ class RigidBody : public Component {
   void SetDrag(float newDrag) { drag = newDrag; }
   float AngularDrag() const { return angularDrag; }
   void SetAngularDrag(float newDrag) { angularDrag = newDrag; }
-  float MaxAngularVelocity() const { return maxAngularVelocity; }
   void SetMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity = radiansPerSecond; }
   /// In the object's own space. Until it is set, the middle of the enabled solid colliders.
   Vec3 CentreOfMass() const;

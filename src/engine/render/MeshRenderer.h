@@ -25,7 +25,6 @@ class MeshRenderer : public Renderer {
   /// call and leaves the material alone.
   void SetRim(Color color, float power) { rim = color.WithAlpha(power); }
   float RimPower() const { return rim.a; }
-  Color RimColor() const { return rim.WithAlpha(1); }
 
   void Submit(DrawList& list) const override;
   void WarmUp() const override;
