@@ -115,7 +115,8 @@ void Drawing::DrawToTexture(const Camera& camera) {
   const gl::KeepTarget keep;
   state->list.Build(camera.MakeView());
   WorldPainter& painter = state->texturePainter;
-  painter.Begin(camera.TargetTexture()->Buffer(), camera.background, state->isMultisampling);
+  const RenderTexture& target = *camera.TargetTexture();
+  painter.Begin(target.Buffer(), camera.background, state->isMultisampling && target.IsSmoothed());
   painter.Paint(state->list);
   painter.End();
 }

@@ -33,17 +33,24 @@ class Texture : public Asset {
 /// until it is drawn.
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int width, int height) : width(width), height(height) {}
+  /// One drawn once, for a picture that may never be looked at closely, can do without smoothed edges:
+  /// at the screen's size those cost a buffer four times its own while it is drawn, kept afterwards.
+  RenderTexture(int width, int height, bool isSmoothed = true)
+      : width(width), height(height), isSmoothed(isSmoothed) {}
 
   int Width() const { return width; }
   int Height() const { return height; }
+  bool IsSmoothed() const { return isSmoothed; }
 
   const gl::Texture& OnDevice() const override { return Buffer().Contents(); }
   /// Needs a device. It may be smaller than asked for, as a texture finer than the screen shows no more.
   const gl::Framebuffer& Buffer() const;
+  /// Lets its pixels go. The next draw into it makes them again.
+  void Release() { buffer = {}; }
 
  private:
   int width, height;
+  bool isSmoothed;
   mutable gl::Framebuffer buffer;
 };
 

@@ -15,7 +15,7 @@ void SceneLoader::Validate(Validator& validator) const {
 }
 
 void SceneLoader::WhenCreated() {
-  renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), /*isSmoothed=*/false);
   currentTransitionWindow = Instantiate(*transitionWindow, Object());
 }
 
@@ -50,6 +50,9 @@ void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCov
   info->fromMapToMainScene = fromMapToMainScene;
   info->isFake = isFake;
   info->onShowed.Subscribe(std::move(whenCovered));
+  // The last picture of the old scene is only wanted while the cover is up; at the screen's size it is
+  // 13 MB on a large phone.
+  info->onHided.Subscribe(this, [this] { renderTexture->Release(); });
   currentTransitionWindow->Show(std::move(info));
 }
 

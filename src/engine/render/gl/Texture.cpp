@@ -79,7 +79,12 @@ Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
     colorBuffer = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
   } else {
     const bool isDepth = kind == Kind::ShadowMap;
-    texture = Texture(width, height, nullptr, {isDepth ? Format::ShadowDepth : Format::Rgba8});
+    const bool isCoverage = kind == Kind::Coverage;
+    texture = Texture(width, height, nullptr,
+                      {.format = isDepth      ? Format::ShadowDepth
+                                 : isCoverage ? Format::R8
+                                              : Format::Rgba8,
+                       .isCoverage = isCoverage});
     glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
                            GL_TEXTURE_2D, texture.handle.Name(), 0);
   }

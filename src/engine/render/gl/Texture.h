@@ -43,7 +43,8 @@ class Texture {
 /// Something to draw into. Making one throws a `GraphicsError` when the device refuses it.
 class Framebuffer {
  public:
-  enum class Kind { Color, ColorAndDepth, ShadowMap };
+  /// `Coverage` keeps one channel, written from red and read as white with that alpha.
+  enum class Kind { Color, Coverage, ColorAndDepth, ShadowMap };
 
   Framebuffer() = default;
   /// One with several samples has no texture: copy it to one of its size first.

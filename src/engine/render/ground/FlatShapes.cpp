@@ -58,7 +58,7 @@ void FlatShapes::Silhouette(const MeshData& mesh, Vec3 towardsSun) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (const MeshVertex& vertex : mesh.vertices) {
     const Vec3 onGround = vertex.position - towardsSun * (std::max(vertex.position.y, 0.0f) / towardsSun.y);
-    Add({onGround.x, onGround.z}, BLACK);
+    Add({onGround.x, onGround.z}, WHITE);
   }
   for (const std::uint32_t index : mesh.indices) indices.push_back(first + index);
 }

@@ -26,7 +26,7 @@ class FlatShapes {
               Color color);
   /// A rectangle about the origin.
   void Sheet(Vec2 halfSize, float feather, Color color);
-  /// The shadow that a mesh of one bone throws.
+  /// The shadow that a mesh of one bone throws, in white: a coverage to be softened and darkened later.
   void Silhouette(const MeshData& mesh, Vec3 towardsSun);
 
   MeshData ToMesh() const;

@@ -141,7 +141,8 @@ void GroundTexture::Bake() const {
   const glm::ivec2 size = glm::clamp(glm::ivec2(plan.halfSize * 2.0f * TEXELS_A_METRE), 1,
                                      std::min(LARGEST_SIDE, device.MaxTextureSize()));
   picture = gl::Framebuffer(size.x, size.y, gl::Framebuffer::Kind::Color);
-  const gl::Framebuffer silhouettes(size.x, size.y, gl::Framebuffer::Kind::Color);
+  // The soften pass reads only how much each texel is covered.
+  const gl::Framebuffer silhouettes(size.x, size.y, gl::Framebuffer::Kind::Coverage);
   const gl::Program flat("ground_bake.vert", "ground_bake.frag");
   const gl::Program soften("ground_bake.vert", "ground_bake.frag", {"SOFTEN_SHADOWS"});
 
