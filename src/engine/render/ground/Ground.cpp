@@ -130,10 +130,14 @@ const Ground::Generated& Ground::Land() const {
   auto land = std::make_unique<Generated>();
   land->surface = std::make_unique<Mesh>(SurfaceOf(plan.halfSize));
   land->tiles = MergeIntoTiles(props);
-  FlatShapes shadows;
   const Vec3 towardsSun = Inverse(Object().Rotation()) * Lighting().towardsSun;
-  for (const auto& tile : land->tiles) shadows.Silhouette(tile->Data(), towardsSun);
-  land->texture = std::make_unique<GroundTexture>(std::move(plan), std::move(props), std::move(shadows));
+  // The tiles live as long as the texture, beside it.
+  auto makeShadows = [tiles = &land->tiles, towardsSun] {
+    FlatShapes shadows;
+    for (const auto& tile : *tiles) shadows.Silhouette(tile->Data(), towardsSun);
+    return shadows;
+  };
+  land->texture = std::make_unique<GroundTexture>(std::move(plan), std::move(props), std::move(makeShadows));
   land->surfaceMaterial = Content::LoadAsset<Material>("ground")->Copy();
   land->surfaceMaterial->SetTexture(MAIN_TEXTURE, land->texture.get());
   land->sceneryMaterial = Content::LoadAsset<Material>("scenery");

@@ -123,8 +123,9 @@ void Draw(const FlatShapes& shapes, const gl::Program& program, Vec2 halfSize, c
 
 }  // namespace
 
-GroundTexture::GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, FlatShapes shadows)
-    : plan(std::move(plan)), props(std::move(props)), shadows(std::move(shadows)) {}
+GroundTexture::GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props,
+                             std::function<FlatShapes()> makeShadows)
+    : plan(std::move(plan)), props(std::move(props)), makeShadows(std::move(makeShadows)) {}
 
 const gl::Texture& GroundTexture::OnDevice() const {
   if (!picture || bakedTheme != Palette::CurrentTheme()) {
@@ -147,7 +148,7 @@ void GroundTexture::Bake() const {
   const gl::Program soften("ground_bake.vert", "ground_bake.frag", {"SOFTEN_SHADOWS"});
 
   silhouettes.Bind();
-  Draw(shadows, flat, plan.halfSize, {gl::Blend::Off});
+  if (makeShadows) Draw(makeShadows(), flat, plan.halfSize, {gl::Blend::Off});
   picture.Bind();
   Draw(GroundArtist(plan, props).shapes, flat, plan.halfSize, {gl::Blend::Alpha});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Texture.h"
 #include "engine/render/ground/FlatShapes.h"
 #include "engine/render/ground/Scenery.h"
@@ -8,10 +10,11 @@ namespace engine {
 
 /// The picture of a ground from above: grass, roads and bare earth, with the shadows of its scenery in the
 /// alpha. It is painted when first drawn and again when the theme changes, so a frame pays for one layer
-/// only.
+/// only. The shadows' triangles are made for each painting and let go after it, as they are as large as the
+/// scenery that casts them.
 class GroundTexture : public Texture {
  public:
-  GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, FlatShapes shadows);
+  GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, std::function<FlatShapes()> makeShadows);
 
   const gl::Texture& OnDevice() const override;
 
@@ -20,7 +23,7 @@ class GroundTexture : public Texture {
 
   GroundPlan plan;
   std::vector<Scenery::Prop> props;
-  FlatShapes shadows;
+  std::function<FlatShapes()> makeShadows;
   mutable gl::Framebuffer picture;
   mutable int bakedTheme = -1;
 };
