@@ -59,6 +59,9 @@ void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCov
 void SceneLoader::LoadScene(std::string_view sceneToLoad) {
   UpdateMainCamera();
   MakeScreenshot();
+  // Nothing shows the old scene's last picture, and kept while the new scene builds it would stand at the
+  // loading peak beside both scenes' data.
+  renderTexture->Release();
   Scenes::Load(sceneToLoad);
 }
 
