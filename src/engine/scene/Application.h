@@ -108,7 +108,6 @@ class Application {
   bool IsQuitRequested() const { return isQuitRequested; }
   /// Runs the quitting hooks, destroys everything and commits the store.
   void Quit();
-  bool IsQuitting() const { return isQuitting; }
 
  private:
   void RunPhysicsSteps();

@@ -79,13 +79,6 @@ void Scenes::SetActive(std::string_view name) {
 
 std::string Scenes::NameAt(int buildIndex) { return BuildList().at(buildIndex).Text(); }
 
-int Scenes::BuildIndexOf(std::string_view name) {
-  for (int index = 0; index < std::ssize(BuildList()); index++) {
-    if (NameAt(index) == name) return index;
-  }
-  return -1;
-}
-
 void Scenes::RunPendingLoads() {
   // A load that these ask for waits for the next frame.
   for (const PendingLoad& load : std::exchange(state->pending, {})) Carry(load);

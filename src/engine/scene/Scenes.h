@@ -44,8 +44,6 @@ class Scenes {
 
   /// Throws for an index that is not listed.
   static std::string NameAt(int buildIndex);
-  /// -1 for a scene that is not listed.
-  static int BuildIndexOf(std::string_view name);
 
  private:
   friend class Application;
