@@ -38,6 +38,17 @@ class DrawingTest : public EngineTest {
     return picture.At(ToInt(point.x), picture.height - 1 - ToInt(point.y));
   }
 
+  /// Draws that many frames, nudging `mover` about `spot` in each so that it never stands still.
+  void DrawWhileMoving(SceneObject& mover, Vec3 spot, int frames) {
+    for (int i = 0; i < frames; i++) {
+      mover.SetPosition(spot + Vec3(0, 0, 0.001f * static_cast<float>(i % 2)));
+      application->Draw();
+    }
+  }
+
+  /// Clearly darker than the ground in the sun.
+  bool IsShaded(Vec3 spot, float inTheSun) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; }
+
   gl::OffscreenContext context;
   Ref<Camera> camera;
 };
@@ -76,13 +87,8 @@ TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMove
   SceneObject& block = Spawn("{model: block, at: [-5, 0, 0]}");
   SceneObject& runner = Spawn("{model: pillar, at: [2, 0, 4]}");
   // The runner never stands still.
-  const auto runFor = [&](int frames) {
-    for (int i = 0; i < frames; i++) {
-      runner.SetPosition({2, 0, 4 + 0.001f * static_cast<float>(i % 2)});
-      application->Draw();
-    }
-  };
-  const auto isShaded = [&](Vec3 spot) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; };
+  const auto runFor = [&](int frames) { DrawWhileMoving(runner, {2, 0, 4}, frames); };
+  const auto isShaded = [&](Vec3 spot) { return IsShaded(spot, inTheSun); };
 
   runFor(1);
   const int callsWhileAllMove = gl::Device::Current().stats.drawCalls;
@@ -118,13 +124,8 @@ bones: [{name: Arm, at: [7, 0, 4], parts: [{box: [2, 4, 2], at: [0, 2, 0], colou
   const float inTheSun = Brightness(ColorAt(shadowOfBase));
   SceneObject& crane = Spawn("{model: crane, at: [-5, 0, 0]}");
   SceneObject& arm = *crane.Find("Arm");
-  const auto runFor = [&](int frames) {
-    for (int i = 0; i < frames; i++) {
-      arm.SetPosition({2, 0, 4 + 0.001f * static_cast<float>(i % 2)});
-      application->Draw();
-    }
-  };
-  const auto isShaded = [&](Vec3 spot) { return Brightness(ColorAt(spot)) < inTheSun * 0.8f; };
+  const auto runFor = [&](int frames) { DrawWhileMoving(arm, {2, 0, 4}, frames); };
+  const auto isShaded = [&](Vec3 spot) { return IsShaded(spot, inTheSun); };
 
   runFor(1);
   const int trianglesWhileAllMove = gl::Device::Current().stats.triangles;
