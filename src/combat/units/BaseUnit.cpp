@@ -298,6 +298,15 @@ UnitEffectsController& BaseUnit::UnitEffectsController() {
   return *unitEffectsController;
 }
 
-Animator* BaseUnit::Animator() const { return unitDataBehaviour ? unitDataBehaviour->Animator() : nullptr; }
+Animator* BaseUnit::Animator() const {
+  // Asked at each step; the data behaviour's animator is set when it loads and never changes, so it is
+  // looked up through it only until it is found.
+  if (!foundAnimator) {
+    const game::UnitDataBehaviour* data = unitDataBehaviour.Get();
+    if (!data || !data->Animator()) return nullptr;
+    foundAnimator = *data->Animator();
+  }
+  return unitDataBehaviour ? foundAnimator.Get() : nullptr;
+}
 
 }  // namespace game

@@ -197,6 +197,8 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
 
   OrderedMap<CharacterParameterType, CharacterParameterInfo> characterParametersInfos;
   float destroyDelay = DESTROY_DELAY;
+  /// The data behaviour's, once found.
+  mutable Ref<engine::Animator> foundAnimator;
   float currentHealth = 0;
   /// Seconds since the last damage.
   float currentHealDelay = 0;

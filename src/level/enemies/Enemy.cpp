@@ -380,8 +380,9 @@ void Enemy::CheckMovement() {
 
 void Enemy::Move(Vec3 target) {
   if (!isNeedMove) return;
-  const Vec3 direction = Normalized(target + UP * followPointHeightOffset - Position());
-  Vec3 position = Position() + direction * SpeedCoefficient();
+  const Vec3 from = Position();
+  const Vec3 direction = Normalized(target + UP * followPointHeightOffset - from);
+  Vec3 position = from + direction * SpeedCoefficient();
   position.y = Lerp(position.y, target.y + followPointHeightOffset, Time::Delta());
   SetPosition(position);
   SetRotation(Flat(direction), false);
