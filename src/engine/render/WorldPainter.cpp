@@ -92,10 +92,13 @@ void WorldPainter::Paint(const DrawList& list) {
     UploadInstances(allTexels);
   }
   UploadLooseTriangles(list);
+  // The picture is cleared before the shadows are cast rather than after them. A software rasteriser then
+  // keeps the picture's first draw waiting a shorter time for the shadow map to be done.
+  Canvas().Bind();
+  gl::Device::Current().Clear(std::exchange(isCleared, true) ? std::nullopt : std::optional(clearColor));
   PaintShadows(list);
 
   Canvas().Bind();
-  gl::Device::Current().Clear(std::exchange(isCleared, true) ? std::nullopt : std::optional(clearColor));
   BindSharedTextures();
   for (const DrawList::Batch& batch : list.Batches()) PaintBatch(list, batch);
 }
