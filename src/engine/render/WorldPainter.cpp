@@ -100,7 +100,24 @@ void WorldPainter::Paint(const DrawList& list) {
 
   Canvas().Bind();
   BindSharedTextures();
-  for (const DrawList::Batch& batch : list.Batches()) PaintBatch(list, batch);
+  // Opaque things that do not read the shadow map are drawn first. A software rasteriser is still drawing the
+  // shadow map then, and has the first draw that reads it wait until it is done. As each writes its depth and
+  // blends nothing, they may come in any order.
+  const auto isEarly = [](const DrawList::Batch& batch) {
+    const ShaderProgram* program = ShaderProgram::Of(batch.style.material->GetShader(), Form::Model);
+    const gl::DrawState state = StateOf(batch);
+    return batch.mesh && program && !program->ReadsShadowMap() && state.blend == gl::Blend::Off &&
+           state.depth == gl::Depth::TestAndWrite && state.channels == gl::Channels::All;
+  };
+  late.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (isEarly(batch)) {
+      PaintBatch(list, batch);
+    } else {
+      late.push_back(&batch);
+    }
+  }
+  for (const DrawList::Batch* batch : late) PaintBatch(list, *batch);
 }
 
 void WorldPainter::End() {
