@@ -60,10 +60,11 @@ uniform float _Radius;
 uniform float _BlurRadius;
 uniform float _Fill;
 
-// Wraps the mesh "sector" round what is painted, as a clear middle would cost as much as a coloured one.
+// Wraps the mesh "sector" round what is painted, as a clear middle would cost as much as a coloured one. The
+// innermost fifth of the glow by the edge adds less than a level of colour, so it is left clear too.
 vec2 SectorCorner() {
-  const float OVERHANG = 1.01;
-  float inner = _Fill > 0.0 ? 0.0 : max(_Radius - _BlurRadius, 0.0);
+  const float OVERHANG = 1.01, UNSEEN_GLOW = 0.2;
+  float inner = _Fill > 0.0 ? 0.0 : max(_Radius - (1.0 - UNSEEN_GLOW) * _BlurRadius, 0.0);
   float radius = aUv.y > 1.5 ? _Radius * OVERHANG : inner * aUv.y;
   float angle = aUv.x * radians(min(_Angle * OVERHANG, 180.0));
   return vec2(sin(angle), cos(angle)) * radius;

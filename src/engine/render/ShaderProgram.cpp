@@ -63,7 +63,8 @@ ShaderProgram::ShaderProgram(const Shader& shader, Form form)
       time(program.Location("uTime")),
       color(program.Location("_Color")),
       firstTexel(program.Location("uFirstTexel")),
-      stride(program.Location("uStride")) {
+      stride(program.Location("uStride")),
+      readsShadowMap(program.Location("uShadowMap") >= 0) {
   for (const MaterialProperty& property : shader.Defaults()) {
     propertyLocations.push_back(program.Location(property.id.Name().c_str()));
   }

@@ -22,11 +22,13 @@ class ShaderProgram {
   /// The style's texture takes the place of the shader's first.
   void SetStyle(const TriangleStyle& style) const;
   void SetInstances(int firstTexel, int stride) const;
+  bool ReadsShadowMap() const { return readsShadowMap; }
 
  private:
   Form form;
   gl::Program program;
   int viewProjection, sunViewProjection, eye, towardsSun, fog, shadowOffset, time, color, firstTexel, stride;
+  bool readsShadowMap;
   /// In the order of the shader's defaults.
   std::vector<int> propertyLocations;
 };

@@ -92,12 +92,32 @@ void WorldPainter::Paint(const DrawList& list) {
     UploadInstances(allTexels);
   }
   UploadLooseTriangles(list);
+  // The picture is cleared before the shadows are cast rather than after them. A software rasteriser then
+  // keeps the picture's first draw waiting a shorter time for the shadow map to be done.
+  Canvas().Bind();
+  gl::Device::Current().Clear(std::exchange(isCleared, true) ? std::nullopt : std::optional(clearColor));
   PaintShadows(list);
 
   Canvas().Bind();
-  gl::Device::Current().Clear(std::exchange(isCleared, true) ? std::nullopt : std::optional(clearColor));
   BindSharedTextures();
-  for (const DrawList::Batch& batch : list.Batches()) PaintBatch(list, batch);
+  // Opaque things that do not read the shadow map are drawn first. A software rasteriser is still drawing the
+  // shadow map then, and has the first draw that reads it wait until it is done. As each writes its depth and
+  // blends nothing, they may come in any order.
+  const auto isEarly = [](const DrawList::Batch& batch) {
+    const ShaderProgram* program = ShaderProgram::Of(batch.style.material->GetShader(), Form::Model);
+    const gl::DrawState state = StateOf(batch);
+    return batch.mesh && program && !program->ReadsShadowMap() && state.blend == gl::Blend::Off &&
+           state.depth == gl::Depth::TestAndWrite && state.channels == gl::Channels::All;
+  };
+  late.clear();
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (isEarly(batch)) {
+      PaintBatch(list, batch);
+    } else {
+      late.push_back(&batch);
+    }
+  }
+  for (const DrawList::Batch* batch : late) PaintBatch(list, *batch);
 }
 
 void WorldPainter::End() {

@@ -58,6 +58,8 @@ class WorldPainter {
   /// Of each instance, how many of its leading bones the kept map holds, and how many have stood still.
   std::vector<int> keptBones, stoodBones;
   std::vector<ShadowDraw> shadowDraws;
+  /// The batches of the list that are drawn after the opaque ones that do not read the shadow map.
+  std::vector<const DrawList::Batch*> late;
   /// The shadows of still casters, and the keys of those casters, sorted.
   gl::Framebuffer stillShadows;
   std::vector<std::uint64_t> stillKeys;
