@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr int SOLVER_ITERATIONS = 8;
+/// How far ahead, in halves of its own size, the broadphase stretches a moving body's box. A crowd that
+/// walks then leaves its boxes every few steps instead of every step, and each time it leaves one the
+/// broadphase walks its trees for that body.
+constexpr float BROADPHASE_LOOKAHEAD = 0.5f;
 
 Global<std::shared_ptr<PhysicsWorld>> sharedWorld;
 
@@ -98,6 +102,7 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
   gCalculateCombinedRestitutionCallback = &GreaterBounce;
   solver.getPairCache()->setOverlapFilterCallback(&pairFilter);
   solver.setForceUpdateAllAabbs(false);
+  broadphase.setVelocityPrediction(BROADPHASE_LOOKAHEAD);
   solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
 }
 
