@@ -124,7 +124,7 @@ void ColliderProxy::EndStep() {
 void ColliderIndex::Add(ColliderProxy& collider) {
   auto& entries = layers[collider.layer];
   collider.indexSlot = static_cast<int>(entries.size());
-  entries.push_back({{}, &collider});
+  entries.push_back({{}, &collider, collider.isTrigger});
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {

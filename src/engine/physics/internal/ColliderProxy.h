@@ -97,12 +97,45 @@ class ColliderIndex {
       if (entry.extent.Touches(extent)) visit(*entry.collider);
     });
   }
+  /// Each trigger whose last reported extent touches that of some collider on a layer that it meets, as
+  /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
+  template <class Visit>
+  void ForEachTriggerNearAny(const std::array<LayerMask, 32>& meeting, Visit visit) const {
+    std::array<Extent, 32> bounds;
+    for (int layer = 0; layer < std::ssize(layers); layer++) {
+      bounds[layer] = NOTHING;
+      for (const Entry& entry : layers[layer]) Grow(bounds[layer], entry.extent);
+    }
+    for (int layer = 0; layer < std::ssize(layers); layer++) {
+      if (std::ranges::none_of(layers[layer], &Entry::isTrigger)) continue;
+      Extent near = NOTHING;
+      for (std::uint32_t bits = meeting[layer].bits; bits != 0; bits &= bits - 1) {
+        Grow(near, bounds[std::countr_zero(bits)]);
+      }
+      for (const Entry& entry : layers[layer]) {
+        if (entry.isTrigger && entry.extent.Touches(near)) visit(*entry.collider);
+      }
+    }
+  }
 
  private:
   struct Entry {
     Extent extent;
     ColliderProxy* collider;
+    bool isTrigger;
   };
+
+  /// Touches nothing, and grows into whatever it is given.
+  static constexpr Extent NOTHING{Vec3(std::numeric_limits<float>::infinity()),
+                                  Vec3(-std::numeric_limits<float>::infinity())};
+
+  /// An extent that is not finite leaves the bound as it was.
+  static void Grow(Extent& bound, const Extent& extent) {
+    for (int axis = 0; axis < 3; axis++) {
+      bound.min[axis] = std::min(bound.min[axis], extent.min[axis]);
+      bound.max[axis] = std::max(bound.max[axis], extent.max[axis]);
+    }
+  }
 
   template <class Visit>
   void ForEachEntry(LayerMask mask, Visit visit) const {

@@ -42,8 +42,7 @@ void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const
 }
 
 void PairSet::Report() {
-  std::sort(now.begin(), now.end());
-  now.erase(std::unique(now.begin(), now.end()), now.end());
+  SortNow();
 
   ListMissing(before, now);
   for (Pair& pair : changed) {
@@ -59,6 +58,17 @@ void PairSet::Report() {
 
   before.swap(now);
   now.clear();
+}
+
+void PairSet::SortNow() {
+  order.clear();
+  for (std::uint32_t i = 0; i < now.size(); i++) order.emplace_back(now[i].key, i);
+  std::sort(order.begin(), order.end());
+  changed.clear();
+  for (std::size_t i = 0; i < order.size(); i++) {
+    if (i == 0 || order[i].first != order[i - 1].first) changed.push_back(now[order[i].second]);
+  }
+  now.swap(changed);
 }
 
 void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in) {

@@ -40,11 +40,15 @@ class PairSet {
     Touch touch;
   };
 
+  /// Sorts `now` by key, keeping the first added of each pair.
+  void SortNow();
   void ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in);
   static void Announce(Hook hook, const Pair& pair);
 
   Hook began, ended;
   std::vector<Pair> before, now, changed;
+  /// Keys and places in `now`: sorting these moves far less than sorting the pairs.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
 };
 
 }  // namespace engine

@@ -118,9 +118,7 @@ void PhysicsWorld::Step(float seconds) {
   // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
   FindContacts();
   colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.EndStep(); });
-  colliders.ForEach(LayerMask::All(), [this](const ColliderProxy& collider) {
-    if (collider.IsTrigger()) FindOverlapsOf(collider);
-  });
+  colliders.ForEachTriggerNearAny(matrix, [this](const ColliderProxy& trigger) { FindOverlapsOf(trigger); });
   overlaps.Report();
   contacts.Report();
 }
