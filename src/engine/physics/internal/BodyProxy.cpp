@@ -31,6 +31,8 @@ struct BodyProxy::Simulated {
   }
 
   std::vector<ColliderProxy*> solids;
+  /// The least inner radius of the solids: a body that moves less in a step skips nothing.
+  float thinnest = std::numeric_limits<float>::infinity();
   std::optional<btCompoundShape> compound;
   /// Gives a body without solid colliders its inertia. It meets nothing.
   btSphereShape standIn{0.5f};
@@ -102,6 +104,9 @@ void BodyProxy::Build() {
   for (const SceneObject* above = body.Object().Parent(); above; above = above->Parent()) depth++;
   simulated = std::make_unique<Simulated>();
   simulated->solids = std::move(solids);
+  for (const ColliderProxy* solid : simulated->solids) {
+    simulated->thinnest = std::min(simulated->thinnest, solid->Placed().InnerRadius());
+  }
   simulated->centre = body.CentreOfMass() * body.Object().WorldScale();
   simulated->agreedCentre = simulated->CentreOf(ObjectPose());
   BuildSolverBody(BuildShape());
@@ -234,6 +239,7 @@ void BodyProxy::Accelerate(float seconds) {
 void BodyProxy::AdvanceToFirstHit(float seconds) {
   const Vec3 start = -Moved();
   const Vec3 path = FromBullet(simulated->solverBody->getLinearVelocity()) * seconds - start;
+  if (SqrLength(path) <= simulated->thinnest * simulated->thinnest) return;
   std::optional<float> first;
   for (const ColliderProxy* solid : simulated->solids) {
     const Shape& shape = solid->Placed();

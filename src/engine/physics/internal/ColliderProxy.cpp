@@ -124,7 +124,7 @@ void ColliderProxy::EndStep() {
 void ColliderIndex::Add(ColliderProxy& collider) {
   auto& entries = layers[collider.layer];
   collider.indexSlot = static_cast<int>(entries.size());
-  entries.push_back({{}, &collider, collider.isTrigger});
+  entries.push_back({{}, &collider, collider.isTrigger, !collider.body && collider.travel == ZERO});
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {
@@ -135,7 +135,10 @@ void ColliderIndex::Remove(ColliderProxy& collider) {
 }
 
 void ColliderIndex::SetExtent(const ColliderProxy& collider, const Extent& extent) {
-  if (collider.stay != 0) layers[collider.layer][collider.indexSlot].extent = extent;
+  if (collider.stay == 0) return;
+  Entry& entry = layers[collider.layer][collider.indexSlot];
+  entry.extent = extent;
+  entry.isStill = !collider.body && collider.travel == ZERO;
 }
 
 }  // namespace engine

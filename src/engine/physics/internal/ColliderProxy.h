@@ -97,6 +97,14 @@ class ColliderIndex {
       if (entry.extent.Touches(extent)) visit(*entry.collider);
     });
   }
+  /// Each collider that a step may move or that is still sweeping from the last one: the solver moves
+  /// only bodies, so a collider without one stands still in a step unless it has travel to forget.
+  template <class Visit>
+  void ForEachMovable(Visit visit) const {
+    ForEachEntry(LayerMask::All(), [&](const Entry& entry) {
+      if (!entry.isStill) visit(*entry.collider);
+    });
+  }
   /// Each trigger whose last reported extent touches that of some collider on a layer that it meets, as
   /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
   template <class Visit>
@@ -123,6 +131,8 @@ class ColliderIndex {
     Extent extent;
     ColliderProxy* collider;
     bool isTrigger;
+    /// Without a body or travel, as of the last extent reported.
+    bool isStill;
   };
 
   /// Touches nothing, and grows into whatever it is given.

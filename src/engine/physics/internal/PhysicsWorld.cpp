@@ -117,7 +117,7 @@ void PhysicsWorld::Step(float seconds) {
 
   // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
   FindContacts();
-  colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.EndStep(); });
+  colliders.ForEachMovable([](ColliderProxy& collider) { collider.EndStep(); });
   colliders.ForEachTriggerNearAny(matrix, [this](const ColliderProxy& trigger) { FindOverlapsOf(trigger); });
   overlaps.Report();
   contacts.Report();
