@@ -13,6 +13,7 @@ constexpr float SCALE_TOLERANCE = 1e-4f;
 ColliderProxy::ColliderProxy(Collider& collider)
     : world(PhysicsWorld::Shared()),
       collider(collider),
+      sourceIdentity(collider.Identity()),
       object(collider.Object()),
       isTrigger(collider.isTrigger) {
   Link();

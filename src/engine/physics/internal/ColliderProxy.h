@@ -24,6 +24,8 @@ class ColliderProxy {
   }
 
   Collider& Source() const { return collider; }
+  /// The collider's, kept here so that naming it costs no visit to it.
+  Id SourceIdentity() const { return sourceIdentity; }
   BodyProxy* Body() const { return body; }
   int Layer() const { return layer; }
   bool IsTrigger() const { return isTrigger; }
@@ -62,6 +64,7 @@ class ColliderProxy {
 
   std::shared_ptr<PhysicsWorld> world;
   Collider& collider;
+  const Id sourceIdentity;
   const SceneObject& object;
   BodyProxy* body = nullptr;
   const bool isTrigger;

@@ -29,16 +29,18 @@ void Deliver(Hook hook, const Contact& own, const Contact& other) {
 
 }  // namespace
 
+PairSet::Side::Side(const ColliderProxy& proxy)
+    : collider(&proxy.Source()), identity(proxy.SourceIdentity()), stay(proxy.Stay()) {}
+
 bool PairSet::Side::IsPresent() const {
-  const ColliderProxy* proxy = collider ? ColliderProxy::Of(*collider) : nullptr;
+  const ColliderProxy* proxy = identity.IsAlive() ? ColliderProxy::Of(*collider) : nullptr;
   return proxy && proxy->Stay() == stay;
 }
 
 void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const Touch& touch) {
   const std::uint64_t older = std::min(first.Stay(), second.Stay()),
                       newer = std::max(first.Stay(), second.Stay());
-  now.push_back(
-      {older << 32 | newer, {first.Source(), first.Stay()}, {second.Source(), second.Stay()}, touch});
+  now.push_back({older << 32 | newer, Side(first), Side(second), touch});
 }
 
 void PairSet::Report() {

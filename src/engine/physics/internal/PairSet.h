@@ -25,17 +25,20 @@ class PairSet {
   void Report();
 
  private:
+  /// Holds what a `Ref` would, taken from the proxy rather than from the collider itself.
   struct Side {
+    explicit Side(const ColliderProxy& proxy);
     bool IsPresent() const;
 
-    Ref<Collider> collider;
-    std::uint32_t stay = 0;
+    Collider* collider;
+    Id identity;
+    std::uint32_t stay;
   };
   struct Pair {
     bool operator<(const Pair& other) const { return key < other.key; }
     bool operator==(const Pair& other) const { return key == other.key; }
 
-    std::uint64_t key = 0;
+    std::uint64_t key;
     Side first, second;
     Touch touch;
   };
