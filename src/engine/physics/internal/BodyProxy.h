@@ -40,6 +40,9 @@ class BodyProxy {
   void BuildJoints();
   void WriteToSolver(float seconds);
   void ReadFromSolver(float seconds);
+  /// Starts loading the proxy itself, and then what it points to, for a pass over every body.
+  void Prefetch() const { __builtin_prefetch(this); }
+  void PrefetchParts() const;
 
  private:
   struct Simulated;

@@ -50,6 +50,11 @@ class ColliderProxy {
 
   void BeginStep();
   void EndStep();
+  /// Starts loading what a step reads of it first.
+  void Prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+  }
   /// The way it came in this step, if that was far enough to skip something; otherwise zero.
   Vec3 Travel() const { return travel; }
 
@@ -91,7 +96,7 @@ class ColliderIndex {
 
   template <class Visit>
   void ForEach(LayerMask mask, Visit visit) const {
-    ForEachEntry(mask, [&](const Entry& entry) { visit(*entry.collider); });
+    ForEachEntryAhead(mask, [&](const Entry& entry) { visit(*entry.collider); });
   }
   /// By the extents that the colliders last reported.
   template <class Visit>
@@ -104,7 +109,7 @@ class ColliderIndex {
   /// only bodies, so a collider without one stands still in a step unless it has travel to forget.
   template <class Visit>
   void ForEachMovable(Visit visit) const {
-    ForEachEntry(LayerMask::All(), [&](const Entry& entry) {
+    ForEachEntryAhead(LayerMask::All(), [&](const Entry& entry) {
       if (!entry.isStill) visit(*entry.collider);
     });
   }
@@ -147,6 +152,20 @@ class ColliderIndex {
     for (int axis = 0; axis < 3; axis++) {
       bound.min[axis] = std::min(bound.min[axis], extent.min[axis]);
       bound.max[axis] = std::max(bound.max[axis], extent.max[axis]);
+    }
+  }
+
+  /// For passes that visit most colliders: each is asked for from memory a few visits before its turn,
+  /// since the time of such a pass goes mostly to waiting for colliders scattered on the heap.
+  template <class Visit>
+  void ForEachEntryAhead(LayerMask mask, Visit visit) const {
+    constexpr std::size_t AHEAD = 6;
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+      const std::vector<Entry>& entries = layers[std::countr_zero(bits)];
+      for (std::size_t i = 0; i < entries.size(); i++) {
+        if (i + AHEAD < entries.size()) entries[i + AHEAD].collider->Prefetch();
+        visit(entries[i]);
+      }
     }
   }
 

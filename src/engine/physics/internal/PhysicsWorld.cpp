@@ -106,14 +106,24 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
   solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
 }
 
+template <class Visit>
+void PhysicsWorld::ForEachBody(Visit visit) {
+  constexpr std::size_t AHEAD = 8, PARTS_AHEAD = 4;
+  for (std::size_t i = 0; i < bodies.size(); i++) {
+    if (i + AHEAD < bodies.size()) bodies[i + AHEAD]->Prefetch();
+    if (i + PARTS_AHEAD < bodies.size()) bodies[i + PARTS_AHEAD]->PrefetchParts();
+    visit(*bodies[i]);
+  }
+}
+
 void PhysicsWorld::Step(float seconds) {
   colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.BeginStep(); });
   BuildQueuedBodies();
-  for (BodyProxy* body : bodies) body->WriteToSolver(seconds);
+  ForEachBody([seconds](BodyProxy& body) { body.WriteToSolver(seconds); });
   areSleepersDisturbed = false;
   solver.stepSimulation(seconds, 0);
   stepsSolved++;
-  for (BodyProxy* body : bodies) body->ReadFromSolver(seconds);
+  ForEachBody([seconds](BodyProxy& body) { body.ReadFromSolver(seconds); });
 
   // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
   FindContacts();
