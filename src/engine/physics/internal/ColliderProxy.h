@@ -55,6 +55,8 @@ class ColliderProxy {
     __builtin_prefetch(this);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
   }
+  /// Once it has been loaded itself: starts loading its object.
+  void PrefetchObject() const { __builtin_prefetch(&object); }
   /// The way it came in this step, if that was far enough to skip something; otherwise zero.
   Vec3 Travel() const { return travel; }
 
@@ -159,11 +161,12 @@ class ColliderIndex {
   /// since the time of such a pass goes mostly to waiting for colliders scattered on the heap.
   template <class Visit>
   void ForEachEntryAhead(LayerMask mask, Visit visit) const {
-    constexpr std::size_t AHEAD = 6;
+    constexpr std::size_t AHEAD = 6, OBJECT_AHEAD = 3;
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
       const std::vector<Entry>& entries = layers[std::countr_zero(bits)];
       for (std::size_t i = 0; i < entries.size(); i++) {
         if (i + AHEAD < entries.size()) entries[i + AHEAD].collider->Prefetch();
+        if (i + OBJECT_AHEAD < entries.size()) entries[i + OBJECT_AHEAD].collider->PrefetchObject();
         visit(entries[i]);
       }
     }

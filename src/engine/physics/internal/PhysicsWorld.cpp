@@ -108,10 +108,11 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
 
 template <class Visit>
 void PhysicsWorld::ForEachBody(Visit visit) {
-  constexpr std::size_t AHEAD = 8, PARTS_AHEAD = 4;
+  constexpr std::size_t AHEAD = 8, PARTS_AHEAD = 4, OBJECT_AHEAD = 2;
   for (std::size_t i = 0; i < bodies.size(); i++) {
     if (i + AHEAD < bodies.size()) bodies[i + AHEAD]->Prefetch();
     if (i + PARTS_AHEAD < bodies.size()) bodies[i + PARTS_AHEAD]->PrefetchParts();
+    if (i + OBJECT_AHEAD < bodies.size()) bodies[i + OBJECT_AHEAD]->PrefetchObject();
     visit(*bodies[i]);
   }
 }
