@@ -30,17 +30,20 @@ struct BodyProxy::Simulated {
     return {object.position + object.rotation * centre, object.rotation};
   }
 
-  std::vector<ColliderProxy*> solids;
-  std::optional<btCompoundShape> compound;
-  /// Gives a body without solid colliders its inertia. It meets nothing.
-  btSphereShape standIn{0.5f};
-  std::optional<btRigidBody> solverBody;
+  // What every step reads comes first.
   /// From the object's origin to the centre of mass: metres along the object's axes.
   Vec3 centre;
   /// The pose on which the object and the solver last agreed.
   Pose agreedCentre;
   std::optional<std::uint32_t> agreedVersion;
   float stillSeconds = 0;
+  /// The least inner radius of the solids: a body that moves less in a step skips nothing.
+  float thinnest = std::numeric_limits<float>::infinity();
+  std::vector<ColliderProxy*> solids;
+  std::optional<btCompoundShape> compound;
+  /// Gives a body without solid colliders its inertia. It meets nothing.
+  btSphereShape standIn{0.5f};
+  std::optional<btRigidBody> solverBody;
 };
 
 BodyProxy::BodyProxy(RigidBody& body) : world(PhysicsWorld::Shared()), body(body) { Rebuild(); }
@@ -102,6 +105,9 @@ void BodyProxy::Build() {
   for (const SceneObject* above = body.Object().Parent(); above; above = above->Parent()) depth++;
   simulated = std::make_unique<Simulated>();
   simulated->solids = std::move(solids);
+  for (const ColliderProxy* solid : simulated->solids) {
+    simulated->thinnest = std::min(simulated->thinnest, solid->Placed().InnerRadius());
+  }
   simulated->centre = body.CentreOfMass() * body.Object().WorldScale();
   simulated->agreedCentre = simulated->CentreOf(ObjectPose());
   BuildSolverBody(BuildShape());
@@ -173,6 +179,14 @@ void BodyProxy::BuildJoint(const Joint& joint) {
   world->AddJoint(joint.Identity(), std::move(constraint));
 }
 
+void BodyProxy::PrefetchParts() const {
+  __builtin_prefetch(&body);
+  if (!simulated) return;
+  __builtin_prefetch(simulated.get());
+  const auto* solverBody = reinterpret_cast<const char*>(&*simulated->solverBody);
+  for (int line = 0; line < 8; line++) __builtin_prefetch(solverBody + line * 64);
+}
+
 bool BodyProxy::IsAsleep() const { return simulated->solverBody->getActivationState() == ISLAND_SLEEPING; }
 
 /// The solver wakes a sleeper that something runs into. All else that could move it is looked for here.
@@ -234,6 +248,7 @@ void BodyProxy::Accelerate(float seconds) {
 void BodyProxy::AdvanceToFirstHit(float seconds) {
   const Vec3 start = -Moved();
   const Vec3 path = FromBullet(simulated->solverBody->getLinearVelocity()) * seconds - start;
+  if (SqrLength(path) <= simulated->thinnest * simulated->thinnest) return;
   std::optional<float> first;
   for (const ColliderProxy* solid : simulated->solids) {
     const Shape& shape = solid->Placed();

@@ -40,6 +40,11 @@ class BodyProxy {
   void BuildJoints();
   void WriteToSolver(float seconds);
   void ReadFromSolver(float seconds);
+  /// Starts loading the proxy itself, and then what it points to, for a pass over every body.
+  void Prefetch() const { __builtin_prefetch(this); }
+  void PrefetchParts() const;
+  /// Once its parts have been loaded: starts loading its object.
+  void PrefetchObject() const { __builtin_prefetch(&body.Object()); }
 
  private:
   struct Simulated;

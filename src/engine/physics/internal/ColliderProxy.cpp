@@ -13,6 +13,7 @@ constexpr float SCALE_TOLERANCE = 1e-4f;
 ColliderProxy::ColliderProxy(Collider& collider)
     : world(PhysicsWorld::Shared()),
       collider(collider),
+      sourceIdentity(collider.Identity()),
       object(collider.Object()),
       isTrigger(collider.isTrigger) {
   Link();
@@ -124,7 +125,7 @@ void ColliderProxy::EndStep() {
 void ColliderIndex::Add(ColliderProxy& collider) {
   auto& entries = layers[collider.layer];
   collider.indexSlot = static_cast<int>(entries.size());
-  entries.push_back({{}, &collider});
+  entries.push_back({{}, &collider, collider.isTrigger, !collider.body && collider.travel == ZERO});
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {
@@ -135,7 +136,10 @@ void ColliderIndex::Remove(ColliderProxy& collider) {
 }
 
 void ColliderIndex::SetExtent(const ColliderProxy& collider, const Extent& extent) {
-  if (collider.stay != 0) layers[collider.layer][collider.indexSlot].extent = extent;
+  if (collider.stay == 0) return;
+  Entry& entry = layers[collider.layer][collider.indexSlot];
+  entry.extent = extent;
+  entry.isStill = !collider.body && collider.travel == ZERO;
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class ColliderProxy {
   }
 
   Collider& Source() const { return collider; }
+  /// The collider's, kept here so that naming it costs no visit to it.
+  Id SourceIdentity() const { return sourceIdentity; }
   BodyProxy* Body() const { return body; }
   int Layer() const { return layer; }
   bool IsTrigger() const { return isTrigger; }
@@ -48,6 +50,13 @@ class ColliderProxy {
 
   void BeginStep();
   void EndStep();
+  /// Starts loading what a step reads of it first.
+  void Prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+  }
+  /// Once it has been loaded itself: starts loading its object.
+  void PrefetchObject() const { __builtin_prefetch(&object); }
   /// The way it came in this step, if that was far enough to skip something; otherwise zero.
   Vec3 Travel() const { return travel; }
 
@@ -62,6 +71,7 @@ class ColliderProxy {
 
   std::shared_ptr<PhysicsWorld> world;
   Collider& collider;
+  const Id sourceIdentity;
   const SceneObject& object;
   BodyProxy* body = nullptr;
   const bool isTrigger;
@@ -88,7 +98,7 @@ class ColliderIndex {
 
   template <class Visit>
   void ForEach(LayerMask mask, Visit visit) const {
-    ForEachEntry(mask, [&](const Entry& entry) { visit(*entry.collider); });
+    ForEachEntryAhead(mask, [&](const Entry& entry) { visit(*entry.collider); });
   }
   /// By the extents that the colliders last reported.
   template <class Visit>
@@ -97,12 +107,70 @@ class ColliderIndex {
       if (entry.extent.Touches(extent)) visit(*entry.collider);
     });
   }
+  /// Each collider that a step may move or that is still sweeping from the last one: the solver moves
+  /// only bodies, so a collider without one stands still in a step unless it has travel to forget.
+  template <class Visit>
+  void ForEachMovable(Visit visit) const {
+    ForEachEntryAhead(LayerMask::All(), [&](const Entry& entry) {
+      if (!entry.isStill) visit(*entry.collider);
+    });
+  }
+  /// Each trigger whose last reported extent touches that of some collider on a layer that it meets, as
+  /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
+  template <class Visit>
+  void ForEachTriggerNearAny(const std::array<LayerMask, 32>& meeting, Visit visit) const {
+    std::array<Extent, 32> bounds;
+    for (int layer = 0; layer < std::ssize(layers); layer++) {
+      bounds[layer] = NOTHING;
+      for (const Entry& entry : layers[layer]) Grow(bounds[layer], entry.extent);
+    }
+    for (int layer = 0; layer < std::ssize(layers); layer++) {
+      if (std::ranges::none_of(layers[layer], &Entry::isTrigger)) continue;
+      Extent near = NOTHING;
+      for (std::uint32_t bits = meeting[layer].bits; bits != 0; bits &= bits - 1) {
+        Grow(near, bounds[std::countr_zero(bits)]);
+      }
+      for (const Entry& entry : layers[layer]) {
+        if (entry.isTrigger && entry.extent.Touches(near)) visit(*entry.collider);
+      }
+    }
+  }
 
  private:
   struct Entry {
     Extent extent;
     ColliderProxy* collider;
+    bool isTrigger;
+    /// Without a body or travel, as of the last extent reported.
+    bool isStill;
   };
+
+  /// Touches nothing, and grows into whatever it is given.
+  static constexpr Extent NOTHING{Vec3(std::numeric_limits<float>::infinity()),
+                                  Vec3(-std::numeric_limits<float>::infinity())};
+
+  /// An extent that is not finite leaves the bound as it was.
+  static void Grow(Extent& bound, const Extent& extent) {
+    for (int axis = 0; axis < 3; axis++) {
+      bound.min[axis] = std::min(bound.min[axis], extent.min[axis]);
+      bound.max[axis] = std::max(bound.max[axis], extent.max[axis]);
+    }
+  }
+
+  /// For passes that visit most colliders: each is asked for from memory a few visits before its turn,
+  /// since the time of such a pass goes mostly to waiting for colliders scattered on the heap.
+  template <class Visit>
+  void ForEachEntryAhead(LayerMask mask, Visit visit) const {
+    constexpr std::size_t AHEAD = 6, OBJECT_AHEAD = 3;
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+      const std::vector<Entry>& entries = layers[std::countr_zero(bits)];
+      for (std::size_t i = 0; i < entries.size(); i++) {
+        if (i + AHEAD < entries.size()) entries[i + AHEAD].collider->Prefetch();
+        if (i + OBJECT_AHEAD < entries.size()) entries[i + OBJECT_AHEAD].collider->PrefetchObject();
+        visit(entries[i]);
+      }
+    }
+  }
 
   template <class Visit>
   void ForEachEntry(LayerMask mask, Visit visit) const {

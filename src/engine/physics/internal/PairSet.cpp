@@ -29,21 +29,22 @@ void Deliver(Hook hook, const Contact& own, const Contact& other) {
 
 }  // namespace
 
+PairSet::Side::Side(const ColliderProxy& proxy)
+    : collider(&proxy.Source()), identity(proxy.SourceIdentity()), stay(proxy.Stay()) {}
+
 bool PairSet::Side::IsPresent() const {
-  const ColliderProxy* proxy = collider ? ColliderProxy::Of(*collider) : nullptr;
+  const ColliderProxy* proxy = identity.IsAlive() ? ColliderProxy::Of(*collider) : nullptr;
   return proxy && proxy->Stay() == stay;
 }
 
 void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const Touch& touch) {
   const std::uint64_t older = std::min(first.Stay(), second.Stay()),
                       newer = std::max(first.Stay(), second.Stay());
-  now.push_back(
-      {older << 32 | newer, {first.Source(), first.Stay()}, {second.Source(), second.Stay()}, touch});
+  now.push_back({older << 32 | newer, Side(first), Side(second), touch});
 }
 
 void PairSet::Report() {
-  std::sort(now.begin(), now.end());
-  now.erase(std::unique(now.begin(), now.end()), now.end());
+  SortNow();
 
   ListMissing(before, now);
   for (Pair& pair : changed) {
@@ -59,6 +60,17 @@ void PairSet::Report() {
 
   before.swap(now);
   now.clear();
+}
+
+void PairSet::SortNow() {
+  order.clear();
+  for (std::uint32_t i = 0; i < now.size(); i++) order.emplace_back(now[i].key, i);
+  std::sort(order.begin(), order.end());
+  changed.clear();
+  for (std::size_t i = 0; i < order.size(); i++) {
+    if (i == 0 || order[i].first != order[i - 1].first) changed.push_back(now[order[i].second]);
+  }
+  now.swap(changed);
 }
 
 void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in) {

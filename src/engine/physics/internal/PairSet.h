@@ -25,26 +25,33 @@ class PairSet {
   void Report();
 
  private:
+  /// Holds what a `Ref` would, taken from the proxy rather than from the collider itself.
   struct Side {
+    explicit Side(const ColliderProxy& proxy);
     bool IsPresent() const;
 
-    Ref<Collider> collider;
-    std::uint32_t stay = 0;
+    Collider* collider;
+    Id identity;
+    std::uint32_t stay;
   };
   struct Pair {
     bool operator<(const Pair& other) const { return key < other.key; }
     bool operator==(const Pair& other) const { return key == other.key; }
 
-    std::uint64_t key = 0;
+    std::uint64_t key;
     Side first, second;
     Touch touch;
   };
 
+  /// Sorts `now` by key, keeping the first added of each pair.
+  void SortNow();
   void ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in);
   static void Announce(Hook hook, const Pair& pair);
 
   Hook began, ended;
   std::vector<Pair> before, now, changed;
+  /// Keys and places in `now`: sorting these moves far less than sorting the pairs.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
 };
 
 }  // namespace engine

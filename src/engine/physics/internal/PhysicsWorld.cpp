@@ -12,6 +12,10 @@ namespace engine {
 namespace {
 
 constexpr int SOLVER_ITERATIONS = 8;
+/// How far ahead, in halves of its own size, the broadphase stretches a moving body's box. A crowd that
+/// walks then leaves its boxes every few steps instead of every step, and each time it leaves one the
+/// broadphase walks its trees for that body.
+constexpr float BROADPHASE_LOOKAHEAD = 0.5f;
 
 Global<std::shared_ptr<PhysicsWorld>> sharedWorld;
 
@@ -98,24 +102,34 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
   gCalculateCombinedRestitutionCallback = &GreaterBounce;
   solver.getPairCache()->setOverlapFilterCallback(&pairFilter);
   solver.setForceUpdateAllAabbs(false);
+  broadphase.setVelocityPrediction(BROADPHASE_LOOKAHEAD);
   solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachBody(Visit visit) {
+  constexpr std::size_t AHEAD = 8, PARTS_AHEAD = 4, OBJECT_AHEAD = 2;
+  for (std::size_t i = 0; i < bodies.size(); i++) {
+    if (i + AHEAD < bodies.size()) bodies[i + AHEAD]->Prefetch();
+    if (i + PARTS_AHEAD < bodies.size()) bodies[i + PARTS_AHEAD]->PrefetchParts();
+    if (i + OBJECT_AHEAD < bodies.size()) bodies[i + OBJECT_AHEAD]->PrefetchObject();
+    visit(*bodies[i]);
+  }
 }
 
 void PhysicsWorld::Step(float seconds) {
   colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.BeginStep(); });
   BuildQueuedBodies();
-  for (BodyProxy* body : bodies) body->WriteToSolver(seconds);
+  ForEachBody([seconds](BodyProxy& body) { body.WriteToSolver(seconds); });
   areSleepersDisturbed = false;
   solver.stepSimulation(seconds, 0);
   stepsSolved++;
-  for (BodyProxy* body : bodies) body->ReadFromSolver(seconds);
+  ForEachBody([seconds](BodyProxy& body) { body.ReadFromSolver(seconds); });
 
   // Contacts are read first: a collider that finds its scale changed takes its own out of the solver.
   FindContacts();
-  colliders.ForEach(LayerMask::All(), [](ColliderProxy& collider) { collider.EndStep(); });
-  colliders.ForEach(LayerMask::All(), [this](const ColliderProxy& collider) {
-    if (collider.IsTrigger()) FindOverlapsOf(collider);
-  });
+  colliders.ForEachMovable([](ColliderProxy& collider) { collider.EndStep(); });
+  colliders.ForEachTriggerNearAny(matrix, [this](const ColliderProxy& trigger) { FindOverlapsOf(trigger); });
   overlaps.Report();
   contacts.Report();
 }

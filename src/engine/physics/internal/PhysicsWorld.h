@@ -55,6 +55,10 @@ class PhysicsWorld {
     std::unique_ptr<btTypedConstraint> constraint;
   };
 
+  /// Loads each body's proxy well ahead of its turn, and what it points to a little later, since such a
+  /// pass mostly waits for memory. The visit must not add or remove bodies.
+  template <class Visit>
+  void ForEachBody(Visit visit);
   void BuildQueuedBodies();
   void FindContacts();
   void FindOverlapsOf(const ColliderProxy& trigger);
