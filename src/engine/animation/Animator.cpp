@@ -14,14 +14,18 @@ struct Animator::Bone {
   Bone(SceneObject& object, AnimatorKey key)
       : object(object), key(key), rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
 
-  /// A channel that was driven until now is written once more, which brings it to rest.
+  /// A channel that was driven until now is written once more, which brings it to rest. A bone that
+  /// neither the clips in play nor those before them key is not even looked at.
   void Write(const BoneOffset& offset, BoneChannels channels) {
-    if (SceneObject* target = object.Get()) {
-      if (channels.move || driven.move) target->SetLocalPosition(rest.move + rest.turn * offset.move);
-      if (channels.turn || driven.turn) target->SetLocalRotation(rest.turn * offset.turn);
-      if (channels.scale || driven.scale) target->SetLocalScale(rest.scale * offset.scale);
-    }
+    const bool moves = channels.move || driven.move, turns = channels.turn || driven.turn;
+    const bool scales = channels.scale || driven.scale;
     driven = channels;
+    if (!moves && !turns && !scales) return;
+    if (SceneObject* target = object.Get()) {
+      if (moves) target->SetLocalPosition(rest.move + rest.turn * offset.move);
+      if (turns) target->SetLocalRotation(rest.turn * offset.turn);
+      if (scales) target->SetLocalScale(rest.scale * offset.scale);
+    }
   }
 
   Ref<SceneObject> object;
