@@ -231,7 +231,9 @@ void SceneObject::MarkPoseChanged() {
   // Nothing below a stale object can be fresh, since refreshing works from the top down.
   if (isWorldStale && isDrawnStale) return;
   isWorldStale = isDrawnStale = true;
-  for (SceneObject* child : children) child->MarkPoseChanged();
+  for (SceneObject* child : children) {
+    if (!child->isWorldStale || !child->isDrawnStale) child->MarkPoseChanged();
+  }
 }
 
 const Mat4& SceneObject::DrawnMatrix() const {
