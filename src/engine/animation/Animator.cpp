@@ -14,14 +14,18 @@ struct Animator::Bone {
   Bone(SceneObject& object, AnimatorKey key)
       : object(object), key(key), rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
 
-  /// A channel that was driven until now is written once more, which brings it to rest.
+  /// A channel that was driven until now is written once more, which brings it to rest. A bone that
+  /// neither the clips in play nor those before them key is not even looked at.
   void Write(const BoneOffset& offset, BoneChannels channels) {
-    if (SceneObject* target = object.Get()) {
-      if (channels.move || driven.move) target->SetLocalPosition(rest.move + rest.turn * offset.move);
-      if (channels.turn || driven.turn) target->SetLocalRotation(rest.turn * offset.turn);
-      if (channels.scale || driven.scale) target->SetLocalScale(rest.scale * offset.scale);
-    }
+    const bool moves = channels.move || driven.move, turns = channels.turn || driven.turn;
+    const bool scales = channels.scale || driven.scale;
     driven = channels;
+    if (!moves && !turns && !scales) return;
+    if (SceneObject* target = object.Get()) {
+      if (moves) target->SetLocalPosition(rest.move + rest.turn * offset.move);
+      if (turns) target->SetLocalRotation(rest.turn * offset.turn);
+      if (scales) target->SetLocalScale(rest.scale * offset.scale);
+    }
   }
 
   Ref<SceneObject> object;
@@ -43,13 +47,33 @@ struct Animator::Playback {
 };
 
 struct Animator::Layer {
+  /// The track of each bone in one playback's clip, looked up again only when that clip changes.
+  struct Tracks {
+    void Find(const Playback& playback, const std::vector<Bone>& bones) {
+      if (clip == playback.clip && tracks.size() == bones.size()) return;
+      clip = playback.clip;
+      tracks.resize(bones.size());
+      for (std::size_t i = 0; i < bones.size(); i++) tracks[i] = playback.TrackOf(bones[i].key);
+    }
+    void Forget() {
+      clip = nullptr;
+      tracks.clear();
+    }
+
+    const AnimationClip* clip = nullptr;
+    std::vector<const AnimationClip::Track*> tracks;
+  };
+
   void Enter(int state, float seconds) {
     previous = std::exchange(current, Playback{state});
+    std::swap(previousTracks, currentTracks);
+    currentTracks.Forget();
     fadeSeconds = fadeLeft = seconds;
   }
   bool IsFading() const { return fadeLeft > 0; }
 
   Playback current, previous;
+  Tracks currentTracks, previousTracks;
   float fadeSeconds = 0, fadeLeft = 0;
 };
 
@@ -160,6 +184,10 @@ void Animator::Restart() {
 
 void Animator::BindClips() {
   if (!controller) return;
+  for (Layer& layer : layers) {
+    layer.currentTracks.Forget();
+    layer.previousTracks.Forget();
+  }
   for (const AnimatorLayer& layer : controller->Layers()) {
     for (const auto& [name, state] : layer.states) {
       const AnimationClip* clip = ClipFor(state.clip);
@@ -199,8 +227,10 @@ void Animator::Advance(float seconds) {
     layer.fadeLeft = std::max(0.0f, layer.fadeLeft - elapsed);
     Run(layer.current, rules, elapsed, true);
     if (layer.IsFading()) Run(layer.previous, rules, elapsed, false);
+    layer.currentTracks.Find(layer.current, bones);
+    if (layer.IsFading()) layer.previousTracks.Find(layer.previous, bones);
   }
-  for (Bone& bone : bones) Pose(bone);
+  for (std::size_t i = 0; i < bones.size(); i++) Pose(i);
   FireEvents();
 }
 
@@ -280,12 +310,12 @@ void Animator::FireEvents() {
   }
 }
 
-void Animator::Pose(Bone& bone) const {
+void Animator::Pose(std::size_t index) {
   BoneOffset total;
   BoneChannels channels;
   for (const Layer& layer : layers) {
-    const AnimationClip::Track* entering = layer.current.TrackOf(bone.key);
-    const AnimationClip::Track* leaving = layer.IsFading() ? layer.previous.TrackOf(bone.key) : nullptr;
+    const AnimationClip::Track* entering = layer.currentTracks.tracks[index];
+    const AnimationClip::Track* leaving = layer.IsFading() ? layer.previousTracks.tracks[index] : nullptr;
     if (!entering && !leaving) continue;
     BoneOffset offset = SampleInto(channels, entering, layer.current.progress);
     if (layer.IsFading()) {
@@ -294,7 +324,7 @@ void Animator::Pose(Bone& bone) const {
     }
     total = {total.move + offset.move, total.turn * offset.turn, total.scale * offset.scale};
   }
-  bone.Write(total, channels);
+  bones[index].Write(total, channels);
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ class Animator : public Component {
   void Run(Playback& playback, const AnimatorLayer& rules, float seconds, bool withEvents);
   void CollectEvents(const AnimationClip& clip, float from, float to);
   void FireEvents();
-  void Pose(Bone& bone) const;
+  void Pose(std::size_t index);
 
   Ref<AnimatorController> controller;
   Ref<ClipSet> clipSet;

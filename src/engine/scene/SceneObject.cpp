@@ -26,19 +26,27 @@ bool IsUsable(bool isFinite, const SceneObject& object, std::string_view what) {
 
 }  // namespace
 
+// Six cache lines, of which a walk down the tree reads the first and a refresh the first three.
+static_assert(sizeof(SceneObject) <= 384);
+
 template <class T>
-void SceneObject::Before<T>::NoteWrite(const T& current) {
+void SceneObject::NoteWrite(BlendChannel channel, T& before, const T& current) {
   if (!Time::IsInStep()) {
-    step = -1;
-  } else if (step != Time::StepCount()) {
-    step = Time::StepCount();
-    value = current;
+    blendChannels &= ~channel;
+    return;
+  }
+  if (blendStep != Time::StepCount()) {
+    blendStep = Time::StepCount();
+    blendChannels = 0;
+  }
+  if (!(blendChannels & channel)) {
+    blendChannels |= channel;
+    before = current;
   }
 }
 
-template <class T>
-bool SceneObject::Before<T>::IsBlending() const {
-  return step == Time::StepCount();
+bool SceneObject::IsBlending(BlendChannel channel) const {
+  return (blendChannels & channel) && blendStep == Time::StepCount();
 }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
@@ -171,7 +179,7 @@ Component& SceneObject::AddComponent(const ClassInfo& type) {
 
 void SceneObject::SetLocalPosition(Vec3 position) {
   if (position == localPosition || !IsUsable(IsFinite(position), *this, "position")) return;
-  positionBefore.NoteWrite(localPosition);
+  NoteWrite(MOVES, positionBefore, localPosition);
   localPosition = position;
   MarkPoseChanged();
 }
@@ -179,14 +187,14 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 void SceneObject::SetLocalRotation(Quat rotation) {
   const float sqrLength = glm::dot(rotation, rotation);
   if (rotation == localRotation || !IsUsable(std::isfinite(sqrLength), *this, "rotation")) return;
-  rotationBefore.NoteWrite(localRotation);
+  NoteWrite(TURNS, rotationBefore, localRotation);
   localRotation = std::abs(sqrLength - 1) < 1e-5f ? rotation : glm::normalize(rotation);
   MarkPoseChanged();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
   if (scale == localScale || !IsUsable(IsFinite(scale), *this, "scale")) return;
-  scaleBefore.NoteWrite(localScale);
+  NoteWrite(SCALES, scaleBefore, localScale);
   localScale = scale;
   MarkPoseChanged();
 }
@@ -223,7 +231,9 @@ void SceneObject::MarkPoseChanged() {
   // Nothing below a stale object can be fresh, since refreshing works from the top down.
   if (isWorldStale && isDrawnStale) return;
   isWorldStale = isDrawnStale = true;
-  for (SceneObject* child : children) child->MarkPoseChanged();
+  for (SceneObject* child : children) {
+    if (!child->isWorldStale || !child->isDrawnStale) child->MarkPoseChanged();
+  }
 }
 
 const Mat4& SceneObject::DrawnMatrix() const {
@@ -231,16 +241,16 @@ const Mat4& SceneObject::DrawnMatrix() const {
   if (!isDrawnStale && drawnFrame == Time::FrameCount()) return drawnMatrix;
 
   const Mat4* above = parent ? &parent->DrawnMatrix() : nullptr;
-  const bool moves = positionBefore.IsBlending(), turns = rotationBefore.IsBlending();
-  const bool scales = scaleBefore.IsBlending();
+  const bool moves = IsBlending(MOVES), turns = IsBlending(TURNS);
+  const bool scales = IsBlending(SCALES);
   isDrawnBlended = moves || turns || scales || (parent && parent->isDrawnBlended);
   isDrawnStale = false;
   if (!isDrawnBlended) return WorldMatrix();
 
   const float blend = Time::StepBlend();
-  const Mat4 local = ComposeMatrix(moves ? Lerp(positionBefore.value, localPosition, blend) : localPosition,
-                                   turns ? Lerp(rotationBefore.value, localRotation, blend) : localRotation,
-                                   scales ? Lerp(scaleBefore.value, localScale, blend) : localScale);
+  const Mat4 local = ComposeMatrix(moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
+                                   turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,
+                                   scales ? Lerp(scaleBefore, localScale, blend) : localScale);
   drawnMatrix = above ? MultiplyAffine(*above, local) : local;
   // Inside a step the blend is still the last frame's, so the result is not worth keeping.
   drawnFrame = Time::IsInStep() ? -1 : Time::FrameCount();
@@ -248,15 +258,14 @@ const Mat4& SceneObject::DrawnMatrix() const {
 }
 
 Quat SceneObject::DrawnRotation() const {
-  const Quat local = rotationBefore.IsBlending()
-                         ? Lerp(rotationBefore.value, localRotation, Time::StepBlend())
-                         : localRotation;
+  const Quat local =
+      IsBlending(TURNS) ? Lerp(rotationBefore, localRotation, Time::StepBlend()) : localRotation;
   return parent ? parent->DrawnRotation() * local : local;
 }
 
 void SceneObject::SnapDrawnPose() {
-  if (!positionBefore.IsBlending() && !rotationBefore.IsBlending() && !scaleBefore.IsBlending()) return;
-  positionBefore.step = rotationBefore.step = scaleBefore.step = -1;
+  if (!IsBlending(static_cast<BlendChannel>(MOVES | TURNS | SCALES))) return;
+  blendChannels = 0;
   MarkPoseChanged();
 }
 

@@ -189,15 +189,12 @@ class SceneObject final : public Tracked {
   friend class Pool;
   friend class World;
 
-  /// A local value as it was before the physics step that last wrote it.
+  /// The local values that the last physics step wrote, which the drawn pose blends from where they were
+  /// before it. A write in a newer step forgets those of older ones, so the three share one step.
+  enum BlendChannel : std::uint8_t { MOVES = 1, TURNS = 2, SCALES = 4 };
   template <class T>
-  struct Before {
-    void NoteWrite(const T& current);
-    bool IsBlending() const;
-
-    T value;
-    int step = -1;
-  };
+  void NoteWrite(BlendChannel channel, T& before, const T& current);
+  bool IsBlending(BlendChannel channel) const;
 
   void RefreshWorld() const;
   void MarkPoseChanged();
@@ -205,7 +202,8 @@ class SceneObject final : public Tracked {
   void NotifyParentChanged();
   void ReleaseComponents();
 
-  // What a walk down the tree reads comes first, so that it touches one cache line of each object.
+  // Laid out by cache line. The first holds what a walk down the tree reads and what every pose read
+  // checks; the second the local pose and world rotation that a refresh reads; each matrix has its own.
   SceneObject* parent = nullptr;
   std::vector<SceneObject*> children;
   mutable bool isWorldStale = true;
@@ -213,19 +211,21 @@ class SceneObject final : public Tracked {
   mutable bool isDrawnBlended = false;
   bool isActiveSelf = true;
   bool isActive = false;
-  int layer = 0;
+  std::uint8_t blendChannels = 0;
   mutable std::uint32_t poseVersion = 0;
   mutable int drawnFrame = -1;
 
+  int blendStep = -1;
   Vec3 localPosition = ZERO;
   Quat localRotation = NO_ROTATION;
   Vec3 localScale = ONE;
   mutable Quat worldRotation;
-  mutable Mat4 worldMatrix;
+  int layer = 0;
+  alignas(64) mutable Mat4 worldMatrix;
   mutable Mat4 drawnMatrix;
-  Before<Vec3> positionBefore;
-  Before<Quat> rotationBefore;
-  Before<Vec3> scaleBefore;
+  Vec3 positionBefore;
+  Quat rotationBefore;
+  Vec3 scaleBefore;
 
   std::vector<std::unique_ptr<Component>> components;
   bool isTemplate = false;

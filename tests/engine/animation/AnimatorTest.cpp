@@ -143,6 +143,30 @@ TEST_F(AnimatorTest, AClipSetOrAReplacedClipPlaysInTheSameState) {
   EXPECT_LT(WidestSwing(soldier, "LegL"), 1);
 }
 
+TEST_F(AnimatorTest, GoingBackAndForthBetweenClipsMovesOnlyWhatTheClipInPlayKeys) {
+  Animator& animator = Spawn<Animator>(R"(
+children: {A: {}, B: {}}
+animator:
+  layers:
+    - states:
+        MoveA: {clip: {loop: true, bones: {A: {linear: true, move: [[0, 0, 0, 0], [1, 0, 0, 1]]}}}}
+        MoveB: {clip: {loop: true, bones: {B: {linear: true, move: [[0, 0, 0, 0], [1, 0, 0, 1]]}}}}
+)");
+  const SceneObject &a = Bone(animator, "A"), &b = Bone(animator, "B");
+  for (const char* state : {"MoveB", "MoveA"}) {
+    animator.Play(AnimatorKey(state), 0.1f);
+    RunSeconds(0.5f);
+  }
+  animator.Play(AnimatorKey("MoveB"), 0.2f);
+  RunSeconds(0.1f);
+  // Halfway through the fade each bone goes half as far as its clip alone would take it.
+  EXPECT_THAT(a.LocalPosition(), IsNear({0, 0, 0.3f}, 0.03f));
+  EXPECT_THAT(b.LocalPosition(), IsNear({0, 0, 0.05f}, 0.03f));
+  RunSeconds(0.3f);
+  EXPECT_THAT(a.LocalPosition(), IsNear(ZERO));
+  EXPECT_THAT(b.LocalPosition(), IsNear({0, 0, 0.4f}, 0.03f));
+}
+
 TEST_F(AnimatorTest, RejectsAControllerThatCannotWork) {
   for (const char* state : {"{next: [{to: Nowhere}]}", "{next: [{to: A, when: [Unknown]}]}",
                             "{next: [{to: A, when: [Known >= 1]}]}", "{speedParameter: Unknown}",

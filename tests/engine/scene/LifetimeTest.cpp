@@ -280,6 +280,25 @@ TEST_F(Lifetime, WhatMovesInAStepIsDrawnBetweenStepsUntilItIsPlacedInAFrame) {
   EXPECT_THAT(rider.DrawnPosition(), IsNear(UP));
 }
 
+TEST_F(Lifetime, EachPartOfAPoseIsDrawnFromTheLastStepThatWroteIt) {
+  HookProbe& mover = Probe("M");
+  SceneObject& object = mover.Object();
+  mover.ticks = true;
+  At("M.step", [&] { object.SetPosition(RIGHT); });
+  application->RunFrame(0.025f);
+  At("M.step", [&] { object.SetRotation(FromEuler({0, 90, 0})); });
+  application->RunFrame(0.02f);
+  // The move was the step before's, so only the turn is still on its way.
+  EXPECT_THAT(object.DrawnPosition(), IsNear(RIGHT));
+  EXPECT_NEAR(Angle(object.DrawnRotation(), NO_ROTATION), 21.6f, 0.5f);
+  // A write in a frame places what it writes and leaves the rest on its way.
+  object.SetPosition(UP);
+  EXPECT_THAT(object.DrawnPosition(), IsNear(UP));
+  EXPECT_NEAR(Angle(object.DrawnRotation(), NO_ROTATION), 21.6f, 0.5f);
+  object.SnapDrawnPose();
+  EXPECT_NEAR(Angle(object.DrawnRotation(), NO_ROTATION), 90, 0.5f);
+}
+
 Routine Count(int* count, float seconds) {
   while (true) {
     ++*count;
