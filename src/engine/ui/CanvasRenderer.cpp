@@ -150,14 +150,17 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
   CanvasTree::ListElements(canvas, elements);
   for (const UiElement* element : elements) painter.Paint(*element, pixelsPerMetre);
 
+  if (mesh.Batches().empty()) return;
+  // The batches share the canvas's vertices, and each is taken to cover all that the canvas covers.
+  const std::uint32_t firstVertex = list.AddLooseVertices(mesh.Vertices());
   for (const UiMesh::Batch& batch : mesh.Batches()) {
     ReadyTexture& texture = readyTextures[batch.texture];
     texture.texture = batch.texture;
-    list.AddTriangles(mesh.Vertices(), std::span(mesh.Indices()).subspan(batch.firstIndex, batch.indexCount),
-                      {.texture = batch.texture ? &texture : nullptr,
-                       .isAdditive = batch.isAdditive,
-                       .isOnTop = canvas.IsOnTop()},
-                      {position, canvas.SortingOrder().value_or(0)});
+    list.AddLooseTriangles(firstVertex, std::span(mesh.Indices()).subspan(batch.firstIndex, batch.indexCount),
+                           {.texture = batch.texture ? &texture : nullptr,
+                            .isAdditive = batch.isAdditive,
+                            .isOnTop = canvas.IsOnTop()},
+                           {position, canvas.SortingOrder().value_or(0)}, mesh.Covered());
   }
 }
 
