@@ -24,6 +24,14 @@ Layer LayerOf(const DrawList::Batch& what) {
   return shader.IsOpaque() ? OPAQUE_LAYER : shader.surface == Surface::Decal ? DECAL_LAYER : BLENDED_LAYER;
 }
 
+/// How many renderers ahead of the one submitting their objects are fetched, and twice that their own memory.
+constexpr std::size_t FETCH_AHEAD = 4;
+
+/// Asks for the first `lines` cache lines of what lies at `address`, without waiting for them.
+void Prefetch(const void* address, int lines) {
+  for (int line = 0; line < lines; line++) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
+}
+
 /// Bits that sort as the numbers do.
 std::uint32_t SortableBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
 std::uint32_t SortableBits(float value) {
@@ -79,7 +87,13 @@ int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.
 
 void DrawList::Build(const View& newView) {
   Begin(newView);
-  for (const Renderer* renderer : Renderer::All()) {
+  // Renderers and their objects lie all over memory, and each is waited for in turn. Asking for those a few
+  // places ahead meanwhile hides most of that wait: first for the renderer, then for its object.
+  const std::vector<Renderer*>& all = Renderer::All();
+  for (std::size_t i = 0; i < all.size(); i++) {
+    if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 2);
+    if (i + FETCH_AHEAD < all.size()) Prefetch(&all[i + FETCH_AHEAD]->Object(), 3);
+    const Renderer* renderer = all[i];
     if (!view.layers.Contains(renderer->Object().Layer())) continue;
     Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });
   }
