@@ -27,11 +27,6 @@ Layer LayerOf(const DrawList::Batch& what) {
 /// How many renderers ahead of the one submitting their objects are fetched, and twice that their own memory.
 constexpr std::size_t FETCH_AHEAD = 4;
 
-/// Asks for the first `lines` cache lines of what lies at `address`, without waiting for them.
-void Prefetch(const void* address, int lines) {
-  for (int line = 0; line < lines; line++) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
-}
-
 /// Bits that sort as the numbers do.
 std::uint32_t SortableBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
 std::uint32_t SortableBits(float value) {

@@ -14,6 +14,12 @@ namespace gl {
 class Texture;
 }
 
+/// Asks for the first `lines` cache lines of what lies at `address`, without waiting for them. For walks over
+/// objects that lie all over memory, where each would otherwise be waited for in turn.
+inline void Prefetch(const void* address, int lines) {
+  for (int line = 0; line < lines; line++) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
+}
+
 struct MeshInstance {
   Mat4 transform;
   Color tint;
