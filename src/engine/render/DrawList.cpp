@@ -86,8 +86,8 @@ void DrawList::Build(const View& newView) {
   // places ahead meanwhile hides most of that wait: first for the renderer, then for its object.
   const std::vector<Renderer*>& all = Renderer::All();
   for (std::size_t i = 0; i < all.size(); i++) {
-    if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 2);
-    if (i + FETCH_AHEAD < all.size()) Prefetch(&all[i + FETCH_AHEAD]->Object(), 3);
+    if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 4);
+    if (i + FETCH_AHEAD < all.size()) Prefetch(&all[i + FETCH_AHEAD]->Object(), 4);
     const Renderer* renderer = all[i];
     if (!view.layers.Contains(renderer->Object().Layer())) continue;
     Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });
