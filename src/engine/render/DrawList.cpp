@@ -25,7 +25,7 @@ Layer LayerOf(const DrawList::Batch& what) {
 }
 
 /// How many renderers ahead of the one submitting their objects are fetched, and twice that their own memory.
-constexpr std::size_t FETCH_AHEAD = 4;
+constexpr std::size_t FETCH_AHEAD = 8;
 
 /// Bits that sort as the numbers do.
 std::uint32_t SortableBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
