@@ -192,21 +192,45 @@ Global<ParticleMesh> scratch;
 ParticleMesh& ParticleMesh::Scratch() { return *scratch; }
 
 void ParticleMesh::Clear() {
-  vertices.clear();
-  indices.clear();
+  writing.reset();
+  vertices = &ownVertices;
+  indices = &ownIndices;
+  vertices->clear();
+  indices->clear();
+}
+
+void ParticleMesh::BeginIn(DrawList& list) {
+  writing = list.BeginTriangles();
+  vertices = writing->vertices;
+  indices = writing->indices;
 }
 
 void ParticleMesh::AddInWorld(const Emitter& emitter, const Particle& particle, const Mat4& space,
                               const DrawList& list) {
-  Vec3 centre(space * Vec4(PositionOf(emitter, particle), 1));
+  const Vec3 centre(space * Vec4(PositionOf(emitter, particle), 1));
   const float size = SizeOf(emitter, particle) * ScaleOf(space);
+  if (emitter.facing == ParticleFacing::Motion) {
+    const Vec3 along(space * Vec4(particle.direction, 0));
+    AddPlaced(emitter, particle, centre, size, &along, list);
+  } else {
+    AddPlaced(emitter, particle, centre, size, nullptr, list);
+  }
+}
+
+void ParticleMesh::AddInWorld(const Emitter& emitter, const Particle& particle, const DrawList& list) {
+  AddPlaced(emitter, particle, PositionOf(emitter, particle), SizeOf(emitter, particle), &particle.direction,
+            list);
+}
+
+void ParticleMesh::AddPlaced(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
+                             const Vec3* along, const DrawList& list) {
   if (size <= 0 || !list.IsVisible(centre, size * std::max(1.0f, emitter.stretch))) return;
   const View& view = list.GetView();
   const Vec3 toEye = Normalized(view.position - centre);
   centre += toEye * emitter.nearer;
   if (emitter.facing == ParticleFacing::Motion) {
-    const Vec3 along = Normalized(Vec3(space * Vec4(particle.direction, 0)));
-    Add(emitter, particle, centre, Normalized(Cross(toEye, along)), along, size);
+    const Vec3 heading = Normalized(*along);
+    Add(emitter, particle, centre, Normalized(Cross(toEye, heading)), heading, size);
   } else if (emitter.facing == ParticleFacing::Ground) {
     Add(emitter, particle, centre, RIGHT, FORWARD, size);
   } else {
@@ -233,21 +257,25 @@ void ParticleMesh::Add(const Emitter& emitter, const Particle& particle, Vec3 ce
   const Outline& outline = OutlineOf(emitter.look);
   for (std::size_t layer = 0; layer <= emitter.cores.size(); layer++) {
     const Color colour = layer == 0 ? ColourOf(emitter, particle) : emitter.cores[layer - 1];
-    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const auto first = static_cast<std::uint32_t>(vertices->size());
     for (const auto& [position, shade, alpha] : outline.corners) {
       const Color shaded = colour * Color{shade, shade, shade, alpha * opacity};
-      vertices.push_back({centre + across * position.x + along * position.y, {}, gl::ToBytes(shaded)});
+      vertices->push_back({centre + across * position.x + along * position.y, {}, gl::ToBytes(shaded)});
     }
-    for (const std::uint32_t index : outline.indices) indices.push_back(first + index);
+    for (const std::uint32_t index : outline.indices) indices->push_back(first + index);
     across *= CORE_SHARE;
     along *= CORE_SHARE;
   }
 }
 
-void ParticleMesh::SubmitTo(DrawList& list, bool isAdditive, SortKey key) const {
-  if (indices.empty()) return;
+void ParticleMesh::SubmitTo(DrawList& list, bool isAdditive, SortKey key) {
   key.order += isAdditive ? 1 : 2;
-  list.AddTriangles(vertices, indices, {.isAdditive = isAdditive}, key);
+  if (writing) {
+    list.EndTriangles(*writing, {.isAdditive = isAdditive}, key);
+    Clear();
+  } else if (!indices->empty()) {
+    list.AddTriangles(*vertices, *indices, {.isAdditive = isAdditive}, key);
+  }
 }
 
 }  // namespace engine

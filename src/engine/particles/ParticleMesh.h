@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/particles/ParticleEffect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
@@ -15,20 +17,34 @@ class ParticleMesh {
   /// One that keeps its memory, for whoever is drawing now.
   static ParticleMesh& Scratch();
 
+  /// Starts afresh in its own memory.
   void Clear();
+  /// Starts afresh on the end of the list's loose triangles, where `SubmitTo` then lists what was added.
+  void BeginIn(DrawList& list);
   /// `space` carries the particle into the world. One that the list's view cannot see is left out.
   void AddInWorld(const Emitter& emitter, const Particle& particle, const Mat4& space, const DrawList& list);
+  /// For a particle that is in the world already.
+  void AddInWorld(const Emitter& emitter, const Particle& particle, const DrawList& list);
   /// In the plane z = 0, for the interface.
   void AddFlat(const Emitter& emitter, const Particle& particle);
   /// Effects come after other transparent things of the same order, their halos first.
-  void SubmitTo(DrawList& list, bool isAdditive, SortKey key) const;
+  void SubmitTo(DrawList& list, bool isAdditive, SortKey key);
 
-  std::vector<WorldVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  /// Indices count from the first of these, or of the list's vertices while writing into a list.
+  std::vector<WorldVertex>& Vertices() { return *vertices; }
+  std::vector<std::uint32_t>& Indices() { return *indices; }
 
  private:
+  void AddPlaced(const Emitter& emitter, const Particle& particle, Vec3 centre, float size, const Vec3* along,
+                 const DrawList& list);
   /// `right` and `up` are of length 1, and `size` is what the particle has grown to.
   void Add(const Emitter& emitter, const Particle& particle, Vec3 centre, Vec3 right, Vec3 up, float size);
+
+  std::vector<WorldVertex> ownVertices;
+  std::vector<std::uint32_t> ownIndices;
+  std::vector<WorldVertex>* vertices = &ownVertices;
+  std::vector<std::uint32_t>* indices = &ownIndices;
+  std::optional<DrawList::Writing> writing;
 };
 
 }  // namespace engine

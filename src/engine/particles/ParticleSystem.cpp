@@ -211,9 +211,13 @@ void ParticleSystem::Submit(DrawList& list) const {
   const Mat4& pose = Object().DrawnMatrix();
   for (std::size_t i = 0; i < streams.size(); i++) {
     const Emitter& emitter = effect->Emitters()[i];
-    mesh.Clear();
+    mesh.BeginIn(list);
     for (const Particle& particle : streams[i].particles) {
-      mesh.AddInWorld(emitter, particle, emitter.attached ? pose : Mat4(), list);
+      if (emitter.attached) {
+        mesh.AddInWorld(emitter, particle, pose, list);
+      } else {
+        mesh.AddInWorld(emitter, particle, list);
+      }
     }
     mesh.SubmitTo(list, emitter.additive, {Vec3(pose[3]), sortingOrder});
   }

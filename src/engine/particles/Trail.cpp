@@ -61,7 +61,7 @@ void Trail::Extend(Vec3 position) {
 void Trail::Submit(DrawList& list) const {
   if (points.size() < 2) return;
   ParticleMesh& mesh = ParticleMesh::Scratch();
-  mesh.Clear();
+  mesh.BeginIn(list);
   for (std::size_t i = 0; i < points.size(); i++) {
     const Point& point = points[i];
     const bool isFirst = i == 0 || point.isStart;
@@ -71,10 +71,10 @@ void Trail::Submit(DrawList& list) const {
     const float spent = Clamp01(point.age / time);
     const Vec3 side = Normalized(Cross(along, normal)) * (Lerp(width, endWidth, spent) / 2);
     const gl::ColorBytes bytes = gl::ToBytes(colour.WithAlpha(colour.a * alpha * (1 - spent)));
-    const auto at = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(),
-                         {{point.position - side, {}, bytes}, {point.position + side, {}, bytes}});
-    if (!isFirst) mesh.indices.insert(mesh.indices.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
+    std::vector<WorldVertex>& vertices = mesh.Vertices();
+    const auto at = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {{point.position - side, {}, bytes}, {point.position + side, {}, bytes}});
+    if (!isFirst) mesh.Indices().insert(mesh.Indices().end(), {at - 2, at - 1, at, at - 1, at + 1, at});
   }
   // A ground track lies under the effects; a streak sorts among them.
   mesh.SubmitTo(list, false, {points.back().position, flat ? sortingOrder - 2 : sortingOrder});

@@ -45,11 +45,11 @@ void UiParticles::Paint(Painter& painter) const {
     mesh.Clear();
     for (const Particle& particle : system->Streams()[i].particles) mesh.AddFlat(emitter, particle);
     scratchCorners->clear();
-    for (const WorldVertex& vertex : mesh.vertices) {
+    for (const WorldVertex& vertex : mesh.Vertices()) {
       scratchCorners->push_back({Vec2(vertex.position), FromBytes(vertex.color) * tint});
     }
     painter.SetAdditive(emitter.additive);
-    painter.DrawTriangles(*scratchCorners, mesh.indices);
+    painter.DrawTriangles(*scratchCorners, mesh.Indices());
   }
 }
 

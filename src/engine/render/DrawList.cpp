@@ -1,6 +1,6 @@
 #include "engine/render/DrawList.h"
 
-#include <tuple>
+#include <bit>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +22,17 @@ Layer LayerOf(const DrawList::Batch& what) {
   if (what.style.isOnTop) return TOP_LAYER;
   const Shader& shader = what.style.material->GetShader();
   return shader.IsOpaque() ? OPAQUE_LAYER : shader.surface == Surface::Decal ? DECAL_LAYER : BLENDED_LAYER;
+}
+
+/// How many renderers ahead of the one submitting their objects are fetched, and twice that their own memory.
+constexpr std::size_t FETCH_AHEAD = 8;
+
+/// Bits that sort as the numbers do.
+std::uint32_t SortableBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
+std::uint32_t SortableBits(float value) {
+  // Adding zero makes -0 the same as 0, as a comparison of the numbers takes them.
+  const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
+  return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
 }
 
 bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -60,7 +71,7 @@ Footprint Footprint::Of(std::span<const WorldVertex> vertices, const Mat4& proje
     // Behind the eye a point has no place on the screen.
     if (!(clip.w > 1e-4f)) return Everywhere();
     const Vec2 point = Vec2(clip) / clip.w;
-    if (!IsFinite(Vec3(point, 0))) return Everywhere();
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return Everywhere();
     footprint.min = glm::min(footprint.min, point);
     footprint.max = glm::max(footprint.max, point);
   }
@@ -71,7 +82,13 @@ int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.
 
 void DrawList::Build(const View& newView) {
   Begin(newView);
-  for (const Renderer* renderer : Renderer::All()) {
+  // Renderers and their objects lie all over memory, and each is waited for in turn. Asking for those a few
+  // places ahead meanwhile hides most of that wait: first for the renderer, then for its object.
+  const std::vector<Renderer*>& all = Renderer::All();
+  for (std::size_t i = 0; i < all.size(); i++) {
+    if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 4);
+    if (i + FETCH_AHEAD < all.size()) Prefetch(&all[i + FETCH_AHEAD]->Object(), 4);
+    const Renderer* renderer = all[i];
     if (!view.layers.Contains(renderer->Object().Layer())) continue;
     Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });
   }
@@ -158,21 +175,60 @@ void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<con
   if (!what.style.material) what.style.material = &Material::ForSprites();
   if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
 
+  const std::uint32_t firstVertex = AddLooseVertices(vertices);
+  for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
+  ListLoose(what, key, nullptr, vertices);
+}
+
+std::uint32_t DrawList::AddLooseVertices(std::span<const WorldVertex> vertices) {
   const auto firstVertex = static_cast<std::uint32_t>(looseVertices.size());
   looseVertices.insert(looseVertices.end(), vertices.begin(), vertices.end());
+  return firstVertex;
+}
+
+void DrawList::AddLooseTriangles(std::uint32_t firstVertex, std::span<const std::uint32_t> indices,
+                                 const TriangleStyle& style, SortKey key, const Footprint& covered) {
+  Batch what{.style = style,
+             .first = static_cast<int>(stagedIndices.size()),
+             .count = static_cast<int>(indices.size())};
+  if (!what.style.material) what.style.material = &Material::ForSprites();
+  if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
+
   for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
+  ListLoose(what, key, &covered, {});
+}
+
+DrawList::Writing DrawList::BeginTriangles() {
+  return {&looseVertices, &stagedIndices, static_cast<std::uint32_t>(looseVertices.size()),
+          stagedIndices.size()};
+}
+
+void DrawList::EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key) {
+  Batch what{.style = style,
+             .first = static_cast<int>(writing.firstIndex),
+             .count = static_cast<int>(stagedIndices.size() - writing.firstIndex)};
+  if (!what.style.material) what.style.material = &Material::ForSprites();
+  if (what.count == 0 || what.style.material->GetShader().surface == Surface::Hidden) {
+    looseVertices.resize(writing.firstVertex);
+    stagedIndices.resize(writing.firstIndex);
+    return;
+  }
+  ListLoose(what, key, nullptr, std::span(looseVertices).subspan(writing.firstVertex));
+}
+
+void DrawList::ListLoose(Batch what, SortKey key, const Footprint* covered,
+                         std::span<const WorldVertex> vertices) {
   Item& item = items.emplace_back(MakeItem(what, key));
   // Only depth decides between what is opaque or writes depth, so their order is free already.
   const Shader& shader = what.style.material->GetShader();
   if (!shader.IsOpaque() && shader.surface != Surface::Glass) {
     item.mayGoEarlier = true;
-    item.footprint = Footprint::Of(vertices, view.viewProjection);
+    item.footprint = covered ? *covered : Footprint::Of(vertices, view.viewProjection);
   }
 }
 
 DrawList::Item DrawList::MakeItem(const Batch& what, SortKey key) const {
   Item item{what, LayerOf(what), key.order};
-  item.sequence = static_cast<int>(items.size() + shadowItems.size());
   if (item.layer == OPAQUE_LAYER) {
     item.materialSerial = what.style.material->Identity().serial;
     item.meshSerial = what.mesh ? what.mesh->Identity().serial : 0;
@@ -199,12 +255,23 @@ void DrawList::Finish() {
 }
 
 void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
-  const auto turnOf = [](const Item& item) {
-    const int submesh = item.layer == OPAQUE_LAYER ? item.what.submesh : 0;
-    return std::tuple(item.layer, item.order, item.nearness, item.materialSerial, item.meshSerial, submesh,
-                      item.sequence);
-  };
-  std::sort(from.begin(), from.end(), [&](const Item& a, const Item& b) { return turnOf(a) < turnOf(b); });
+  // Far to near among what is transparent; like meshes together among the rest; else in the order given.
+  turns.clear();
+  for (std::size_t i = 0; i < from.size(); i++) {
+    const Item& item = from[i];
+    Turn& turn = turns.emplace_back(
+        Turn{std::uint64_t{static_cast<std::uint32_t>(item.layer)} << 32 | SortableBits(item.order), 0, i});
+    if (item.layer == OPAQUE_LAYER) {
+      turn.middle = std::uint64_t{item.materialSerial} << 32 | item.meshSerial;
+      turn.low |= std::uint64_t{static_cast<std::uint32_t>(item.what.submesh)} << 32;
+    } else {
+      turn.middle = std::uint64_t{SortableBits(item.nearness)} << 32;
+    }
+  }
+  std::sort(turns.begin(), turns.end());
+  sortedItems.clear();
+  for (const Turn& turn : turns) sortedItems.push_back(from[turn.low & 0xFFFF'FFFF]);
+  from.swap(sortedItems);
 
   // Each item joins the last call if it can, or an earlier one that nothing in between overlaps.
   into.clear();

@@ -14,6 +14,12 @@ namespace gl {
 class Texture;
 }
 
+/// Asks for the first `lines` cache lines of what lies at `address`, without waiting for them. For walks over
+/// objects that lie all over memory, where each would otherwise be waited for in turn.
+inline void Prefetch(const void* address, int lines) {
+  for (int line = 0; line < lines; line++) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
+}
+
 struct MeshInstance {
   Mat4 transform;
   Color tint;
@@ -124,6 +130,24 @@ class DrawList {
   /// `indices` count from the first of these vertices.
   void AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
                     const TriangleStyle& style, SortKey key);
+  /// Copies vertices that several runs of triangles share, and gives the number of the first.
+  std::uint32_t AddLooseVertices(std::span<const WorldVertex> vertices);
+  /// Triangles of vertices added already: `indices` count from `firstVertex`. `covered` is where all of
+  /// those vertices fall under the view's projection, as `Footprint::Of` finds it.
+  void AddLooseTriangles(std::uint32_t firstVertex, std::span<const std::uint32_t> indices,
+                         const TriangleStyle& style, SortKey key, const Footprint& covered);
+
+  /// Loose triangles written in place: vertices go on the end of `vertices`, and their indices, which
+  /// count from the first vertex of the list and not of the run, on the end of `indices`.
+  struct Writing {
+    std::vector<WorldVertex>* vertices;
+    std::vector<std::uint32_t>* indices;
+    std::uint32_t firstVertex;
+    std::size_t firstIndex;
+  };
+  Writing BeginTriangles();
+  /// Lists what was written since `writing` began, or drops it if it is not to be drawn.
+  void EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key);
 
   // ---- For drawing
 
@@ -148,7 +172,6 @@ class DrawList {
     /// Distance for what is transparent; for the rest, what brings like meshes together.
     float nearness;
     std::uint32_t materialSerial, meshSerial;
-    int sequence;
     /// Loose triangles that cover none of what lies between may be drawn before it, to share a call.
     bool mayGoEarlier = false;
     Footprint footprint = Footprint::Everywhere();
@@ -159,7 +182,15 @@ class DrawList {
     int firstItem, lastItem;
   };
 
+  /// Where an item comes in the sort, as three words compared in turn. The last one ends with its place in
+  /// the list, so that no two are alike.
+  struct Turn {
+    std::uint64_t high, middle, low;
+    auto operator<=>(const Turn&) const = default;
+  };
+
   Item MakeItem(const Batch& what, SortKey key) const;
+  void ListLoose(Batch what, SortKey key, const Footprint* covered, std::span<const WorldVertex> vertices);
   void AimSun();
   void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
@@ -173,7 +204,8 @@ class DrawList {
   Vec3 sunCentre, sunSize;
   Quat sunRotation;
   float shadowSpan = 0;
-  std::vector<Item> items, shadowItems;
+  std::vector<Item> items, shadowItems, sortedItems;
+  std::vector<Turn> turns;
   std::vector<Vec4> stagedData, instanceData;
   std::vector<std::uint32_t> stagedIndices, looseIndices;
   std::vector<WorldVertex> looseVertices;

@@ -72,6 +72,10 @@ void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
   // The root is posed even for a mesh without bones.
   matrices.resize(std::max<std::size_t>(skeleton.size(), 1));
+  // Asking for every bone first lets them arrive together instead of one after another.
+  for (std::size_t i = 1; i < skeleton.size(); i++) {
+    if (const SceneObject* bone = bones[i].Get()) Prefetch(bone, 4);
+  }
   matrices[0] = Object().DrawnMatrix();
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     const MeshBone& rest = skeleton[i];

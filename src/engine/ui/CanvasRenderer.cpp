@@ -148,16 +148,28 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
 
   mesh.Clear(list.GetView().viewProjection);
   CanvasTree::ListElements(canvas, elements);
-  for (const UiElement* element : elements) painter.Paint(*element, pixelsPerMetre);
+  // Each element's object and graphic lie elsewhere in memory: they are asked for a few elements ahead.
+  constexpr std::size_t FETCH_AHEAD = 3;
+  for (std::size_t i = 0; i < elements.size(); i++) {
+    if (i + FETCH_AHEAD < elements.size()) {
+      const UiElement& next = *elements[i + FETCH_AHEAD];
+      Prefetch(next.object, 4);
+      for (const Graphic* graphic : next.graphics) Prefetch(graphic, 2);
+    }
+    painter.Paint(*elements[i], pixelsPerMetre);
+  }
 
+  if (mesh.Batches().empty()) return;
+  // The batches share the canvas's vertices, and each is taken to cover all that the canvas covers.
+  const std::uint32_t firstVertex = list.AddLooseVertices(mesh.Vertices());
   for (const UiMesh::Batch& batch : mesh.Batches()) {
     ReadyTexture& texture = readyTextures[batch.texture];
     texture.texture = batch.texture;
-    list.AddTriangles(mesh.Vertices(), std::span(mesh.Indices()).subspan(batch.firstIndex, batch.indexCount),
-                      {.texture = batch.texture ? &texture : nullptr,
-                       .isAdditive = batch.isAdditive,
-                       .isOnTop = canvas.IsOnTop()},
-                      {position, canvas.SortingOrder().value_or(0)});
+    list.AddLooseTriangles(firstVertex, std::span(mesh.Indices()).subspan(batch.firstIndex, batch.indexCount),
+                           {.texture = batch.texture ? &texture : nullptr,
+                            .isAdditive = batch.isAdditive,
+                            .isOnTop = canvas.IsOnTop()},
+                           {position, canvas.SortingOrder().value_or(0)}, mesh.Covered());
   }
 }
 

@@ -57,7 +57,8 @@ class Polygon {
 void UiMesh::Clear(const Mat4& newProjection) {
   projection = newProjection;
   vertices.clear();
-  runs.clear();
+  runCount = 0;
+  covered = {};
   packing.isCurrent = false;
   KeepMasks(0);
 }
@@ -139,6 +140,7 @@ void UiMesh::Append(std::span<const Corner> polygon) {
     run.indices.insert(run.indices.end(), {first, first + i - 1, first + i});
   run.footprint.Include(footprint);
   run.pieces.push_back(footprint);
+  covered.Include(footprint);
   packing.isCurrent = false;
 }
 
@@ -150,18 +152,24 @@ UiMesh::Run& UiMesh::RunFor(const Footprint& footprint) {
     return run.footprint.Overlaps(footprint) &&
            std::ranges::any_of(run.pieces, [&](const Footprint& piece) { return piece.Overlaps(footprint); });
   };
-  for (std::size_t i = runs.size(); i-- > 0 && i + LOOKBACK >= runs.size();) {
+  for (std::size_t i = runCount; i-- > 0 && i + LOOKBACK >= runCount;) {
     if (isLike(runs[i])) return runs[i];
     if (covers(runs[i])) break;
   }
-  return runs.emplace_back(Run{.style = style});
+  if (runCount == runs.size()) runs.emplace_back();
+  Run& run = runs[runCount++];
+  run.style = style;
+  run.footprint = {};
+  run.indices.clear();
+  run.pieces.clear();
+  return run;
 }
 
 const UiMesh::Packing& UiMesh::Packed() const {
   if (packing.isCurrent) return packing;
   packing.indices.clear();
   packing.batches.clear();
-  for (const Run& run : runs) {
+  for (const Run& run : std::span(runs).first(runCount)) {
     Batch& batch = packing.batches.emplace_back(run.style);
     batch.firstIndex = static_cast<int>(packing.indices.size());
     batch.indexCount = static_cast<int>(run.indices.size());

@@ -36,10 +36,14 @@ class UiMesh {
 
   void Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive);
 
-  const gl::Texture* LastTexture() const { return runs.empty() ? nullptr : runs.back().style.texture; }
+  const gl::Texture* LastTexture() const {
+    return runCount == 0 ? nullptr : runs[runCount - 1].style.texture;
+  }
   const std::vector<WorldVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return Packed().indices; }
   const std::vector<Batch>& Batches() const { return Packed().batches; }
+  /// Where all the vertices fall under the projection, as `Footprint::Of` would find it.
+  const Footprint& Covered() const { return covered; }
 
  private:
   /// Polygons of one style that will be drawn together, each with what it covers.
@@ -69,7 +73,10 @@ class UiMesh {
   const Packing& Packed() const;
 
   std::vector<WorldVertex> vertices;
+  /// The first `runCount` are in use; the rest keep their memory for the next frame.
   std::vector<Run> runs;
+  std::size_t runCount = 0;
+  Footprint covered;
   mutable Packing packing;
   Mat4 projection{1};
   std::vector<MaskShape> masks;

@@ -154,6 +154,51 @@ TEST_F(DrawListTest, LooseTrianglesJoinAnEarlierCallOnlyOverWhatTheyDoNotCover) 
   }
 }
 
+TEST_F(DrawListTest, TransparentThingsComeByOrderThenFarToNearThenAsGiven) {
+  // Squares over one another, each with a texture of its own so that none shares a call. One at the eye and
+  // one of no known place are both at distance 0, and keep the order they came in.
+  struct Square {
+    Vec3 point;
+    int order;
+    bool isWritten;
+  };
+  const Square squares[] = {
+      {{0, 0, 5}, 0, false}, {{0, 0, 1}, 0, true},       {{0, 0, 9}, 1, false},  {{0, 0, 1}, -1, true},
+      {{0, 0, 1}, 0, false}, {Vec3(INFINITY), 0, false}, {{0, 0, -10}, 0, true}, {{0, 0, 30}, -40, false},
+  };
+  const std::vector<int> drawn = {7, 3, 0, 1, 4, 5, 6, 2};
+  const NoTexture textures[std::size(squares)];
+  constexpr std::uint32_t TRIANGLES[] = {0, 1, 2, 0, 2, 3};
+  const WorldVertex square[] = {{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}, {{0, 1, 0}}};
+
+  DrawList list;
+  list.Begin(View::Perspective({0, 0, -10}, NO_ROTATION, Vec2(1), 1, 100));
+  for (std::size_t i = 0; i < std::size(squares); i++) {
+    const TriangleStyle style{.texture = &textures[i]};
+    const SortKey key{squares[i].point, squares[i].order};
+    if (!squares[i].isWritten) {
+      list.AddTriangles(square, TRIANGLES, style, key);
+      continue;
+    }
+    // Written in place, after a run that comes to nothing and so leaves no vertex behind.
+    const std::size_t vertices = list.LooseVertices().size();
+    list.EndTriangles(list.BeginTriangles(), style, key);
+    EXPECT_EQ(list.LooseVertices().size(), vertices);
+    const DrawList::Writing writing = list.BeginTriangles();
+    writing.vertices->insert(writing.vertices->end(), std::begin(square), std::end(square));
+    for (const std::uint32_t index : TRIANGLES) writing.indices->push_back(writing.firstVertex + index);
+    list.EndTriangles(writing, style, key);
+  }
+  list.Finish();
+
+  std::vector<int> order;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    EXPECT_EQ(batch.count, 6);
+    order.push_back(static_cast<int>(list.LooseIndices()[batch.first] / 4));
+  }
+  EXPECT_EQ(order, drawn);
+}
+
 TEST_F(DrawListTest, SceneryKeepsOffRoadsAndClearingsAndTreesOutOfTheField) {
   GroundPlan plan{.halfField = {8, 8}, .halfSize = {25, 25}, .roads = {{{}, 4}}, .clearings = {{{12, 0}, 3}}};
   for (int step = -100; step <= 100; step++) plan.roads[0].line.emplace_back(0, step / 4.0f);

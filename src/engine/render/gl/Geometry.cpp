@@ -14,13 +14,6 @@ const void* AsPointer(std::size_t offset) {
 
 }  // namespace
 
-ColorBytes ToBytes(Color color) {
-  const auto toByte = [](float value) {
-    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
-  };
-  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-}
-
 Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
     : layout(Handle::Kind::VertexArray),
       vertexBuffer(Handle::Kind::Buffer),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -11,7 +12,12 @@ namespace engine::gl {
 
 /// A colour as vertices carry it.
 using ColorBytes = std::array<std::uint8_t, 4>;
-ColorBytes ToBytes(Color color);
+inline ColorBytes ToBytes(Color color) {
+  const auto toByte = [](float value) {
+    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
 
 /// One input of a vertex shader. Its `layout(location)` is its place in the list.
 struct Attribute {
