@@ -81,6 +81,18 @@ void Device::Present(PixelRect area, Color bars) {
 
 void Device::Finish() { glFinish(); }
 
+void Device::Settle() {
+  // More than the software driver keeps.
+  constexpr int DRAWS = 12;
+  const KeepTarget keep;
+  const Framebuffer pixel(1, 1, Framebuffer::Kind::Color);
+  for (int i = 0; i < DRAWS; i++) {
+    pixel.Bind();
+    Clear(CLEAR);
+    Finish();
+  }
+}
+
 void Device::SetState(const DrawState& wanted) {
   if (state == wanted) return;
   state = wanted;

@@ -71,6 +71,9 @@ class Device {
   void Present(PixelRect area, Color bars = BLACK);
   /// Waits until all that was asked for is drawn.
   void Finish();
+  /// Finishes a few small draws in turn. A software driver keeps what a draw used until it has drawn
+  /// several more, so this hands back at once what was let go since.
+  void Settle();
 
   void SetState(const DrawState& wanted);
   /// Of the whole bound framebuffer. Without a colour, only depth is cleared.
