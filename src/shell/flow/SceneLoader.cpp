@@ -3,10 +3,20 @@
 #include "combat/camera/CameraController.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 #include "foundation/input/TouchManager.h"
 #include "shell/flow/MapTransitionWindow.h"
 
 namespace game {
+
+namespace {
+
+/// Lets the driver hand back at once what the old scene drew with.
+void Settle() {
+  if (gl::Device::Exists()) gl::Device::Current().Settle();
+}
+
+}  // namespace
 
 STEELHOLD_REGISTER(SceneLoader)
 
@@ -52,7 +62,10 @@ void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCov
   info->onShowed.Subscribe(std::move(whenCovered));
   // The last picture of the old scene is only wanted while the cover is up; at the screen's size it is
   // 13 MB on a large phone.
-  info->onHided.Subscribe(this, [this] { renderTexture->Release(); });
+  info->onHided.Subscribe(this, [this] {
+    renderTexture->Release();
+    Settle();
+  });
   currentTransitionWindow->Show(std::move(info));
 }
 
@@ -62,6 +75,7 @@ void SceneLoader::LoadScene(std::string_view sceneToLoad) {
   // Nothing shows the old scene's last picture, and kept while the new scene builds it would stand at the
   // loading peak beside both scenes' data.
   renderTexture->Release();
+  Settle();
   Scenes::Load(sceneToLoad);
 }
 
