@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <bit>
+#include <optional>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +34,15 @@ std::uint32_t SortableBits(float value) {
   // Adding zero makes -0 the same as 0, as a comparison of the numbers takes them.
   const auto bits = std::bit_cast<std::uint32_t>(value + 0.0f);
   return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+/// Loose triangles drawn as the style says, with sprites' material when it names none; nothing when there
+/// are none or they are hidden.
+std::optional<DrawList::Batch> LooseBatch(const TriangleStyle& style, std::size_t first, std::size_t count) {
+  DrawList::Batch what{.style = style, .first = static_cast<int>(first), .count = static_cast<int>(count)};
+  if (!what.style.material) what.style.material = &Material::ForSprites();
+  if (count == 0 || what.style.material->GetShader().surface == Surface::Hidden) return std::nullopt;
+  return what;
 }
 
 bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
@@ -169,15 +179,12 @@ void DrawList::AddPosedMesh(const PosedMesh& posed) {
 
 void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
                             const TriangleStyle& style, SortKey key) {
-  Batch what{.style = style,
-             .first = static_cast<int>(stagedIndices.size()),
-             .count = static_cast<int>(indices.size())};
-  if (!what.style.material) what.style.material = &Material::ForSprites();
-  if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
+  const std::optional<Batch> what = LooseBatch(style, stagedIndices.size(), indices.size());
+  if (!what) return;
 
   const std::uint32_t firstVertex = AddLooseVertices(vertices);
   for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
-  ListLoose(what, key, nullptr, vertices);
+  ListLoose(*what, key, nullptr, vertices);
 }
 
 std::uint32_t DrawList::AddLooseVertices(std::span<const WorldVertex> vertices) {
@@ -188,14 +195,11 @@ std::uint32_t DrawList::AddLooseVertices(std::span<const WorldVertex> vertices) 
 
 void DrawList::AddLooseTriangles(std::uint32_t firstVertex, std::span<const std::uint32_t> indices,
                                  const TriangleStyle& style, SortKey key, const Footprint& covered) {
-  Batch what{.style = style,
-             .first = static_cast<int>(stagedIndices.size()),
-             .count = static_cast<int>(indices.size())};
-  if (!what.style.material) what.style.material = &Material::ForSprites();
-  if (indices.empty() || what.style.material->GetShader().surface == Surface::Hidden) return;
+  const std::optional<Batch> what = LooseBatch(style, stagedIndices.size(), indices.size());
+  if (!what) return;
 
   for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
-  ListLoose(what, key, &covered, {});
+  ListLoose(*what, key, &covered, {});
 }
 
 DrawList::Writing DrawList::BeginTriangles() {
@@ -204,16 +208,14 @@ DrawList::Writing DrawList::BeginTriangles() {
 }
 
 void DrawList::EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key) {
-  Batch what{.style = style,
-             .first = static_cast<int>(writing.firstIndex),
-             .count = static_cast<int>(stagedIndices.size() - writing.firstIndex)};
-  if (!what.style.material) what.style.material = &Material::ForSprites();
-  if (what.count == 0 || what.style.material->GetShader().surface == Surface::Hidden) {
+  const std::optional<Batch> what =
+      LooseBatch(style, writing.firstIndex, stagedIndices.size() - writing.firstIndex);
+  if (!what) {
     looseVertices.resize(writing.firstVertex);
     stagedIndices.resize(writing.firstIndex);
     return;
   }
-  ListLoose(what, key, nullptr, std::span(looseVertices).subspan(writing.firstVertex));
+  ListLoose(*what, key, nullptr, std::span(looseVertices).subspan(writing.firstVertex));
 }
 
 void DrawList::ListLoose(Batch what, SortKey key, const Footprint* covered,
