@@ -167,6 +167,22 @@ TEST_F(DrawingTest, ASectorCoversOnlyItsAngleAndItsRadii) {
   }
 }
 
+TEST_F(DrawingTest, AModelHidesTheGroundAndADecalUnderItAndWhatIsBlendedInFrontOfItStillShows) {
+  Spawn("components: {Ground: {}}");
+  Spawn(
+      "{model: sector, scale: 20, material: {shader: sector, color: '#ff00ff', floats: {_Angle: 180, _Fill: "
+      "1}}}");
+  Spawn("model: pillar");
+  EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
+  const Color decal = ColorAt({5, 0, 0});
+  EXPECT_GT(decal.b, decal.g + 0.3f);
+
+  Spawn("{model: quad, at: [0, 2, -1.5], scale: 3, material: {shader: transparent, color: '#0000ff80'}}");
+  const Color tinted = ColorAt({0, 2, -1});
+  EXPECT_GT(tinted.b, 0.3f);
+  EXPECT_GT(tinted.r, 0.3f);
+}
+
 TEST_F(DrawingTest, ARimFlashLightsOneInstanceOnly) {
   Spawn<MeshRenderer>("{model: pillar, at: [-3, 0, 0]}").SetRim(WHITE, 1);
   Spawn("{model: pillar, at: [3, 0, 0]}");

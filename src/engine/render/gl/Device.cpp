@@ -81,6 +81,8 @@ void Device::Present(PixelRect area, Color bars) {
 
 void Device::Finish() { glFinish(); }
 
+void Device::Flush() { glFlush(); }
+
 void Device::Settle() {
   // More than the software driver keeps.
   constexpr int DRAWS = 12;

@@ -71,6 +71,8 @@ class Device {
   void Present(PixelRect area, Color bars = BLACK);
   /// Waits until all that was asked for is drawn.
   void Finish();
+  /// Has the driver start on all that was asked for, without waiting for it.
+  void Flush();
   /// Finishes a few small draws in turn. A software driver keeps what a draw used until it has drawn
   /// several more, so this hands back at once what was let go since.
   void Settle();
