@@ -33,6 +33,11 @@ std::array<LayerMask, 32> ReadCollisionMatrix() {
   return matrix;
 }
 
+bool IsCompound(const btCollisionAlgorithm& algorithm) {
+  return typeid(algorithm) == typeid(btCompoundCollisionAlgorithm) ||
+         typeid(algorithm) == typeid(btCompoundCompoundCollisionAlgorithm);
+}
+
 /// A compound passes here, and is asked again for each of its parts.
 bool ShapesMeet(const btCollisionShape* first, const btCollisionShape* second) {
   const ColliderProxy *a = ColliderProxy::Of(*first), *b = ColliderProxy::Of(*second);
@@ -91,6 +96,38 @@ bool PhysicsWorld::Dispatcher::needsCollision(const btCollisionObject* first,
          ShapesMeet(first->getCollisionShape(), second->getCollisionShape());
 }
 
+void PhysicsWorld::Dispatcher::FindNearContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                                const btDispatcherInfo& info) {
+  const btBroadphaseProxy &first = *pair.m_pProxy0, &second = *pair.m_pProxy1;
+  const btScalar gap =
+      std::max({first.m_aabbMin.x() - second.m_aabbMax.x(), second.m_aabbMin.x() - first.m_aabbMax.x(),
+                first.m_aabbMin.y() - second.m_aabbMax.y(), second.m_aabbMin.y() - first.m_aabbMax.y(),
+                first.m_aabbMin.z() - second.m_aabbMax.z(), second.m_aabbMin.z() - first.m_aabbMax.z()});
+  // A compound frees the parts of a pair that has parted, and another pass would keep them.
+  if (gap <= 0 || !pair.m_algorithm || IsCompound(*pair.m_algorithm))
+    return defaultNearCallback(pair, dispatcher, info);
+  btManifoldArray& manifolds = static_cast<Dispatcher&>(dispatcher).parted;
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  // The boxes hold the shapes with a margin on each side. The full test would find no point, and would let go
+  // of each kept one that has come off its spot or apart by more than the threshold: shapes this far apart
+  // have gone at least one of those ways, unless one has passed right through the other.
+  const btScalar apart = gap + 2 * gContactBreakingThreshold;
+  for (int i = 0; i < manifolds.size(); i++) {
+    if (apart * apart <=
+        2 * manifolds[i]->getContactBreakingThreshold() * manifolds[i]->getContactBreakingThreshold())
+      return defaultNearCallback(pair, dispatcher, info);
+  }
+  for (int i = 0; i < manifolds.size(); i++) {
+    // A pair that is not tested, such as two sleepers, keeps its points.
+    if (manifolds[i]->getNumContacts() > 0 &&
+        dispatcher.needsCollision(static_cast<const btCollisionObject*>(first.m_clientObject),
+                                  static_cast<const btCollisionObject*>(second.m_clientObject))) {
+      manifolds[i]->clearManifold();
+    }
+  }
+}
+
 const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Shared() {
   if (!*sharedWorld) *sharedWorld = std::make_shared<PhysicsWorld>();
   return *sharedWorld;
@@ -104,6 +141,7 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
   solver.setForceUpdateAllAabbs(false);
   broadphase.setVelocityPrediction(BROADPHASE_LOOKAHEAD);
   solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+  dispatcher.setNearCallback(&Dispatcher::FindNearContacts);
 }
 
 template <class Visit>

@@ -49,6 +49,14 @@ class PhysicsWorld {
   struct Dispatcher : btCollisionDispatcher {
     using btCollisionDispatcher::btCollisionDispatcher;
     bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
+    /// The broadphase keeps a pair for as long as their stretched boxes meet, which in a crowd is long
+    /// after the two have parted. Once their own boxes are apart the narrow test could find no contact, so
+    /// it is passed over, and only the points kept from an earlier step are let go. A pair is tested in
+    /// full the first time, so that the solver meets contacts in the order it always has.
+    static void FindNearContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                 const btDispatcherInfo& info);
+
+    btManifoldArray parted;
   };
   struct ActiveJoint {
     Id joint;
