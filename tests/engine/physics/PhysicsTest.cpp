@@ -340,6 +340,19 @@ TEST_F(PhysicsTest, ANestedBodyIsCarriedByWritesToItsParentButNotByItsParentsFli
   EXPECT_THAT(child.Position(), IsNear({0, 1, 2}));
 }
 
+TEST_F(PhysicsTest, TwoSoldiersThatPartByAHandsBreadthStopTouchingAndNeitherIsPushed) {
+  auto& stays = Add("Stays", "Player", ZERO, SOLDIER);
+  auto& steps = Add("Steps", "Player", {0.6f, 0, 0}, SOLDIER);
+  RunSteps(2);
+  EXPECT_EQ(TakeEvents(stays), ">Steps");
+  // Still close enough that the broadphase keeps the two as a pair.
+  steps.SetPosition({0.7f, 0, 0});
+  RunSteps(3);
+  EXPECT_EQ(TakeEvents(stays), "<Steps");
+  EXPECT_THAT(stays.Position(), IsNear(ZERO, 1e-4f));
+  EXPECT_THAT(steps.Position(), IsNear({0.7f, 0, 0}, 1e-4f));
+}
+
 TEST_F(PhysicsTest, AWalkingBodyIsDrawnAtAnEvenPace) {
   auto& walker = Add("Walker", "Player", ZERO, SOLDIER);
   BodyOf(walker).SetVelocity({3, 0, 0});
