@@ -87,18 +87,17 @@ void ParticleSystem::StopEmitting() { isEmitting = isFinishing = false; }
 void ParticleSystem::BeginCycle() {
   cycleTime = 0;
   streams.resize(effect->Emitters().size());
-  for (Stream& stream : streams) stream.hasBurst = false;
+  particleCount = 0;
+  for (Stream& stream : streams) {
+    stream.hasBurst = false;
+    particleCount += static_cast<int>(stream.particles.size());
+  }
 }
 
 void ParticleSystem::DropParticles() {
   for (Stream& stream : streams) stream.particles.clear();
+  particleCount = 0;
   lastPosition.reset();
-}
-
-int ParticleSystem::ParticleCount() const {
-  std::size_t count = 0;
-  for (const Stream& stream : streams) count += stream.particles.size();
-  return static_cast<int>(count);
 }
 
 bool ParticleSystem::IsLooping() const { return loop.value_or(effect && effect->IsLooping()); }
@@ -140,9 +139,11 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::Age(float seconds) {
+  if (particleCount == 0) return;
   for (Stream& stream : streams) {
     for (Particle& particle : stream.particles) particle.age += seconds;
-    std::erase_if(stream.particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    particleCount -= static_cast<int>(std::erase_if(
+        stream.particles, [](const Particle& particle) { return particle.age >= particle.life; }));
   }
 }
 
@@ -171,7 +172,9 @@ void ParticleSystem::Emit(float seconds) {
 // Those left behind are spread along the way just travelled, so that a fast rocket's smoke has no gaps.
 void ParticleSystem::Release(const Emitter& emitter, Stream& stream, int count, Vec3 travelled) {
   if (count <= 0) return;
-  count = std::min(count, maxParticles - ParticleCount());
+  count = std::min(count, maxParticles - particleCount);
+  if (count <= 0) return;
+  particleCount += count;
   const Mat4& pose = Object().DrawnMatrix();
   const float scale = ScaleOf(pose);
   for (int i = 0; i < count; i++) {
@@ -206,7 +209,7 @@ Particle ParticleSystem::Launch(const Emitter& emitter) const {
 }
 
 void ParticleSystem::Submit(DrawList& list) const {
-  if (isInInterface || ParticleCount() == 0) return;
+  if (isInInterface || particleCount == 0) return;
   ParticleMesh& mesh = ParticleMesh::Scratch();
   const Mat4& pose = Object().DrawnMatrix();
   for (std::size_t i = 0; i < streams.size(); i++) {

@@ -34,7 +34,7 @@ class ParticleSystem : public Renderer {
   void Clear();
   /// From `Play` until `Stop`, or until a single cycle's last particle has gone.
   bool IsPlaying() const { return isEmitting || (isFinishing && ParticleCount() > 0); }
-  int ParticleCount() const;
+  int ParticleCount() const { return particleCount; }
 
   Ref<ParticleEffect> Effect() const { return effect; }
 
@@ -92,6 +92,8 @@ class ParticleSystem : public Renderer {
   int maxParticles = 300;
 
   std::vector<Stream> streams;
+  /// Of all the streams, so that an idle system need not look at them.
+  int particleCount = 0;
   std::optional<Vec3> lastPosition;
   float timeRateScale = 1;
   float distanceRateScale = 1;
