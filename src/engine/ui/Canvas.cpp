@@ -24,6 +24,9 @@ void Canvas::UpdateAll() {
   LayoutRule::RebuildAll();
 }
 
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
 const Canvas& Canvas::Root() const {
   if (!root) {
     for (const SceneObject* above = &Object(); above; above = above->Parent()) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 STEELHOLD_ENUM(CanvasMode, Screen, World);
+
+struct CanvasElements;
 
 /// The root of a piece of interface: graphics are drawn, and take touches, only below an enabled canvas.
 /// A screen canvas sizes, scales and places its own rectangle to cover the screen. A world canvas stands
@@ -13,6 +17,9 @@ STEELHOLD_ENUM(CanvasMode, Screen, World);
 /// out of the masks above.
 class Canvas : public Widget {
  public:
+  Canvas();
+  ~Canvas() override;
+
   /// Fits every canvas to the screen and rebuilds every layout, now.
   static void UpdateAll();
 
@@ -47,6 +54,10 @@ class Canvas : public Widget {
   Vec2 referenceResolution{1080, 1920};
   bool isOnTop = false;
   mutable Ref<const Canvas> root;
+  /// Of a root canvas, all below it as a flat list, made when it is first listed.
+  mutable std::unique_ptr<CanvasElements> elements;
+
+  friend class CanvasTree;
 
   STEELHOLD_FIELDS(Canvas, Widget, mode, order, referenceResolution, isOnTop)
 };

@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasTree.h"
 
-#include <map>
-
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
 #include "engine/ui/Graphic.h"
@@ -9,17 +7,7 @@
 namespace engine {
 namespace {
 
-struct Tree {
-  std::vector<UiElement> elements;
-  std::optional<std::uint32_t> version;
-};
-
-struct Registry {
-  std::vector<Canvas*> canvases;
-  std::map<Id, Tree> trees;
-};
-
-Global<Registry> registry;
+Global<std::vector<Canvas*>> canvases;
 
 bool HasPointerHooks(const Component& component) {
   return std::ranges::any_of(std::array{Hook::PointerDown, Hook::PointerUp, Hook::Clicked, Hook::Dragged},
@@ -59,8 +47,7 @@ void Inherit(UiElement& element, const UiElement& parent) {
   element.masker = element.mask ? &element : element.outerMasker;
 }
 
-void Append(const Canvas& root, std::vector<const UiElement*>& list) {
-  Tree& tree = registry->trees[root.Identity()];
+void Append(const Canvas& root, CanvasElements& tree, std::vector<const UiElement*>& list) {
   if (tree.version != root.Object().StructureVersion()) {
     tree.version = root.Object().StructureVersion();
     tree.elements.clear();
@@ -88,25 +75,30 @@ bool UiElement::IsUnmaskedAt(Vec2 screenPoint) const {
   return true;
 }
 
-void CanvasTree::Add(Canvas& canvas) { registry->canvases.push_back(&canvas); }
+void CanvasTree::Add(Canvas& canvas) { canvases->push_back(&canvas); }
 
 void CanvasTree::Remove(const Canvas& canvas) {
-  std::erase(registry->canvases, &canvas);
-  registry->trees.erase(canvas.Identity());
+  std::erase(*canvases, &canvas);
+  canvas.elements.reset();
 }
 
-const std::vector<Canvas*>& CanvasTree::Canvases() { return registry->canvases; }
+const std::vector<Canvas*>& CanvasTree::Canvases() { return *canvases; }
+
+CanvasElements& CanvasTree::ElementsOf(const Canvas& root) {
+  if (!root.elements) root.elements = std::make_unique<CanvasElements>();
+  return *root.elements;
+}
 
 void CanvasTree::ListElements(const Canvas& root, std::vector<const UiElement*>& elements) {
   elements.clear();
-  if (root.IsActiveAndEnabled()) Append(root, elements);
+  if (root.IsActiveAndEnabled()) Append(root, ElementsOf(root), elements);
   SortByOrder(elements);
 }
 
 void CanvasTree::ListElements(CanvasMode mode, std::vector<const UiElement*>& elements) {
   elements.clear();
   for (const Canvas* canvas : Canvases()) {
-    if (&canvas->Root() == canvas && canvas->Mode() == mode) Append(*canvas, elements);
+    if (&canvas->Root() == canvas && canvas->Mode() == mode) Append(*canvas, ElementsOf(*canvas), elements);
   }
   SortByOrder(elements);
 }

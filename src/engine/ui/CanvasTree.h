@@ -31,6 +31,12 @@ struct UiElement {
   const UiElement* outerMasker = nullptr;
 };
 
+/// A root canvas's elements, with the structure they were listed from.
+struct CanvasElements {
+  std::vector<UiElement> elements;
+  std::optional<std::uint32_t> version;
+};
+
 /// The enabled canvases as flat lists, which are rebuilt only when their structure changes. What these
 /// functions give holds until game code next runs.
 class CanvasTree {
@@ -46,6 +52,9 @@ class CanvasTree {
   static void ListElements(CanvasMode mode, std::vector<const UiElement*>& elements);
   /// Those in the world, then those on the screen.
   static std::vector<const UiElement*> AllElements();
+
+ private:
+  static CanvasElements& ElementsOf(const Canvas& root);
 };
 
 }  // namespace engine
