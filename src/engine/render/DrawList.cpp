@@ -112,6 +112,7 @@ void DrawList::Begin(const View& newView) {
   items.clear();
   shadowItems.clear();
   stagedData.clear();
+  posedCount = 0;
   stagedIndices.clear();
   looseVertices.clear();
 }
@@ -172,7 +173,8 @@ void DrawList::AddPosedMesh(const PosedMesh& posed) {
       posed.mesh, posed.submesh, {.material = posed.material}, static_cast<int>(stagedData.size()), 1};
   StageInstance(posed.tint, posed.rim);
   for (const Mat4& bone : posed.bones) StageBone(bone);
-  const Item item = MakeItem(what, posed.key);
+  Item item = MakeItem(what, posed.key);
+  item.posed = posedCount++;
   if (posed.sight.isSeen) items.push_back(item);
   if (posed.sight.isCasting && shader.castsShadows) shadowItems.push_back(item);
 }
@@ -252,11 +254,13 @@ void DrawList::StageBone(const Mat4& bone) {
 void DrawList::Finish() {
   instanceData.clear();
   looseIndices.clear();
-  Merge(shadowItems, shadowBatches);
+  placedTexels.assign(posedCount, -1);
+  // The view first: casters that it shows in the same turn need no texels of their own in the shadow pass.
   Merge(items, batches);
+  Merge(shadowItems, shadowBatches);
 }
 
-void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
+void DrawList::Merge(const std::vector<Item>& from, std::vector<Batch>& into) {
   // Far to near among what is transparent; like meshes together among the rest; else in the order given.
   turns.clear();
   for (std::size_t i = 0; i < from.size(); i++) {
@@ -271,18 +275,17 @@ void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
     }
   }
   std::sort(turns.begin(), turns.end());
-  sortedItems.clear();
-  for (const Turn& turn : turns) sortedItems.push_back(from[turn.low & 0xFFFF'FFFF]);
-  from.swap(sortedItems);
+  sorted.clear();
+  for (const Turn& turn : turns) sorted.push_back(&from[turn.low & 0xFFFF'FFFF]);
 
   // Each item joins the last call if it can, or an earlier one that nothing in between overlaps.
   into.clear();
   gathered.clear();
   nextInBatch.assign(from.size(), -1);
-  for (int i = 0; i < std::ssize(from); i++) {
-    const Item& item = from[i];
+  for (int i = 0; i < std::ssize(sorted); i++) {
+    const Item& item = *sorted[i];
     int batch = !into.empty() && CanShareCall(into.back(), item.what) ? static_cast<int>(into.size()) - 1
-                                                                      : EarlierBatchFor(from, item, into);
+                                                                      : EarlierBatchFor(item, into);
     if (batch < 0) {
       batch = static_cast<int>(into.size());
       into.push_back(item.what);
@@ -298,10 +301,15 @@ void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
 
   for (std::size_t batch = 0; batch < into.size(); batch++) {
     Batch& merged = into[batch];
+    if (const std::optional<int> placed = merged.mesh ? PlacedTexelsOf(gathered[batch]) : std::nullopt) {
+      merged.first = *placed;
+      continue;
+    }
     merged.first = static_cast<int>(merged.mesh ? instanceData.size() : looseIndices.size());
     for (int i = gathered[batch].firstItem; i >= 0; i = nextInBatch[i]) {
-      const Batch& what = from[i].what;
+      const Batch& what = sorted[i]->what;
       if (what.mesh) {
+        if (sorted[i]->posed >= 0) placedTexels[sorted[i]->posed] = static_cast<int>(instanceData.size());
         const auto texels =
             std::span(stagedData).subspan(what.first, std::size_t{1} * what.count * StrideOf(*what.mesh));
         instanceData.insert(instanceData.end(), texels.begin(), texels.end());
@@ -313,13 +321,24 @@ void DrawList::Merge(std::vector<Item>& from, std::vector<Batch>& into) {
   }
 }
 
-int DrawList::EarlierBatchFor(const std::vector<Item>& from, const Item& item,
-                              const std::vector<Batch>& into) const {
+std::optional<int> DrawList::PlacedTexelsOf(const Gathered& batch) const {
+  const Item& first = *sorted[batch.firstItem];
+  if (first.posed < 0 || placedTexels[first.posed] < 0) return std::nullopt;
+  int next = placedTexels[first.posed];
+  for (int i = batch.firstItem; i >= 0; i = nextInBatch[i]) {
+    const Item& item = *sorted[i];
+    if (item.posed < 0 || placedTexels[item.posed] != next) return std::nullopt;
+    next += item.what.count * StrideOf(*item.what.mesh);
+  }
+  return placedTexels[first.posed];
+}
+
+int DrawList::EarlierBatchFor(const Item& item, const std::vector<Batch>& into) const {
   if (!item.mayGoEarlier) return -1;
   const auto overlaps = [&](std::size_t batch) {
     if (!gathered[batch].footprint.Overlaps(item.footprint)) return false;
     for (int i = gathered[batch].firstItem; i >= 0; i = nextInBatch[i]) {
-      if (from[i].footprint.Overlaps(item.footprint)) return true;
+      if (sorted[i]->footprint.Overlaps(item.footprint)) return true;
     }
     return false;
   };

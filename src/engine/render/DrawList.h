@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -174,6 +175,8 @@ class DrawList {
     std::uint32_t materialSerial, meshSerial;
     /// Loose triangles that cover none of what lies between may be drawn before it, to share a call.
     bool mayGoEarlier = false;
+    /// Of a posed mesh, which it is: both passes read the same copy of its texels.
+    int posed = -1;
     Footprint footprint = Footprint::Everywhere();
   };
   /// What has gone into one of the batches being merged.
@@ -194,8 +197,10 @@ class DrawList {
   void AimSun();
   void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
-  void Merge(std::vector<Item>& from, std::vector<Batch>& into);
-  int EarlierBatchFor(const std::vector<Item>& from, const Item& item, const std::vector<Batch>& into) const;
+  void Merge(const std::vector<Item>& from, std::vector<Batch>& into);
+  int EarlierBatchFor(const Item& item, const std::vector<Batch>& into) const;
+  /// Where the batch's instances lie in `instanceData` already, one after another, if they do.
+  std::optional<int> PlacedTexelsOf(const Gathered& batch) const;
 
   View view;
   Frustum frustum, sunFrustum;
@@ -204,9 +209,14 @@ class DrawList {
   Vec3 sunCentre, sunSize;
   Quat sunRotation;
   float shadowSpan = 0;
-  std::vector<Item> items, shadowItems, sortedItems;
+  std::vector<Item> items, shadowItems;
+  /// The items being merged, in their turn.
+  std::vector<const Item*> sorted;
   std::vector<Turn> turns;
   std::vector<Vec4> stagedData, instanceData;
+  /// Of each posed mesh, where its texels lie in `instanceData`, once they are there.
+  std::vector<int> placedTexels;
+  int posedCount = 0;
   std::vector<std::uint32_t> stagedIndices, looseIndices;
   std::vector<WorldVertex> looseVertices;
   std::vector<Batch> batches, shadowBatches;

@@ -7,6 +7,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ground/Scenery.h"
 #include "support/EngineTest.h"
@@ -96,6 +97,54 @@ TEST_F(DrawListTest, WhatIsOutOfSightIsCulledButItsShadowAndItsStrayLimbsAreNot)
   EXPECT_EQ(seenAndCasting(), std::pair(true, true));
   soldier.SetActive(false);
   EXPECT_EQ(seenAndCasting(), std::pair(false, false));
+}
+
+TEST_F(DrawListTest, EachPassReadsTheTexelsOfEveryModelItDrawsAndOfNoOther) {
+  // Two groups of models alike, shown, casting or both. The lit ones that cast come first among those shown,
+  // so the shadow pass may read the view's texels of them; the grey ones are mixed.
+  const Mesh& mesh = *Content::LoadAsset<Mesh>("plane");
+  const Material* lit = Content::LoadAsset<Material>("lit");
+  const Material* grey = Content::LoadAsset<Material>("burnt");
+  constexpr DrawList::Sight SHOWN{true, false}, CASTING{false, true}, BOTH{true, true};
+  const std::pair<const Material*, DrawList::Sight> models[] = {
+      {lit, BOTH}, {grey, BOTH}, {grey, SHOWN}, {lit, BOTH},   {grey, CASTING},
+      {lit, BOTH}, {grey, BOTH}, {lit, SHOWN},  {grey, SHOWN},
+  };
+  std::vector<int> shown, casting;
+  std::vector<Mat4> bones;
+  for (int i = 0; i < std::ssize(models); i++) {
+    bones.push_back(ComposeMatrix(Vec3(static_cast<float>(i), 1, 2), NO_ROTATION, ONE));
+    if (models[i].second.isSeen) shown.push_back(i);
+    if (models[i].second.isCasting) casting.push_back(i);
+  }
+
+  DrawList list;
+  list.Begin(View::Perspective({0, 0, -10}, NO_ROTATION, Vec2(1), 1, 100));
+  for (int i = 0; i < std::ssize(models); i++) {
+    const Color tint{static_cast<float>(i), 0, 0, 1};
+    list.AddPosedMesh({&mesh, 0, models[i].first, {&bones[i], 1}, tint, CLEAR, models[i].second});
+  }
+  list.Finish();
+
+  // Which models a pass draws, each read from its tint and checked against its bone.
+  const auto drawn = [&](const std::vector<DrawList::Batch>& batches) {
+    std::vector<int> found;
+    for (const DrawList::Batch& batch : batches) {
+      for (int instance = 0; instance < batch.count; instance++) {
+        const Vec4* texels = &list.InstanceData()[batch.first + instance * DrawList::StrideOf(mesh)];
+        const int model = static_cast<int>(texels[0].x);
+        EXPECT_EQ(Vec3(texels[2].w, texels[3].w, texels[4].w), Vec3(Vec3(static_cast<float>(model), 1, 2)));
+        EXPECT_EQ(batch.style.material, models[model].first);
+        found.push_back(model);
+      }
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  EXPECT_EQ(drawn(list.Batches()), shown);
+  EXPECT_EQ(drawn(list.ShadowBatches()), casting);
+  // The view's eight, and the three grey casters again.
+  EXPECT_EQ(list.InstanceData().size(), 11 * DrawList::StrideOf(mesh));
 }
 
 TEST_F(DrawListTest, AnOwnMaterialChangesNoOtherRendererAndOutlivesItsSourceInACopy) {
