@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/ui/RectTransform.h"
 
@@ -8,7 +9,13 @@ namespace engine {
 
 STEELHOLD_ENUM(CanvasMode, Screen, World);
 
-struct CanvasElements;
+struct UiElement;
+
+/// A root canvas's elements, as a flat list, with the structure they were listed from.
+struct CanvasElements {
+  std::vector<UiElement> elements;
+  std::optional<std::uint32_t> version;
+};
 
 /// The root of a piece of interface: graphics are drawn, and take touches, only below an enabled canvas.
 /// A screen canvas sizes, scales and places its own rectangle to cover the screen. A world canvas stands
@@ -54,8 +61,8 @@ class Canvas : public Widget {
   Vec2 referenceResolution{1080, 1920};
   bool isOnTop = false;
   mutable Ref<const Canvas> root;
-  /// Of a root canvas, all below it as a flat list, made when it is first listed.
-  mutable std::unique_ptr<CanvasElements> elements;
+  /// Kept by `CanvasTree` while it is a root.
+  mutable CanvasElements elements;
 
   friend class CanvasTree;
 

@@ -136,6 +136,7 @@ void Studio::DrawMesh() {
 }
 
 void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
+  CanvasTree::FetchElements(canvas);
   const Mat4& pose = canvas.Object().DrawnMatrix();
   const Vec3 position(pose[3]);
   const float radius = Length(Vec3(pose * Vec4(canvas.Rectangle().Size(), 0, 0))) + CULLING_MARGIN;
@@ -148,14 +149,17 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
 
   mesh.Clear(list.GetView().viewProjection);
   CanvasTree::ListElements(canvas, elements);
-  // Each element's object and graphic lie elsewhere in memory: they are asked for a few elements ahead.
+  // Each element's object and graphic lie elsewhere in memory: they are asked for a few elements ahead, and
+  // the first few all at once.
   constexpr std::size_t FETCH_AHEAD = 3;
+  const auto fetch = [&](std::size_t i) {
+    if (i >= elements.size()) return;
+    Prefetch(elements[i]->object, 4);
+    for (const Graphic* graphic : elements[i]->graphics) Prefetch(graphic, 2);
+  };
+  for (std::size_t i = 0; i < FETCH_AHEAD; i++) fetch(i);
   for (std::size_t i = 0; i < elements.size(); i++) {
-    if (i + FETCH_AHEAD < elements.size()) {
-      const UiElement& next = *elements[i + FETCH_AHEAD];
-      Prefetch(next.object, 4);
-      for (const Graphic* graphic : next.graphics) Prefetch(graphic, 2);
-    }
+    fetch(i + FETCH_AHEAD);
     painter.Paint(*elements[i], pixelsPerMetre);
   }
 

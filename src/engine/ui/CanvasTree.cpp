@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -79,15 +80,18 @@ void CanvasTree::Add(Canvas& canvas) { canvases->push_back(&canvas); }
 
 void CanvasTree::Remove(const Canvas& canvas) {
   std::erase(*canvases, &canvas);
-  canvas.elements.reset();
+  canvas.elements = {};
 }
 
 const std::vector<Canvas*>& CanvasTree::Canvases() { return *canvases; }
 
-CanvasElements& CanvasTree::ElementsOf(const Canvas& root) {
-  if (!root.elements) root.elements = std::make_unique<CanvasElements>();
-  return *root.elements;
+void CanvasTree::FetchElements(const Canvas& root) {
+  constexpr std::size_t LINES = 8;
+  const std::vector<UiElement>& elements = root.elements.elements;
+  Prefetch(elements.data(), static_cast<int>(std::min(LINES, elements.size() * sizeof(UiElement) / 64 + 1)));
 }
+
+CanvasElements& CanvasTree::ElementsOf(const Canvas& root) { return root.elements; }
 
 void CanvasTree::ListElements(const Canvas& root, std::vector<const UiElement*>& elements) {
   elements.clear();

@@ -31,12 +31,6 @@ struct UiElement {
   const UiElement* outerMasker = nullptr;
 };
 
-/// A root canvas's elements, with the structure they were listed from.
-struct CanvasElements {
-  std::vector<UiElement> elements;
-  std::optional<std::uint32_t> version;
-};
-
 /// The enabled canvases as flat lists, which are rebuilt only when their structure changes. What these
 /// functions give holds until game code next runs.
 class CanvasTree {
@@ -48,6 +42,8 @@ class CanvasTree {
 
   /// Of one root canvas, back to front.
   static void ListElements(const Canvas& root, std::vector<const UiElement*>& elements);
+  /// Asks for the memory of a root canvas's first elements, without waiting for it.
+  static void FetchElements(const Canvas& root);
   /// Of all the root canvases in that mode, back to front.
   static void ListElements(CanvasMode mode, std::vector<const UiElement*>& elements);
   /// Those in the world, then those on the screen.
