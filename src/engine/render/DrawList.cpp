@@ -93,11 +93,15 @@ int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.
 void DrawList::Build(const View& newView) {
   Begin(newView);
   // Renderers and their objects lie all over memory, and each is waited for in turn. Asking for those a few
-  // places ahead meanwhile hides most of that wait: first for the renderer, then for its object.
+  // places ahead meanwhile hides most of that wait: first for the renderer, then for its object and for what
+  // the renderer says it reads.
   const std::vector<Renderer*>& all = Renderer::All();
   for (std::size_t i = 0; i < all.size(); i++) {
     if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 4);
-    if (i + FETCH_AHEAD < all.size()) Prefetch(&all[i + FETCH_AHEAD]->Object(), 4);
+    if (i + FETCH_AHEAD < all.size()) {
+      Prefetch(&all[i + FETCH_AHEAD]->Object(), 4);
+      all[i + FETCH_AHEAD]->FetchAhead();
+    }
     const Renderer* renderer = all[i];
     if (!view.layers.Contains(renderer->Object().Layer())) continue;
     Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });

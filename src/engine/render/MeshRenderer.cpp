@@ -57,6 +57,11 @@ void MeshRenderer::Submit(DrawList& list) const {
   }
 }
 
+void MeshRenderer::FetchAhead() const {
+  constexpr std::size_t LINES = 6;
+  Prefetch(bones.data(), static_cast<int>(std::min(LINES, bones.size() * sizeof(bones[0]) / 64 + 1)));
+}
+
 DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float radius) const {
   DrawList::Sight sight = list.SightOf(centre, radius, castsShadows);
   // A ragdoll or a wreck leaves its root behind.

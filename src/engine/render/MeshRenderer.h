@@ -27,6 +27,7 @@ class MeshRenderer : public Renderer {
   float RimPower() const { return rim.a; }
 
   void Submit(DrawList& list) const override;
+  void FetchAhead() const override;
   void WarmUp() const override;
 
   Color tint;

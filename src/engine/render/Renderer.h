@@ -19,6 +19,9 @@ class Renderer : public Component {
 
   /// Must not change how the game plays: it is not called while nothing is drawn.
   virtual void Submit(DrawList& list) const = 0;
+  /// Asks for the memory that `Submit` will read, without waiting for it. A list calls it a few renderers
+  /// ahead of their turn, as what they read lies all over memory.
+  virtual void FetchAhead() const {}
   /// Puts on the device what it will need, so that its first frame does not stall.
   virtual void WarmUp() const {}
 

@@ -56,7 +56,8 @@ class Studio {
  public:
   const UiMesh& ListScreenCanvases();
   void DrawScreenCanvases();
-  void SubmitWorldCanvas(const Canvas& canvas, DrawList& list);
+  /// Notes where what it read lay in `read`.
+  void SubmitWorldCanvas(const Canvas& canvas, DrawList& list, std::span<const void*> read);
   void WarmUp();
 
   Atlas atlas;
@@ -135,8 +136,11 @@ void Studio::DrawMesh() {
   }
 }
 
-void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
+void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list, std::span<const void*> read) {
   CanvasTree::FetchElements(canvas);
+  std::ranges::fill(read, nullptr);
+  read[0] = &canvas;
+  read[1] = &canvas.Rectangle();
   const Mat4& pose = canvas.Object().DrawnMatrix();
   const Vec3 position(pose[3]);
   const float radius = Length(Vec3(pose * Vec4(canvas.Rectangle().Size(), 0, 0))) + CULLING_MARGIN;
@@ -158,6 +162,8 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list) {
     for (const Graphic* graphic : elements[i]->graphics) Prefetch(graphic, 2);
   };
   for (std::size_t i = 0; i < FETCH_AHEAD; i++) fetch(i);
+  if (!elements.empty()) read[2] = elements.front();
+  for (std::size_t i = 0; i < elements.size() && 3 + i < read.size(); i++) read[3 + i] = elements[i]->object;
   for (std::size_t i = 0; i < elements.size(); i++) {
     fetch(i + FETCH_AHEAD);
     painter.Paint(*elements[i], pixelsPerMetre);
@@ -200,7 +206,13 @@ gl::DrawStats CanvasRenderer::EstimateScreen() {
 
 void CanvasRenderer::Submit(DrawList& list) const {
   if (gl::Device::Exists() && canvas && &canvas->Root() == canvas.Get())
-    studio->SubmitWorldCanvas(*canvas, list);
+    studio->SubmitWorldCanvas(*canvas, list, lastRead);
+}
+
+void CanvasRenderer::FetchAhead() const {
+  for (const void* address : lastRead) {
+    if (address) Prefetch(address, 4);
+  }
 }
 
 void CanvasRenderer::WhenLoaded() { canvas = GetComponent<Canvas>(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
 
@@ -17,6 +19,7 @@ class CanvasRenderer : public Renderer {
   static gl::DrawStats EstimateScreen();
 
   void Submit(DrawList& list) const override;
+  void FetchAhead() const override;
 
  protected:
   void WhenLoaded() override;
@@ -24,6 +27,9 @@ class CanvasRenderer : public Renderer {
 
  private:
   Ref<Canvas> canvas;
+  /// Where the canvas, its rectangle, its elements and their first objects lay when it was last drawn. They
+  /// are only ever fetched.
+  mutable std::array<const void*, 6> lastRead{};
 
   STEELHOLD_FIELDS(CanvasRenderer, Renderer, canvas)
 };
