@@ -258,11 +258,20 @@ void ParticleMesh::Add(const Emitter& emitter, const Particle& particle, Vec3 ce
   for (std::size_t layer = 0; layer <= emitter.cores.size(); layer++) {
     const Color colour = layer == 0 ? ColourOf(emitter, particle) : emitter.cores[layer - 1];
     const auto first = static_cast<std::uint32_t>(vertices->size());
+    // Neighbouring corners mostly share their shade, and so their colour.
+    float lastShade = NAN, lastAlpha = NAN;
+    gl::ColorBytes bytes;
     for (const auto& [position, shade, alpha] : outline.corners) {
-      const Color shaded = colour * Color{shade, shade, shade, alpha * opacity};
-      vertices->push_back({centre + across * position.x + along * position.y, {}, gl::ToBytes(shaded)});
+      if (shade != lastShade || alpha != lastAlpha) {
+        bytes = gl::ToBytes(colour * Color{shade, shade, shade, alpha * opacity});
+        lastShade = shade, lastAlpha = alpha;
+      }
+      vertices->push_back({centre + across * position.x + along * position.y, {}, bytes});
     }
-    for (const std::uint32_t index : outline.indices) indices->push_back(first + index);
+    const std::size_t firstIndex = indices->size();
+    indices->resize(firstIndex + outline.indices.size());
+    std::uint32_t* written = indices->data() + firstIndex;
+    for (const std::uint32_t index : outline.indices) *written++ = first + index;
     across *= CORE_SHARE;
     along *= CORE_SHARE;
   }
