@@ -228,25 +228,32 @@ void SceneObject::RefreshWorld() const {
 }
 
 void SceneObject::MarkPoseChanged() {
-  // Nothing below a stale object can be fresh, since refreshing works from the top down.
-  if (isWorldStale && isDrawnStale) return;
+  // Nothing below a stale object can be fresh, since refreshing works from the top down. A blended drawn
+  // pose is kept for its frame only, and so is fresh just while its frame lasts.
+  if (isWorldStale && isDrawnStale && drawnFrame != Time::FrameCount()) return;
   isWorldStale = isDrawnStale = true;
+  drawnFrame = -1;
+  const int frame = Time::FrameCount();
   for (SceneObject* child : children) {
-    if (!child->isWorldStale || !child->isDrawnStale) child->MarkPoseChanged();
+    if (!child->isWorldStale || !child->isDrawnStale || child->drawnFrame == frame) child->MarkPoseChanged();
   }
 }
 
 const Mat4& SceneObject::DrawnMatrix() const {
-  if (!isDrawnStale && !isDrawnBlended) return WorldMatrix();
-  if (!isDrawnStale && drawnFrame == Time::FrameCount()) return drawnMatrix;
+  if (!isDrawnStale) return WorldMatrix();
+  if (drawnFrame == Time::FrameCount()) return drawnMatrix;
 
   const Mat4* above = parent ? &parent->DrawnMatrix() : nullptr;
   const bool moves = IsBlending(MOVES), turns = IsBlending(TURNS);
   const bool scales = IsBlending(SCALES);
   isDrawnBlended = moves || turns || scales || (parent && parent->isDrawnBlended);
-  isDrawnStale = false;
-  if (!isDrawnBlended) return WorldMatrix();
+  if (!isDrawnBlended) {
+    isDrawnStale = false;
+    return WorldMatrix();
+  }
 
+  // A blended pose stays stale: it is kept for this frame, and what moves in the next one is blended
+  // afresh, so a step's write into a moving tree need not go down to every object in it.
   const float blend = Time::StepBlend();
   const Mat4 local = ComposeMatrix(moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
                                    turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,

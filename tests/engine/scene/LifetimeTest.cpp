@@ -280,6 +280,26 @@ TEST_F(Lifetime, WhatMovesInAStepIsDrawnBetweenStepsUntilItIsPlacedInAFrame) {
   EXPECT_THAT(rider.DrawnPosition(), IsNear(UP));
 }
 
+TEST_F(Lifetime, AMovingTreeIsDrawnAfreshDownToItsLeavesInEachFrameAndAfterEachWrite) {
+  HookProbe& mover = Probe("M");
+  SceneObject& arm = SceneObject::Create("Arm", &mover.Object());
+  SceneObject& hand = SceneObject::Create("Hand", &arm);
+  hand.SetLocalPosition(FORWARD);
+  mover.ticks = true;
+  At("M.step", [&] { mover.Object().SetPosition(RIGHT); });
+  application->RunFrame(0.025f);
+  EXPECT_THAT(hand.DrawnPosition(), IsNear(RIGHT * 0.25f + FORWARD));
+  At("M.step", [&] { mover.Object().SetPosition(RIGHT * 2.0f); });
+  application->RunFrame(0.02f);
+  EXPECT_THAT(hand.DrawnPosition(), IsNear(RIGHT * 1.25f + FORWARD));
+  // A write halfway down, after the tree was drawn in this frame, is seen below it at once.
+  arm.SetLocalPosition(UP);
+  EXPECT_THAT(hand.DrawnPosition(), IsNear(RIGHT * 1.25f + UP + FORWARD));
+  EXPECT_THAT(hand.Position(), IsNear(RIGHT * 2.0f + UP + FORWARD));
+  application->RunFrame(0.02f);
+  EXPECT_THAT(hand.DrawnPosition(), IsNear(RIGHT * 2.0f + UP + FORWARD));
+}
+
 TEST_F(Lifetime, EachPartOfAPoseIsDrawnFromTheLastStepThatWroteIt) {
   HookProbe& mover = Probe("M");
   SceneObject& object = mover.Object();
