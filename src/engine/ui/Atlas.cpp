@@ -11,9 +11,13 @@ static_assert(2 * (Atlas::LARGEST_PICTURE + 2) + 4 <= PAGE_SIZE);
 /// Of pages in four channels; a page of letters counts as a quarter.
 constexpr std::size_t MOST_PAGES = 4;
 constexpr int SOLID_SIZE = 4;
+/// What stays on a page that is packed afresh waits on a texture this large.
+constexpr int ASIDE_SIZE = 1024;
 constexpr int CHANNELS = 4;
 constexpr float LARGEST_SPRITE = 1000, LARGEST_GLYPH = 256;
 constexpr float STEPS_PER_DOUBLING = 3;
+/// In frames. How often it looks for pages to let go of, and how long a picture stays that is not drawn.
+constexpr std::uint32_t TIDY_EVERY = 60, DRAWN_LATELY = 240;
 
 /// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
 int SizeStep(float pixels, float largest, bool isFiner = true) {
@@ -22,6 +26,17 @@ int SizeStep(float pixels, float largest, bool isFiner = true) {
 }
 
 float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_DOUBLING); }
+
+gl::TextureOptions OptionsOf(bool isLetters) {
+  return {.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8, .isCoverage = isLetters};
+}
+
+/// Of a picture that lies inside `area` within its rim.
+Rect UvOf(const gl::PixelRect& area) {
+  constexpr float SIDE = PAGE_SIZE;
+  const Vec2 topLeft(area.x + 1, area.y + 1);
+  return {(topLeft + Vec2(0, area.height - 2)) / SIDE, (topLeft + Vec2(area.width - 2, 0)) / SIDE};
+}
 
 void MakeGrey(Picture& picture) {
   for (std::size_t i = 0; i < picture.pixels.size(); i += CHANNELS) {
@@ -55,29 +70,32 @@ std::vector<std::uint8_t> WithRim(const Picture& picture, bool isLetters) {
 }  // namespace
 
 template <class Rasterise>
-const Atlas::Entry& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise) {
+Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise) {
   const auto nearest =
       std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
-  if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero()))
-    return nearest->entry;
+  if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero())) return *nearest;
 
   const auto start = std::chrono::steady_clock::now();
   // Listed first, so that a picture which cannot be made is not tried again.
-  Entry& entry = sizes.emplace_back(Sized{step}).entry;
-  entry = rasterise(SizeAt(step));
+  Sized& sized = sizes.emplace_back(Sized{.step = step, .drawn = frame});
+  const Sized made = rasterise(SizeAt(step));
+  sized.entry = made.entry;
+  sized.area = made.area;
   allowance -= std::chrono::steady_clock::now() - start;
-  return entry;
+  return sized;
 }
 
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
-  return FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
+  Sized& sized = FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
+  sized.drawn = frame;
+  return sized.entry;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
   FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE, false), false);
 }
 
-const Atlas::Entry& Atlas::FindStep(const Sprite& sprite, int step, bool isGrey) {
+Atlas::Sized& Atlas::FindStep(const Sprite& sprite, int step, bool isGrey) {
   Sizes& sizes = sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
   return FindOrAdd(sizes, step, [&](float size) {
     Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
@@ -90,26 +108,178 @@ const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
   const auto outline = static_cast<std::uint8_t>(RoundToInt(Clamp01(glyph.outline) * 255));
   Sizes& sizes =
       glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
-  return FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
+  Sized& sized = FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
     const GlyphPicture drawn = Fonts::Rasterise(glyph, size);
-    Entry entry = Add(drawn.picture, true);
-    entry.bounds = drawn.bounds;
-    return entry;
+    Sized added = Add(drawn.picture, true);
+    added.entry.bounds = drawn.bounds;
+    return added;
   });
+  sized.drawn = frame;
+  return sized.entry;
 }
 
 Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
   if (pages.empty()) AddPage(false);
   const bool isPage =
-      std::ranges::any_of(pages, [&](const Page& page) { return &page.texture == pageInUse; });
+      std::ranges::any_of(pages, [&](const auto& page) { return &page->texture == pageInUse; });
   const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
-  return {isPage ? pageInUse : &pages.front().texture, {middle, middle}};
+  return {isPage ? pageInUse : &pages.front()->texture, {middle, middle}};
 }
 
 void Atlas::Tidy() {
-  const auto letterPages = static_cast<std::size_t>(std::ranges::count(pages, true, &Page::isLetters));
-  const bool isLarge = (pages.size() - letterPages) * CHANNELS + letterPages > MOST_PAGES * CHANNELS;
-  if (isLarge || (!pages.empty() && !pages.front().texture)) *this = {};
+  frame++;
+  if (!pages.empty() && !pages.front()->texture) {
+    *this = {};
+    return;
+  }
+  const auto isLarge = [&] {
+    const auto [colored, letters] = PageCount();
+    return colored * CHANNELS + letters > MOST_PAGES * CHANNELS;
+  };
+  if (isLarge()) {
+    LetGoOfPicturesNotDrawnFor(1);
+  } else if (frame % TIDY_EVERY == 0) {
+    LetGoOfPicturesNotDrawnFor(DRAWN_LATELY);
+  }
+  if (isLarge()) *this = {};
+}
+
+std::pair<std::size_t, std::size_t> Atlas::PageCount() const {
+  const auto letters = static_cast<std::size_t>(
+      std::ranges::count_if(pages, [](const auto& page) { return page->isLetters; }));
+  return {pages.size() - letters, letters};
+}
+
+void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames) {
+  for (bool isChanged = true; isChanged;) {
+    // Texels on each page.
+    std::unordered_map<const gl::Texture*, std::int64_t> staying, gone;
+    for (const auto* kind : {&sprites, &glyphs}) {
+      for (const auto& [key, sizes] : *kind) {
+        for (const Sized& sized : sizes) {
+          const std::int64_t texels = std::int64_t{sized.area.width} * sized.area.height;
+          (IsStaying(sizes, sized, frames) ? staying : gone)[sized.entry.texture] += texels;
+        }
+      }
+    }
+    std::vector<Page*> order;
+    for (const auto& page : pages) order.push_back(page.get());
+    // The page with the least to move is emptied first, and the one with the most to let go of is packed
+    // afresh first.
+    std::ranges::stable_sort(order, {}, [&](const Page* page) { return staying[&page->texture]; });
+    isChanged = std::ranges::any_of(order, [&](const Page* page) { return Empty(*page, frames); });
+    if (isChanged) continue;
+    std::ranges::stable_sort(order, std::greater{}, [&](const Page* page) { return gone[&page->texture]; });
+    isChanged = std::ranges::any_of(order, [&](Page* page) {
+      return gone[&page->texture] >= std::int64_t{PAGE_SIZE} * PAGE_SIZE / 4 && Repack(*page, frames);
+    });
+  }
+}
+
+bool Atlas::IsStaying(const Sizes& sizes, const Sized& sized, std::uint32_t frames) const {
+  return &sized == &sizes.front() || frame - sized.drawn <= frames;
+}
+
+std::vector<Atlas::Sized*> Atlas::Staying(const Page& page, std::uint32_t frames) {
+  std::vector<Sized*> staying;
+  for (auto* kind : {&sprites, &glyphs}) {
+    for (auto& [key, sizes] : *kind) {
+      for (Sized& sized : sizes) {
+        if (sized.entry.texture == &page.texture && IsStaying(sizes, sized, frames))
+          staying.push_back(&sized);
+      }
+    }
+  }
+  // Tallest first, as the space fills best that way.
+  std::ranges::stable_sort(staying, std::greater{}, [](const Sized* sized) { return sized->area.height; });
+  return staying;
+}
+
+void Atlas::Move(const gl::Texture& from, std::vector<Moved>& moves) {
+  std::ranges::stable_sort(moves, {}, [](const Moved& move) { return move.to; });
+  std::vector<gl::Texture::Copied> parts;
+  for (auto first = moves.begin(); first != moves.end();) {
+    const auto last =
+        std::find_if(first, moves.end(), [&](const Moved& move) { return move.to != first->to; });
+    parts.clear();
+    for (auto move = first; move != last; ++move)
+      parts.push_back({move->sized->area, move->area.x, move->area.y});
+    first->to->Copy(from, parts);
+    for (auto move = first; move != last; ++move) {
+      move->sized->entry.texture = move->to;
+      move->sized->entry.uv = UvOf(move->area);
+      move->sized->area = move->area;
+    }
+    first = last;
+  }
+}
+
+void Atlas::Forget(const gl::Texture& page, std::uint32_t frames) {
+  for (auto* kind : {&sprites, &glyphs}) {
+    for (auto sizes = kind->begin(); sizes != kind->end();) {
+      // A list's first picture stays, so its place does not change while the others are taken out.
+      std::erase_if(sizes->second, [&](const Sized& sized) {
+        return sized.entry.texture == &page && !IsStaying(sizes->second, sized, frames);
+      });
+      sizes = sizes->second.empty() ? kind->erase(sizes) : std::next(sizes);
+    }
+  }
+}
+
+bool Atlas::Empty(const Page& page, std::uint32_t frames) {
+  // Tried on copies of the other pages' space, so that nothing changes unless all of it fits.
+  std::vector<Page*> others;
+  std::vector<Space> spaces;
+  for (const auto& other : pages) {
+    if (other.get() == &page || other->isLetters != page.isLetters) continue;
+    others.push_back(other.get());
+    spaces.push_back(other->space);
+  }
+  std::vector<Moved> moves;
+  for (Sized* sized : Staying(page, frames)) {
+    std::optional<gl::PixelRect> area;
+    std::size_t i = 0;
+    while (i < spaces.size() && !(area = spaces[i].Reserve(sized->area.width, sized->area.height))) i++;
+    if (!area) return false;
+    moves.push_back({sized, &others[i]->texture, *area});
+  }
+  Move(page.texture, moves);
+  for (std::size_t i = 0; i < others.size(); i++) others[i]->space = std::move(spaces[i]);
+  Forget(page.texture, frames);
+  std::erase_if(pages, [&](const auto& had) { return had.get() == &page; });
+  return true;
+}
+
+bool Atlas::Repack(Page& page, std::uint32_t frames) {
+  // What stays goes to a small texture aside and comes back packed afresh.
+  std::vector<Moved> out, back;
+  Space afresh(PAGE_SIZE);
+  const auto plan = [&] {
+    out.clear();
+    back.clear();
+    afresh = Space(PAGE_SIZE);
+    afresh.Reserve(SOLID_SIZE, SOLID_SIZE);
+    Space aside(ASIDE_SIZE);
+    for (Sized* sized : Staying(page, frames)) {
+      const auto there = aside.Reserve(sized->area.width, sized->area.height);
+      const auto here = afresh.Reserve(sized->area.width, sized->area.height);
+      if (!there || !here) return false;
+      out.push_back({sized, nullptr, *there});
+      back.push_back({sized, &page.texture, *here});
+    }
+    return true;
+  };
+  if (!plan()) return false;
+  // Those that go are taken out of their lists first, which moves the others within them; the same plan is
+  // then made again for them where they now are, and as they are the same, it fits.
+  Forget(page.texture, frames);
+  plan();
+  gl::Texture texture(ASIDE_SIZE, ASIDE_SIZE, nullptr, OptionsOf(page.isLetters));
+  for (Moved& move : out) move.to = &texture;
+  Move(page.texture, out);
+  Move(texture, back);
+  page.space = std::move(afresh);
+  return true;
 }
 
 std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
@@ -152,28 +322,23 @@ std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
 }
 
 Atlas::Page& Atlas::AddPage(bool isLetters) {
-  const gl::TextureOptions options{.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8,
-                                   .isCoverage = isLetters};
-  Page& page = pages.emplace_back(
-      Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr, options), Space(PAGE_SIZE), isLetters});
+  Page& page = *pages.emplace_back(std::make_unique<Page>(
+      Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr, OptionsOf(isLetters)), Space(PAGE_SIZE), isLetters}));
   const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * (isLetters ? 1 : CHANNELS),
                                         255);
   page.texture.Update(*page.space.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
   return page;
 }
 
-Atlas::Entry Atlas::Add(const Picture& picture, bool isLetters) {
+Atlas::Sized Atlas::Add(const Picture& picture, bool isLetters) {
   if (picture.pixels.empty()) return {};
   for (std::size_t i = 0;; i++) {
-    if (i < pages.size() && pages[i].isLetters != isLetters) continue;
-    Page& page = i < pages.size() ? pages[i] : AddPage(isLetters);
+    if (i < pages.size() && pages[i]->isLetters != isLetters) continue;
+    Page& page = i < pages.size() ? *pages[i] : AddPage(isLetters);
     const auto area = page.space.Reserve(picture.width + 2, picture.height + 2);
     if (!area) continue;
     page.texture.Update(*area, WithRim(picture, isLetters).data());
-    const Vec2 topLeft(area->x + 1, area->y + 1);
-    constexpr float SIDE = PAGE_SIZE;
-    return {&page.texture,
-            {(topLeft + Vec2(0, picture.height)) / SIDE, (topLeft + Vec2(picture.width, 0)) / SIDE}};
+    return {.entry = {&page.texture, UvOf(*area)}, .area = *area};
   }
 }
 

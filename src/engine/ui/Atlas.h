@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -14,7 +14,10 @@ struct GlyphKey;
 
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared
 /// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
-/// spent its allowance, a picture of another size stands in until a later frame. It needs a device.
+/// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
+/// drawn for a few seconds may go, all but the first of each sprite or glyph, which stays to stand in for the
+/// others: a page whose other pictures fit on the other pages moves them there and is let go. It needs a
+/// device.
 class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;
@@ -45,8 +48,15 @@ class Atlas {
 
   /// How long it may spend on further sizes of pictures that it has, from now on. At first there is no limit.
   void SetAllowance(Duration time) { allowance = time; }
-  /// Starts afresh when it has grown large or its device has gone. Call it between frames.
+  /// Once a frame, between frames: now and then it lets go of pages of pictures that are no longer drawn.
+  /// When it has grown large it keeps only what the last frame drew, and starts afresh if that is still too
+  /// much or its device has gone.
   void Tidy();
+  /// Lets go of every page that it can empty by moving what was drawn in the last `frames` frames, and each
+  /// sprite's and glyph's first picture, to the other pages.
+  void LetGoOfPicturesNotDrawnFor(std::uint32_t frames);
+  /// Pages in four channels, and in one.
+  std::pair<std::size_t, std::size_t> PageCount() const;
 
   /// Where pictures go on a square page. Each goes as low as it fits, so that pictures of any height fill
   /// the page without shelves of wasted space.
@@ -76,19 +86,40 @@ class Atlas {
   struct Sized {
     int step;
     Entry entry;
+    /// Where it lies on its page, with its rim.
+    gl::PixelRect area;
+    /// The frame that last drew it.
+    std::uint32_t drawn = 0;
   };
   /// The pictures of one sprite or glyph.
   using Sizes = std::vector<Sized>;
 
-  const Entry& FindStep(const Sprite& sprite, int step, bool isGrey);
+  Sized& FindStep(const Sprite& sprite, int step, bool isGrey);
   template <class Rasterise>
-  const Entry& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
-  Entry Add(const Picture& picture, bool isLetters);
+  Sized& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
+  Sized Add(const Picture& picture, bool isLetters);
   Page& AddPage(bool isLetters);
+  struct Moved {
+    Sized* sized;
+    gl::Texture* to;
+    gl::PixelRect area;
+  };
 
-  std::deque<Page> pages;
+  bool IsStaying(const Sizes& sizes, const Sized& sized, std::uint32_t frames) const;
+  /// What stays of the pictures on the page, tallest first.
+  std::vector<Sized*> Staying(const Page& page, std::uint32_t frames);
+  void Move(const gl::Texture& from, std::vector<Moved>& moves);
+  /// Lets go of the pictures on the page that do not stay.
+  void Forget(const gl::Texture& page, std::uint32_t frames);
+  /// Moves what stays on the page to the others of its kind and lets it go, if all of that fits.
+  bool Empty(const Page& page, std::uint32_t frames);
+  /// Lets go of what does not stay on the page and packs the rest afresh, if that fits aside.
+  bool Repack(Page& page, std::uint32_t frames);
+
+  std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
   Duration allowance = Duration::max();
+  std::uint32_t frame = 0;
 };
 
 }  // namespace engine

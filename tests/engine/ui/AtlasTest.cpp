@@ -5,6 +5,11 @@
 
 #include <random>
 
+#include "engine/assets/Content.h"
+#include "engine/render/gl/OffscreenContext.h"
+#include "engine/ui/Sprite.h"
+#include "support/EngineTest.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +62,102 @@ TEST(AtlasTest, FourOfTheLargestPicturesShareAPageWithItsPlainWhite) {
       Pack(space, {{4, 4}, {largest, largest}, {largest, largest}, {largest, largest}, {largest, largest}})
           .size(),
       5u);
+}
+
+class AtlasPagesTest : public EngineTest {
+ protected:
+  /// The pixels of a picture on its page, with its rim.
+  static Picture Read(const Atlas::Entry& entry) {
+    const Vec2 corner = glm::min(entry.uv.min, entry.uv.max) * static_cast<float>(SIDE) - 1.f;
+    const Vec2 size = glm::abs(entry.uv.max - entry.uv.min) * static_cast<float>(SIDE) + 2.f;
+    return entry.texture->Read(
+        {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
+  }
+
+  /// Draws the kept ones each frame, with each of the others once, for that many frames.
+  void Run(int frames, const std::vector<std::pair<const Sprite*, float>>& others = {}) {
+    for (int i = 0; i < frames; i++) {
+      atlas.Tidy();
+      for (const auto& [sprite, pixels] : kept) atlas.Find(*sprite, pixels, false);
+      if (static_cast<std::size_t>(i) < others.size()) atlas.Find(*others[i].first, others[i].second, false);
+    }
+  }
+
+  std::vector<Picture> ReadKept() {
+    std::vector<Picture> pictures;
+    for (const auto& [sprite, pixels] : kept) pictures.push_back(Read(atlas.Find(*sprite, pixels, false)));
+    return pictures;
+  }
+
+  gl::OffscreenContext context;
+  Atlas atlas;
+  std::vector<std::pair<const Sprite*, float>> kept;
+};
+
+TEST_F(AtlasPagesTest, PagesOfPicturesNoLongerDrawnGoAndWhatIsStillDrawnLooksTheSame) {
+  // Each sprite's first picture stays to stand in for the others; a growing one leaves a picture at each
+  // step.
+  std::vector<const Sprite*> sprites;
+  for (const char* name : {"glow", "rays", "pattern", "panel", "icon_gold", "logo"}) {
+    sprites.push_back(Content::LoadAsset<Sprite>(name));
+    ASSERT_TRUE(sprites.back()) << name;
+    atlas.AddStandIn(*sprites.back(), 64);
+  }
+  std::vector<std::pair<const Sprite*, float>> growing;
+  for (const Sprite* sprite : sprites) {
+    for (float pixels = 200; pixels < 1000; pixels *= 1.26f) growing.emplace_back(sprite, pixels);
+  }
+  kept = {{sprites[0], 44}, {sprites[2], 300}, {sprites[4], 150}};
+  Run(static_cast<int>(growing.size()), growing);
+  kept.emplace_back(sprites[5], 700);
+  Run(1);
+  const auto [colored, letters] = atlas.PageCount();
+  ASSERT_GE(colored, 3u) << "the growing sprites should have filled pages";
+  const std::vector<Picture> before = ReadKept();
+  std::vector<Atlas::Entry> placesBefore;
+  for (const auto& [sprite, pixels] : kept) placesBefore.push_back(atlas.Find(*sprite, pixels, false));
+
+  // Ten seconds later.
+  Run(600);
+  EXPECT_EQ(atlas.PageCount().first, 1u);
+  const std::vector<Picture> after = ReadKept();
+  for (std::size_t i = 0; i < kept.size(); i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(after[i].width, before[i].width);
+    EXPECT_EQ(after[i].height, before[i].height);
+    EXPECT_TRUE(after[i].pixels == before[i].pixels);
+  }
+  bool hasMoved = false;
+  for (std::size_t i = 0; i < kept.size(); i++) {
+    const Atlas::Entry& entry = atlas.Find(*kept[i].first, kept[i].second, false);
+    hasMoved |= entry.texture != placesBefore[i].texture || entry.uv.min != placesBefore[i].uv.min;
+  }
+  EXPECT_TRUE(hasMoved) << "nothing was moved, so this shows nothing";
+  // Nothing drawn was made again: with no allowance it would stand in with another size.
+  atlas.SetAllowance(Atlas::Duration::zero());
+  EXPECT_TRUE(ReadKept()[3].pixels == before[3].pixels);
+}
+
+TEST_F(AtlasPagesTest, GrownLargeItKeepsWhatTheLastFrameDrewAndTheFirstPictures) {
+  const Sprite& glow = *Content::LoadAsset<Sprite>("glow");
+  const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
+  atlas.AddStandIn(rays, 64);
+  kept = {{&glow, 900}};
+  std::vector<std::pair<const Sprite*, float>> growing;
+  for (const char* name : {"rays", "glow", "pattern", "panel", "logo", "panel_tint", "cloud", "crest_win",
+                           "sky", "vignette", "sparkle", "plate"}) {
+    for (float pixels = 250; pixels < 1000; pixels *= 1.26f)
+      growing.emplace_back(Content::LoadAsset<Sprite>(name), pixels);
+  }
+  Run(1);
+  const std::vector<Picture> before = ReadKept();
+  Run(static_cast<int>(growing.size()) + 1, growing);
+
+  EXPECT_LE(atlas.PageCount().first, 4u);
+  atlas.SetAllowance(Atlas::Duration::zero());
+  EXPECT_TRUE(ReadKept().front().pixels == before.front().pixels);
+  // Its first picture, and no other near it, is still there to stand in for a size that it has not got.
+  EXPECT_EQ(Read(atlas.Find(rays, 50, false)).width, 66);
 }
 
 }  // namespace

@@ -71,6 +71,30 @@ void Texture::Bind(int unit) const {
   glBindTexture(GL_TEXTURE_2D, handle.Name());
 }
 
+void Texture::Copy(const Texture& source, std::span<const Copied> parts) {
+  const KeepTarget keep;
+  const Handle reading(Handle::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.handle.Name(), 0);
+  Bind(SCRATCH_UNIT);
+  for (const Copied& part : parts) {
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.from.x, part.from.y, part.from.width,
+                        part.from.height);
+  }
+  if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Picture Texture::Read(PixelRect area) const {
+  const KeepTarget keep;
+  const Handle reading(Handle::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle.Name(), 0);
+  Picture picture{area.width, area.height,
+                  std::vector<std::uint8_t>(std::size_t{4} * area.width * area.height)};
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  return picture;
+}
+
 Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
     : handle(Handle::Kind::Framebuffer), width(width), height(height) {
   const KeepTarget keep;

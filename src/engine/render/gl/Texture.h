@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl/Device.h"
 
 namespace engine::gl {
@@ -30,6 +32,15 @@ class Texture {
   int Height() const { return height; }
 
   void Update(PixelRect area, const void* pixels);
+  /// A part of another texture, and where its lower left corner goes.
+  struct Copied {
+    PixelRect from;
+    int x = 0, y = 0;
+  };
+  /// From another texture of the same format.
+  void Copy(const Texture& source, std::span<const Copied> parts);
+  /// In four channels, its rows in the order that `Update` takes them. One channel reads as red.
+  Picture Read(PixelRect area) const;
   void Bind(int unit = 0) const;
 
  private:
