@@ -139,7 +139,8 @@ void Atlas::Tidy() {
   if (isLarge()) {
     LetGoOfPicturesNotDrawnFor(1);
   } else if (frame % TIDY_EVERY == 0) {
-    LetGoOfPicturesNotDrawnFor(DRAWN_LATELY);
+    // A page at a time, so that no one frame moves much.
+    LetGoOfPicturesNotDrawnFor(DRAWN_LATELY, 1);
   }
   if (isLarge()) *this = {};
 }
@@ -150,8 +151,8 @@ std::pair<std::size_t, std::size_t> Atlas::PageCount() const {
   return {pages.size() - letters, letters};
 }
 
-void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames) {
-  for (bool isChanged = true; isChanged;) {
+void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
+  for (bool isChanged = true; isChanged && mostPages-- > 0;) {
     // Texels on each page.
     std::unordered_map<const gl::Texture*, std::int64_t> staying, gone;
     for (const auto* kind : {&sprites, &glyphs}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -52,9 +53,10 @@ class Atlas {
   /// When it has grown large it keeps only what the last frame drew, and starts afresh if that is still too
   /// much or its device has gone.
   void Tidy();
-  /// Lets go of every page that it can empty by moving what was drawn in the last `frames` frames, and each
-  /// sprite's and glyph's first picture, to the other pages.
-  void LetGoOfPicturesNotDrawnFor(std::uint32_t frames);
+  /// Lets go of the pictures not drawn in the last `frames` frames, but for each sprite's and glyph's first:
+  /// a page whose other pictures fit on the other pages moves them there and goes, and a page with much to
+  /// let go of is packed afresh. It changes at most that many pages.
+  void LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages = std::numeric_limits<int>::max());
   /// Pages in four channels, and in one.
   std::pair<std::size_t, std::size_t> PageCount() const;
 
