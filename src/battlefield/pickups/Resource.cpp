@@ -47,11 +47,6 @@ void Resource::Initialize(int count) {
   resourcesStorage->AddResource(*this);
 }
 
-void Resource::EachFrame() {
-  if (resourceType != CurrencyType::Money) return;
-  if (FollowerPlayer* player = ForceMovePlayer()) CollectResource(player, player->Object());
-}
-
 void Resource::WhenDisabled() {
   if (resourcesStorage) resourcesStorage->RemoveResource(*this);
   OnEndFly.Clear();

@@ -24,7 +24,8 @@ class Resource : public Component {
   /// When it is collected. Its handlers are dropped afterwards.
   Event<> OnEndFly;
 
-  /// While this is set, all Money on the field is collected by that member at once.
+  /// While this is set, all Money on the field is collected by that member at once (the storage sees to it
+  /// once a frame).
   static FollowerPlayer* ForceMovePlayer();
   static void SetForceMovePlayer(FollowerPlayer* player);
 
@@ -46,7 +47,6 @@ class Resource : public Component {
  protected:
   void Validate(Validator& validator) const override;
   void WhenCreated() override;
-  void EachFrame() override;
   void WhenDisabled() override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battlefield/pickups/Resource.h"
+#include "combat/squad/FollowerPlayer.h"
 #include "level/run/LevelManager.h"
 #include "level/run/SaveBaseLevel.h"
 
@@ -30,6 +31,18 @@ void ResourcesStorage::AddResource(Resource& resource) {
 }
 
 void ResourcesStorage::RemoveResource(Resource& resource) { std::erase(resources, Ref<Resource>(resource)); }
+
+void ResourcesStorage::EachFrame() {
+  FollowerPlayer* player = Resource::ForceMovePlayer();
+  if (!player) return;
+  collecting = resources;
+  for (const Ref<Resource>& resource : collecting) {
+    if (resource && resource->ResourceType() == CurrencyType::Money) {
+      resource->CollectResource(player, player->Object());
+    }
+  }
+  collecting.clear();
+}
 
 Resource* ResourcesStorage::GetFirst() const { return resources.empty() ? nullptr : resources.front().Get(); }
 
