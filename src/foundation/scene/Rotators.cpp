@@ -5,7 +5,11 @@ namespace game {
 STEELHOLD_REGISTER(ObjectRotator)
 
 void ObjectRotator::EachFrame() {
-  Object().SetLocalRotation(Object().LocalRotation() * FromEuler(rotateVector * Time::Delta()));
+  if (const float delta = Time::Delta(); delta != turnDelta) {
+    turnDelta = delta;
+    turn = FromEuler(rotateVector * delta);
+  }
+  Object().SetLocalRotation(Object().LocalRotation() * turn);
 }
 
 STEELHOLD_REGISTER(LoopRotation)

@@ -15,6 +15,10 @@ class ObjectRotator : public Component {
   /// Degrees a second of game time.
   Vec3 rotateVector = ZERO;
 
+  /// The turn of the last frame's length, which is most often this frame's too.
+  float turnDelta = 0;
+  Quat turn = NO_ROTATION;
+
   STEELHOLD_FIELDS(ObjectRotator, Component, rotateVector)
 };
 
