@@ -205,8 +205,10 @@ gl::DrawStats CanvasRenderer::EstimateScreen() {
 }
 
 void CanvasRenderer::Submit(DrawList& list) const {
-  if (gl::Device::Exists() && canvas && &canvas->Root() == canvas.Get())
-    studio->SubmitWorldCanvas(*canvas, list, lastRead);
+  if (!gl::Device::Exists() || !canvas || &canvas->Root() != canvas.Get()) return;
+  // Such as the health bar of a unit that is not hurt: its pose is not worth asking for.
+  if (CanvasTree::ShowsNothing(*canvas, lastRead)) return;
+  studio->SubmitWorldCanvas(*canvas, list, lastRead);
 }
 
 void CanvasRenderer::FetchAhead() const {

@@ -32,11 +32,22 @@ void Flatten(SceneObject& object, int parent, const Canvas& root, std::vector<Ui
     }
   }
 
+  element.holdsContent = !element.graphics.empty() || element.hasPointerHooks;
   const int index = static_cast<int>(elements.size());
   elements.push_back(std::move(element));
   for (SceneObject* child : object.Children()) {
     if (child->IsActiveSelf()) Flatten(*child, index, root, elements);
   }
+  UiElement& flattened = elements[index];
+  flattened.end = static_cast<int>(elements.size());
+  if (flattened.holdsContent && parent >= 0) elements[parent].holdsContent = true;
+}
+
+void Refresh(const Canvas& root, CanvasElements& tree) {
+  if (tree.version == root.Object().StructureVersion()) return;
+  tree.version = root.Object().StructureVersion();
+  tree.elements.clear();
+  Flatten(root.Object(), -1, root, tree.elements);
 }
 
 void Inherit(UiElement& element, const UiElement& parent) {
@@ -49,11 +60,7 @@ void Inherit(UiElement& element, const UiElement& parent) {
 }
 
 void Append(const Canvas& root, CanvasElements& tree, std::vector<const UiElement*>& list) {
-  if (tree.version != root.Object().StructureVersion()) {
-    tree.version = root.Object().StructureVersion();
-    tree.elements.clear();
-    Flatten(root.Object(), -1, root, tree.elements);
-  }
+  Refresh(root, tree);
   const UiElement outside;
   for (UiElement& element : tree.elements) {
     Inherit(element, element.parent < 0 ? outside : tree.elements[element.parent]);
@@ -89,6 +96,34 @@ void CanvasTree::FetchElements(const Canvas& root) {
   constexpr std::size_t LINES = 8;
   const std::vector<UiElement>& elements = root.elements.elements;
   Prefetch(elements.data(), static_cast<int>(std::min(LINES, elements.size() * sizeof(UiElement) / 64 + 1)));
+}
+
+bool CanvasTree::ShowsNothing(const Canvas& root, std::span<const void*> read) {
+  std::ranges::fill(read, nullptr);
+  if (!root.IsActiveAndEnabled()) return true;
+  CanvasElements& tree = ElementsOf(root);
+  Refresh(root, tree);
+  const std::vector<UiElement>& elements = tree.elements;
+  std::size_t noted = 0;
+  const auto note = [&](const void* address) {
+    if (noted < read.size()) read[noted++] = address;
+  };
+  note(&root);
+  note(elements.data());
+  // Depth first, so that a subtree that holds nothing, or is scaled away, is stepped over whole. A scale of
+  // 0 on all three axes leaves nothing of the element or of what lies below it.
+  for (std::size_t i = 0; i < elements.size();) {
+    const UiElement& element = elements[i];
+    if (element.holdsContent) note(element.object);
+    if (!element.holdsContent || element.object->LocalScale() == ZERO) {
+      i = static_cast<std::size_t>(element.end);
+    } else if (!element.graphics.empty() || element.hasPointerHooks) {
+      return false;
+    } else {
+      i++;
+    }
+  }
+  return true;
 }
 
 CanvasElements& CanvasTree::ElementsOf(const Canvas& root) { return root.elements; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,10 @@ struct UiElement {
   const CanvasGroup* group = nullptr;
   const Mask* mask = nullptr;
   bool hasPointerHooks = false;
+  /// Whether it or anything below it has a graphic or takes touches.
+  bool holdsContent = false;
+  /// One past the last element below it.
+  int end = 0;
 
   float alpha = 1;
   bool blocksTouches = true;
@@ -44,6 +49,10 @@ class CanvasTree {
   static void ListElements(const Canvas& root, std::vector<const UiElement*>& elements);
   /// Asks for the memory of a root canvas's first elements, without waiting for it.
   static void FetchElements(const Canvas& root);
+  /// Whether nothing below a root canvas can be seen or touched: it is switched off, or each element with a
+  /// graphic or a pointer hook is, or lies under a scale of 0. That reads no pose, only the local scales on
+  /// the way down to the first element that shows. Notes in `read` where what it read lay.
+  static bool ShowsNothing(const Canvas& root, std::span<const void*> read = {});
   /// Of all the root canvases in that mode, back to front.
   static void ListElements(CanvasMode mode, std::vector<const UiElement*>& elements);
   /// Those in the world, then those on the screen.

@@ -1,5 +1,6 @@
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Texture.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiTest.h"
 
@@ -106,6 +107,52 @@ TEST_F(PaintingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
   EXPECT_GT(RedAt(400, 0), 0.9);
 
   Spawn("{canvas: {mode: World, isOnTop: true}, rect: [900, 900], image: {}}");
+  Draw();
+  EXPECT_GT(RedAt(0, 0), 0.9);
+}
+
+TEST_F(PaintingTest, AWorldCanvasShowsNothingOnlyWhileAllThatWouldShowIsSwitchedOffOrScaledAway) {
+  struct Case {
+    std::string children;
+    bool showsNothing;
+  };
+  const std::vector<Case> cases{
+      {"Bar: {scale: 0, image: {}, children: {Fill: {image: {}}}}", true},
+      {"Bar: {scale: 0, image: {}}, Note: {image: {}}", false},
+      {"Holder: {children: {Fill: {image: {}}}}", false},
+      {"Holder: {children: {Fill: {scale: 0, image: {}}}}, Empty: {}", true},
+      {"Bar: {active: false, image: {}}", true},
+      {"Bar: {scale: [0, 0, 1], image: {}}", false},
+      {"Hit: {button: true}", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.children);
+    SceneObject& shown = Spawn("{canvas: world, rect: [200, 200], children: {" + test.children + "}}");
+    RunFrames();
+    EXPECT_EQ(CanvasTree::ShowsNothing(*Ref(shown.GetComponent<Canvas>())), test.showsNothing);
+    shown.Destroy();
+  }
+}
+
+TEST_F(PaintingTest, AWorldCanvasThatShowedNothingIsDrawnOnceSomethingOnItShows) {
+  Spawn("{at: [0, 0, -20], components: {Camera: {}}}");
+  SceneObject& shown = Spawn("{canvas: world, rect: [900, 900], children: {Bar: {scale: 0, image: {}}}}");
+  SceneObject& bar = *Ref(shown.FindDescendant("Bar"));
+  RunFrames();
+  Draw();
+  EXPECT_LT(RedAt(0, 0), 0.1);
+
+  bar.SetLocalScale(ONE);
+  RunFrames();
+  Draw();
+  EXPECT_GT(RedAt(0, 0), 0.9);
+
+  bar.SetLocalScale(ZERO);
+  RunFrames();
+  Draw();
+  EXPECT_LT(RedAt(0, 0), 0.1);
+  Instantiate(Template("{image: {}}"), shown);
+  RunFrames();
   Draw();
   EXPECT_GT(RedAt(0, 0), 0.9);
 }
