@@ -3,6 +3,8 @@
 #include "engine/text/Fonts.h"
 #include "engine/ui/Sprite.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,12 @@ constexpr float LARGEST_SPRITE = 1000, LARGEST_GLYPH = 256;
 constexpr float STEPS_PER_DOUBLING = 3;
 /// In frames. How often it looks for pages to let go of, and how long a picture stays that is not drawn.
 constexpr std::uint32_t TIDY_EVERY = 60, DRAWN_LATELY = 240;
+constexpr std::uint32_t STAYING_SPANS = DRAWN_LATELY / TIDY_EVERY;
+static_assert(DRAWN_LATELY % TIDY_EVERY == 0);
+/// Of a page's texels to let go of before it is packed afresh.
+constexpr std::int64_t WORTH_REPACKING = std::int64_t{PAGE_SIZE} * PAGE_SIZE / 4;
+
+std::int64_t TexelsOf(const gl::PixelRect& area) { return std::int64_t{area.width} * area.height; }
 
 /// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
 int SizeStep(float pixels, float largest, bool isFiner = true) {
@@ -81,22 +89,27 @@ Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasteris
   const Sized made = rasterise(SizeAt(step));
   sized.entry = made.entry;
   sized.area = made.area;
+  if (std::int64_t* count = CountOf(sizes, sized)) *count += TexelsOf(sized.area);
   allowance -= std::chrono::steady_clock::now() - start;
   return sized;
 }
 
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
-  Sized& sized = FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
-  sized.drawn = frame;
+  Sizes& sizes = SizesOf(sprite, isGrey);
+  Sized& sized = FindStep(sizes, sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
+  Draw(sizes, sized);
   return sized.entry;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
-  FindStep(sprite, SizeStep(pixels, LARGEST_SPRITE, false), false);
+  FindStep(SizesOf(sprite, false), sprite, SizeStep(pixels, LARGEST_SPRITE, false), false);
 }
 
-Atlas::Sized& Atlas::FindStep(const Sprite& sprite, int step, bool isGrey) {
-  Sizes& sizes = sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
+Atlas::Sizes& Atlas::SizesOf(const Sprite& sprite, bool isGrey) {
+  return sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
+}
+
+Atlas::Sized& Atlas::FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey) {
   return FindOrAdd(sizes, step, [&](float size) {
     Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
     if (isGrey) MakeGrey(picture);
@@ -114,8 +127,55 @@ const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
     added.entry.bounds = drawn.bounds;
     return added;
   });
-  sized.drawn = frame;
+  Draw(sizes, sized);
   return sized.entry;
+}
+
+void Atlas::Draw(const Sizes& sizes, Sized& sized) {
+  // A page's counts change only when a picture is first drawn in a stretch between tidies.
+  if (sized.drawn / TIDY_EVERY != frame / TIDY_EVERY) {
+    std::int64_t* count = CountOf(sizes, sized);
+    if (count) *count -= TexelsOf(sized.area);
+    sized.drawn = frame;
+    count = CountOf(sizes, sized);
+    if (count) *count += TexelsOf(sized.area);
+  }
+  sized.drawn = frame;
+}
+
+Atlas::Page* Atlas::PageOf(const gl::Texture* texture) {
+  for (const auto& page : pages) {
+    if (&page->texture == texture) return page.get();
+  }
+  return nullptr;
+}
+
+std::int64_t* Atlas::CountOf(const Sizes& sizes, const Sized& sized) {
+  Page* page = PageOf(sized.entry.texture);
+  if (!page) return nullptr;
+  if (&sized == &sizes.front()) return &page->firsts;
+  const std::uint32_t span = sized.drawn / TIDY_EVERY;
+  return span < staleBefore ? &page->stale : &page->drawnIn[span % SPANS];
+}
+
+void Atlas::Recount() {
+  for (const auto& page : pages) {
+    page->firsts = page->stale = 0;
+    page->drawnIn = {};
+  }
+  for (const auto* kind : {&sprites, &glyphs}) {
+    for (const auto& [key, sizes] : *kind) {
+      for (const Sized& sized : sizes) {
+        if (std::int64_t* count = CountOf(sizes, sized)) *count += TexelsOf(sized.area);
+      }
+    }
+  }
+}
+
+std::int64_t Atlas::Page::Staying() const {
+  std::int64_t staying = firsts;
+  for (const std::int64_t texels : drawnIn) staying += texels;
+  return staying;
 }
 
 Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
@@ -136,11 +196,18 @@ void Atlas::Tidy() {
     const auto [colored, letters] = PageCount();
     return colored * CHANNELS + letters > MOST_PAGES * CHANNELS;
   };
+  if (frame % TIDY_EVERY == 0) {
+    static_assert(STAYING_SPANS + 2 <= SPANS);
+    for (; staleBefore + STAYING_SPANS < frame / TIDY_EVERY; staleBefore++) {
+      for (const auto& page : pages) {
+        page->stale += std::exchange(page->drawnIn[staleBefore % SPANS], 0);
+      }
+    }
+  }
   if (isLarge()) {
     LetGoOfPicturesNotDrawnFor(1);
   } else if (frame % TIDY_EVERY == 0) {
-    // A page at a time, so that no one frame moves much.
-    LetGoOfPicturesNotDrawnFor(DRAWN_LATELY, 1);
+    TidyAPage();
   }
   if (isLarge()) *this = {};
 }
@@ -149,6 +216,40 @@ std::pair<std::size_t, std::size_t> Atlas::PageCount() const {
   const auto letters = static_cast<std::size_t>(
       std::ranges::count_if(pages, [](const auto& page) { return page->isLetters; }));
   return {pages.size() - letters, letters};
+}
+
+void Atlas::TidyAPage() {
+  // The counts tell which pages could change, so that a tidy which changes nothing costs little. As in
+  // LetGoOfPicturesNotDrawnFor, the page with the least to move is emptied first, and the one with the most
+  // to let go of is packed afresh first; only one page changes, so that no one frame moves much.
+  std::vector<Page*> candidates;
+  for (const auto& page : pages) candidates.push_back(page.get());
+  std::ranges::stable_sort(candidates, {}, [](const Page* page) { return page->Staying(); });
+  for (Page* page : candidates) {
+    std::int64_t free = 0;
+    for (const auto& other : pages) {
+      if (other.get() != page && other->isLetters == page->isLetters) free += other->space.Free();
+    }
+    const std::int64_t staying = page->Staying();
+    if (staying > free || (page->notEmptied >= 0 && staying >= page->notEmptied && free <= page->freeThen))
+      continue;
+    if (Empty(*page, DRAWN_LATELY)) {
+      Recount();
+      return;
+    }
+    page->notEmptied = staying;
+    page->freeThen = free;
+  }
+  std::ranges::stable_sort(candidates, std::greater{}, [](const Page* page) { return page->stale; });
+  for (Page* page : candidates) {
+    const std::int64_t staying = page->Staying();
+    if (page->stale < WORTH_REPACKING || (page->notRepacked >= 0 && staying >= page->notRepacked)) continue;
+    if (Repack(*page, DRAWN_LATELY)) {
+      Recount();
+      return;
+    }
+    page->notRepacked = staying;
+  }
 }
 
 void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
@@ -171,10 +272,10 @@ void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
     isChanged = std::ranges::any_of(order, [&](const Page* page) { return Empty(*page, frames); });
     if (isChanged) continue;
     std::ranges::stable_sort(order, std::greater{}, [&](const Page* page) { return gone[&page->texture]; });
-    isChanged = std::ranges::any_of(order, [&](Page* page) {
-      return gone[&page->texture] >= std::int64_t{PAGE_SIZE} * PAGE_SIZE / 4 && Repack(*page, frames);
-    });
+    isChanged = std::ranges::any_of(
+        order, [&](Page* page) { return gone[&page->texture] >= WORTH_REPACKING && Repack(*page, frames); });
   }
+  Recount();
 }
 
 bool Atlas::IsStaying(const Sizes& sizes, const Sized& sized, std::uint32_t frames) const {
@@ -304,6 +405,7 @@ std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
     bestStart = start;
   }
   if (!best) return std::nullopt;
+  used += TexelsOf(*best);
 
   // The stretches under the picture give way to one on top of it.
   const int end = best->x + width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -67,6 +68,8 @@ class Atlas {
     explicit Space(int side) : side(side), skyline{{0, 0, side}} {}
     /// Nothing when it does not fit.
     std::optional<gl::PixelRect> Reserve(int width, int height);
+    /// Pixels not yet reserved, some of which may lie where nothing fits.
+    std::int64_t Free() const { return std::int64_t{side} * side - used; }
 
    private:
     /// A stretch of the page's width that is filled up to `y`.
@@ -74,15 +77,29 @@ class Atlas {
       int x, y, width;
     };
     int side;
+    std::int64_t used = 0;
     std::vector<Stretch> skyline;
   };
 
  private:
+  /// How many stretches between tidies a page's counts keep apart: the ones within the time a picture
+  /// stays undrawn, and those still to come before they are reused.
+  static constexpr std::uint32_t SPANS = 8;
+
   struct Page {
     gl::Texture texture;
     Space space;
     /// Letters are white, so their pages keep one channel, a quarter of the memory.
     bool isLetters;
+    /// Texels of its pictures: the first ones, which always stay; those last drawn in each recent stretch
+    /// between tidies; and those drawn before that, which may go.
+    std::int64_t firsts = 0, stale = 0;
+    std::array<std::int64_t, SPANS> drawnIn{};
+    /// What stayed and what the other pages had free when it could last not be emptied or packed afresh,
+    /// so that it is not tried again until that has changed.
+    std::int64_t notEmptied = -1, freeThen = 0, notRepacked = -1;
+
+    std::int64_t Staying() const;
   };
 
   struct Sized {
@@ -96,7 +113,17 @@ class Atlas {
   /// The pictures of one sprite or glyph.
   using Sizes = std::vector<Sized>;
 
-  Sized& FindStep(const Sprite& sprite, int step, bool isGrey);
+  Sizes& SizesOf(const Sprite& sprite, bool isGrey);
+  Sized& FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey);
+  /// Stamps it as drawn in this frame, and keeps its page's counts.
+  void Draw(const Sizes& sizes, Sized& sized);
+  Page* PageOf(const gl::Texture* texture);
+  /// Of its page, by when it was drawn.
+  std::int64_t* CountOf(const Sizes& sizes, const Sized& sized);
+  /// Counts every picture afresh on its page.
+  void Recount();
+  /// Once a second: empties a page, or packs one afresh, if its counts show that it could be worth it.
+  void TidyAPage();
   template <class Rasterise>
   Sized& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
   Sized Add(const Picture& picture, bool isLetters);
@@ -122,6 +149,8 @@ class Atlas {
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
   Duration allowance = Duration::max();
   std::uint32_t frame = 0;
+  /// Stretches before this one are counted as stale.
+  std::uint32_t staleBefore = 0;
 };
 
 }  // namespace engine
