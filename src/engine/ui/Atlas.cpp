@@ -259,8 +259,7 @@ void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
     for (const auto* kind : {&sprites, &glyphs}) {
       for (const auto& [key, sizes] : *kind) {
         for (const Sized& sized : sizes) {
-          const std::int64_t texels = std::int64_t{sized.area.width} * sized.area.height;
-          (IsStaying(sizes, sized, frames) ? staying : gone)[sized.entry.texture] += texels;
+          (IsStaying(sizes, sized, frames) ? staying : gone)[sized.entry.texture] += TexelsOf(sized.area);
         }
       }
     }
