@@ -28,6 +28,11 @@ Layer LayerOf(const DrawList::Batch& what) {
 /// How many renderers ahead of the one submitting their objects are fetched, and twice that their own memory.
 constexpr std::size_t FETCH_AHEAD = 8;
 
+std::vector<void (*)(DrawList&)>& Sources() {
+  static std::vector<void (*)(DrawList&)> sources;
+  return sources;
+}
+
 /// Bits that sort as the numbers do.
 std::uint32_t SortableBits(int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; }
 std::uint32_t SortableBits(float value) {
@@ -106,8 +111,11 @@ void DrawList::Build(const View& newView) {
     if (!view.layers.Contains(renderer->Object().Layer())) continue;
     Guarded(renderer->Identity(), [&] { renderer->Submit(*this); });
   }
+  for (const auto submit : Sources()) Guarded({}, [&] { submit(*this); });
   Finish();
 }
+
+void DrawList::AddSource(void (*submit)(DrawList& list)) { Sources().push_back(submit); }
 
 void DrawList::Begin(const View& newView) {
   view = newView;

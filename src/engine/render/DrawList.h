@@ -111,8 +111,11 @@ class DrawList {
     int first = 0, count = 0;
   };
 
-  /// Starts afresh and has every renderer on the view's layers submit, then finishes.
+  /// Starts afresh and has every renderer on the view's layers submit, and then each source, then finishes.
   void Build(const View& newView);
+  /// What submits to every list that is built, after the renderers: for what is drawn in the world by no
+  /// renderer of its own, and which looks at the view's layers itself. Called in the order added.
+  static void AddSource(void (*submit)(DrawList& list));
   void Begin(const View& newView);
   void Finish();
 
