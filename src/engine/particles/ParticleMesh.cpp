@@ -166,16 +166,20 @@ const Outline& OutlineOf(ParticleLook look) {
 
 float Progress(const Particle& particle) { return particle.age / particle.life; }
 
-Vec3 PositionOf(const Emitter& emitter, const Particle& particle) {
+}  // namespace
+
+Vec3 ParticleMesh::PositionOf(const Emitter& emitter, const Particle& particle) {
   const float age = particle.age, drag = emitter.drag;
   const float coasted = drag > 0 ? (1 - std::exp(-drag * age)) / drag : age;
   const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
   return particle.origin + particle.direction * (particle.speed * coasted) - UP * (emitter.gravity * fallen);
 }
 
-float SizeOf(const Emitter& emitter, const Particle& particle) {
+float ParticleMesh::SizeOf(const Emitter& emitter, const Particle& particle) {
   return particle.size * (emitter.grow ? emitter.grow->Evaluate(Progress(particle)) : 1);
 }
+
+namespace {
 
 Color ColourOf(const Emitter& emitter, const Particle& particle) {
   if (emitter.becomes.empty()) return particle.colour;
@@ -222,9 +226,19 @@ void ParticleMesh::AddInWorld(const Emitter& emitter, const Particle& particle, 
             list);
 }
 
+void ParticleMesh::AddSeenInWorld(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
+                                  const DrawList& list) {
+  AddSeen(emitter, particle, centre, size, &particle.direction, list);
+}
+
 void ParticleMesh::AddPlaced(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
                              const Vec3* along, const DrawList& list) {
   if (size <= 0 || !list.IsVisible(centre, size * std::max(1.0f, emitter.stretch))) return;
+  AddSeen(emitter, particle, centre, size, along, list);
+}
+
+void ParticleMesh::AddSeen(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
+                           const Vec3* along, const DrawList& list) {
   const View& view = list.GetView();
   const Vec3 toEye = Normalized(view.position - centre);
   centre += toEye * emitter.nearer;

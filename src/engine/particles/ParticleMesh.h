@@ -25,6 +25,12 @@ class ParticleMesh {
   void AddInWorld(const Emitter& emitter, const Particle& particle, const Mat4& space, const DrawList& list);
   /// For a particle that is in the world already.
   void AddInWorld(const Emitter& emitter, const Particle& particle, const DrawList& list);
+  /// The same for one whose centre and size were worked out already, and which the list's view can see.
+  void AddSeenInWorld(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
+                      const DrawList& list);
+  /// Where the particle is, in the space it was released in, and how large it has grown.
+  static Vec3 PositionOf(const Emitter& emitter, const Particle& particle);
+  static float SizeOf(const Emitter& emitter, const Particle& particle);
   /// In the plane z = 0, for the interface.
   void AddFlat(const Emitter& emitter, const Particle& particle);
   /// Effects come after other transparent things of the same order, their halos first.
@@ -37,6 +43,8 @@ class ParticleMesh {
  private:
   void AddPlaced(const Emitter& emitter, const Particle& particle, Vec3 centre, float size, const Vec3* along,
                  const DrawList& list);
+  void AddSeen(const Emitter& emitter, const Particle& particle, Vec3 centre, float size, const Vec3* along,
+               const DrawList& list);
   /// `right` and `up` are of length 1, and `size` is what the particle has grown to.
   void Add(const Emitter& emitter, const Particle& particle, Vec3 centre, Vec3 right, Vec3 up, float size);
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Global.h"
 #include "engine/particles/ParticleMesh.h"
+#include "engine/particles/WorldParticles.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/RunningList.h"
 
@@ -12,9 +13,13 @@ STEELHOLD_REGISTER(ParticleSystem)
 
 namespace {
 
-Global<RunningList<ParticleSystem>> runningSystems;
+Global<WakingList<ParticleSystem>> runningSystems;
 
-const FrameTask ADVANCE_PARTICLES(Phase::Particles, [] { runningSystems->AdvanceAll(); });
+// Particles age before any more are let loose, so that new ones are drawn as they start.
+const FrameTask ADVANCE_PARTICLES(Phase::Particles, [] {
+  WorldParticles::AgeAll(Time::Delta());
+  runningSystems->AdvanceAll();
+});
 
 const ObjectKey EFFECT_KEY("effect", [](const DataNode& object) {
   const DataNode fields = object.MakeMap({{"effect", object["effect"]}});
@@ -75,8 +80,21 @@ void ParticleSystem::Play() { ForEachUnder(Object(), &ParticleSystem::StartEmitt
 void ParticleSystem::Stop() { ForEachUnder(Object(), &ParticleSystem::StopEmitting); }
 void ParticleSystem::Clear() { ForEachUnder(Object(), &ParticleSystem::DropParticles); }
 
+ParticleSystem::~ParticleSystem() {
+  if (runningSystems.Exists()) runningSystems->Remove(*this);
+  if (sharedCount > 0 && WorldParticles::AnyExist()) DropParticles();
+}
+
+void ParticleSystem::MoveToInterface() {
+  runningSystems->Wake(*this);
+  DropParticles();
+  isInInterface = true;
+  ShareStreams();
+}
+
 void ParticleSystem::StartEmitting() {
   if (!effect || (isEmitting && IsLooping())) return;
+  runningSystems->Wake(*this);
   isEmitting = true;
   lastPosition.reset();
   BeginCycle();
@@ -86,8 +104,12 @@ void ParticleSystem::StopEmitting() { isEmitting = isFinishing = false; }
 
 void ParticleSystem::BeginCycle() {
   cycleTime = 0;
-  streams.resize(effect->Emitters().size());
-  particleCount = 0;
+  if (streams.size() != effect->Emitters().size()) {
+    DropParticles();
+    streams.resize(effect->Emitters().size());
+    ShareStreams();
+  }
+  particleCount = sharedCount;
   for (Stream& stream : streams) {
     stream.hasBurst = false;
     particleCount += static_cast<int>(stream.particles.size());
@@ -95,9 +117,20 @@ void ParticleSystem::BeginCycle() {
 }
 
 void ParticleSystem::DropParticles() {
-  for (Stream& stream : streams) stream.particles.clear();
-  particleCount = 0;
+  for (Stream& stream : streams) {
+    stream.particles.clear();
+    if (stream.shared && sharedCount > 0) stream.shared->DropOf(*this);
+  }
+  particleCount = sharedCount = 0;
   lastPosition.reset();
+}
+
+// Those on real time are left out too: the shared ones age on game time.
+void ParticleSystem::ShareStreams() {
+  for (std::size_t i = 0; i < streams.size(); i++) {
+    const bool isLeftInWorld = !effect->Emitters()[i].attached && !isInInterface && !realTime;
+    streams[i].shared = isLeftInWorld ? &WorldParticles::For(*effect, i) : nullptr;
+  }
 }
 
 bool ParticleSystem::IsLooping() const { return loop.value_or(effect && effect->IsLooping()); }
@@ -113,10 +146,12 @@ float ParticleSystem::RateOverTime() const { return TotalOf(&Emitter::rate) * ti
 float ParticleSystem::RateOverDistance() const { return TotalOf(&Emitter::perMetre) * distanceRateScale; }
 
 void ParticleSystem::SetRateOverTime(float rate) {
+  runningSystems->Wake(*this);
   if (const float total = TotalOf(&Emitter::rate); total > 0) timeRateScale = std::max(0.0f, rate / total);
 }
 
 void ParticleSystem::SetRateOverDistance(float rate) {
+  runningSystems->Wake(*this);
   if (const float total = TotalOf(&Emitter::perMetre); total > 0)
     distanceRateScale = std::max(0.0f, rate / total);
 }
@@ -131,16 +166,41 @@ void ParticleSystem::WhenDisabled() {
   Renderer::WhenDisabled();
   StopEmitting();
   DropParticles();
+  runningSystems->Remove(*this);
 }
 
-void ParticleSystem::Advance(float seconds) {
+float ParticleSystem::Advance(float seconds) {
   Age(seconds);
   if (isEmitting) Emit(seconds);
+  const float wait = NextDue();
+  // A system that waits is not told where it went meanwhile: nothing that it emits follows its way then.
+  if (wait > 0) lastPosition.reset();
+  return wait;
+}
+
+float ParticleSystem::NextDue() const {
+  // Its own particles age frame by frame; those in the world age without it.
+  if (particleCount > sharedCount) return 0;
+  if (!isEmitting) return INFINITY;
+  float wait = effect->Duration() - cycleTime;
+  for (std::size_t i = 0; i < streams.size(); i++) {
+    const Emitter& emitter = effect->Emitters()[i];
+    if (cycleTime < emitter.delay) {
+      wait = std::min(wait, emitter.delay - cycleTime);
+      continue;
+    }
+    if (!streams[i].hasBurst || emitter.perMetre * distanceRateScale > 0) return 0;
+    if (const float rate = emitter.rate * timeRateScale; rate > 0) {
+      wait = std::min(wait, (1 - streams[i].owed) / rate);
+    }
+  }
+  return wait;
 }
 
 void ParticleSystem::Age(float seconds) {
-  if (particleCount == 0) return;
+  if (particleCount == sharedCount) return;
   for (Stream& stream : streams) {
+    if (stream.particles.empty()) continue;
     for (Particle& particle : stream.particles) particle.age += seconds;
     particleCount -= static_cast<int>(std::erase_if(
         stream.particles, [](const Particle& particle) { return particle.age >= particle.life; }));
@@ -178,13 +238,20 @@ void ParticleSystem::Release(const Emitter& emitter, Stream& stream, int count, 
   const Mat4& pose = Object().DrawnMatrix();
   const float scale = ScaleOf(pose);
   for (int i = 0; i < count; i++) {
-    Particle& particle = stream.particles.emplace_back(Launch(emitter));
-    if (emitter.attached || isInInterface) continue;
-    const float behind = static_cast<float>(count - 1 - i) / static_cast<float>(count);
-    particle.origin = Vec3(pose * Vec4(particle.origin, 1)) - travelled * behind;
-    particle.direction = Normalized(Vec3(pose * Vec4(particle.direction, 0)));
-    particle.speed *= scale;
-    particle.size *= scale;
+    Particle particle = Launch(emitter);
+    if (!emitter.attached && !isInInterface) {
+      const float behind = static_cast<float>(count - 1 - i) / static_cast<float>(count);
+      particle.origin = Vec3(pose * Vec4(particle.origin, 1)) - travelled * behind;
+      particle.direction = Normalized(Vec3(pose * Vec4(particle.direction, 0)));
+      particle.speed *= scale;
+      particle.size *= scale;
+    }
+    if (stream.shared) {
+      stream.shared->Add(*this) = particle;
+      sharedCount++;
+    } else {
+      stream.particles.push_back(particle);
+    }
   }
 }
 
@@ -209,10 +276,11 @@ Particle ParticleSystem::Launch(const Emitter& emitter) const {
 }
 
 void ParticleSystem::Submit(DrawList& list) const {
-  if (isInInterface || particleCount == 0) return;
+  if (isInInterface || particleCount == sharedCount) return;
   ParticleMesh& mesh = ParticleMesh::Scratch();
   const Mat4& pose = Object().DrawnMatrix();
   for (std::size_t i = 0; i < streams.size(); i++) {
+    if (streams[i].particles.empty()) continue;
     const Emitter& emitter = effect->Emitters()[i];
     mesh.BeginIn(list);
     for (const Particle& particle : streams[i].particles) {

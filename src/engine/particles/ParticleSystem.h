@@ -5,6 +5,7 @@
 namespace engine {
 
 class ParticleEffect;
+class WorldParticles;
 struct Emitter;
 
 /// One live particle. Where it is follows from how it left and its age, so only drawing works that out.
@@ -16,15 +17,20 @@ struct Particle {
 
 /// Plays a `ParticleEffect` at its object, whose scale scales it. It runs whether or not it is drawn, and
 /// draws from the cosmetic random stream. Switching it off drops its particles. Playing, stopping and
-/// clearing reach the systems on the objects beneath it too.
+/// clearing reach the systems on the objects beneath it too. Particles that it leaves behind in the world
+/// go into the emitter's `WorldParticles`, shared with every other system that plays the same effect.
 class ParticleSystem : public Renderer {
  public:
-  /// The live particles of one emitter, oldest first.
+  /// The live particles of one emitter that it keeps itself, oldest first.
   struct Stream {
     std::vector<Particle> particles;
+    /// Where its particles go instead, if they are left in the world.
+    WorldParticles* shared = nullptr;
     float owed = 0;
     bool hasBurst = false;
   };
+
+  ~ParticleSystem() override;
 
   /// Begins a cycle, unless it is looping already. While switched off it waits to be switched on.
   void Play();
@@ -54,15 +60,21 @@ class ParticleSystem : public Renderer {
   void SetShapeRadius(float radius) { shapeRadius = radius; }
   void SetShapeArc(float degrees) { shapeArc = degrees; }
 
-  /// Moves it on by that many seconds. The engine calls this once a frame.
-  void Advance(float seconds);
+  /// Moves it on by that many seconds, and gives how long it may wait before the next call: it has nothing to
+  /// do until then. The engine calls this when that time has come.
+  float Advance(float seconds);
   bool UsesRealTime() const { return realTime || isInInterface; }
 
   // For what draws it.
   void Submit(DrawList& list) const override;
   const std::vector<Stream>& Streams() const { return streams; }
+  /// All the live particles of one emitter, wherever they are kept. In WorldParticles.h.
+  template <class Function>
+  void ForEachParticle(std::size_t emitter, Function&& function) const;
   /// Its particles are then kept in the object's own plane, on real time, and left out of the world.
-  void MoveToInterface() { isInInterface = true; }
+  void MoveToInterface();
+  /// For `WorldParticles`, as those of its particles go.
+  void Forget(int count) { sharedCount -= count, particleCount -= count; }
 
  protected:
   void WhenEnabled() override;
@@ -74,8 +86,10 @@ class ParticleSystem : public Renderer {
   void StopEmitting();
   void BeginCycle();
   void DropParticles();
+  void ShareStreams();
   void Age(float seconds);
   void Emit(float seconds);
+  float NextDue() const;
   void Release(const Emitter& emitter, Stream& stream, int count, Vec3 travelled);
   Particle Launch(const Emitter& emitter) const;
   float TotalOf(float Emitter::*rate) const;
@@ -92,8 +106,8 @@ class ParticleSystem : public Renderer {
   int maxParticles = 300;
 
   std::vector<Stream> streams;
-  /// Of all the streams, so that an idle system need not look at them.
-  int particleCount = 0;
+  /// Of all the streams, so that an idle system need not look at them, and of those in `WorldParticles`.
+  int particleCount = 0, sharedCount = 0;
   std::optional<Vec3> lastPosition;
   float timeRateScale = 1;
   float distanceRateScale = 1;
@@ -101,10 +115,10 @@ class ParticleSystem : public Renderer {
   bool isEmitting = false;
   bool isFinishing = false;
   bool isInInterface = false;
-  bool isListed = false;
+  int listSlot = -1;
 
   template <class>
-  friend class RunningList;
+  friend class WakingList;
 
   STEELHOLD_FIELDS(ParticleSystem, Renderer, effect, autoPlay, realTime, loop, startColor, shapeRadius,
                    shapeArc, maxParticles)

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleEffect.h"
 #include "engine/particles/Trail.h"
+#include "engine/particles/WorldParticles.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -49,11 +50,14 @@ TEST_F(ParticleSystemTest, TakesItsRateShapeColourAndLimitFromTheGame) {
   system.SetStartColor(BLACK);
   RunSeconds(1);
   EXPECT_NEAR(system.ParticleCount(), 60, 2);
-  for (const Particle& particle : system.Streams()[0].particles) {
+  int seen = 0;
+  system.ForEachParticle(0, [&](const Particle& particle) {
     EXPECT_NEAR(Length(particle.origin), 4, 1e-3f);
     EXPECT_LE(Angle(particle.origin, FORWARD - RIGHT), 45.1f);
     EXPECT_EQ(particle.colour, BLACK);
-  }
+    seen++;
+  });
+  EXPECT_EQ(seen, system.ParticleCount());
 
   system.SetMaxParticles(10);
   RunSeconds(1.5f);
@@ -61,6 +65,34 @@ TEST_F(ParticleSystemTest, TakesItsRateShapeColourAndLimitFromTheGame) {
   system.SetLooping(false);
   RunSeconds(2.1f);
   EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, SystemsOfOneEffectShareTheirParticlesInTheWorldAndEachTakesOnlyItsOwnAway) {
+  auto& first = Spawn<ParticleSystem>("effect: pickup_sparkle");
+  auto& second = Spawn<ParticleSystem>("effect: pickup_sparkle");
+  for (ParticleSystem* system : {&first, &second}) system->SetRateOverTime(60);
+  RunSeconds(1);
+  const WorldParticles& shared = WorldParticles::For(*first.Effect(), 0);
+  EXPECT_GT(first.ParticleCount(), 10);
+  EXPECT_EQ(shared.Count(), first.ParticleCount() + second.ParticleCount());
+
+  first.Object().SetActive(false);
+  EXPECT_EQ(first.ParticleCount(), 0);
+  EXPECT_EQ(shared.Count(), second.ParticleCount());
+  int left = 0;
+  second.ForEachParticle(0, [&](const Particle&) { left++; });
+  EXPECT_EQ(left, second.ParticleCount());
+
+  // Played again after long idle, it starts afresh and owes nothing for the time that it waited.
+  second.Stop();
+  RunSeconds(2);
+  EXPECT_EQ(second.ParticleCount(), 0);
+  EXPECT_FALSE(second.IsPlaying());
+  second.Play();
+  RunFrames();
+  EXPECT_LE(second.ParticleCount(), 1);
+  RunSeconds(1);
+  EXPECT_GT(second.ParticleCount(), 10);
 }
 
 TEST_F(ParticleSystemTest, APooledEffectLeavesNothingBetweenItsSpawns) {
