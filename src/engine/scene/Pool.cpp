@@ -40,12 +40,18 @@ class PoolShelves : public Component {
       idle.pop_back();
       if (candidate && !candidate->IsDoomed()) return *candidate;
     }
-    std::erase_if(instances, [](const auto& entry) { return !entry.second.object; });
+    // The books of copies that were destroyed outright are swept out once they could make up half of
+    // them, so that a growing pool does not walk all its books for every copy that it makes.
+    if (instances.size() >= 2 * booksAfterSweep) {
+      std::erase_if(instances, [](const auto& entry) { return !entry.second.object; });
+      booksAfterSweep = instances.size();
+    }
     return Make(source);
   }
 
   std::map<Id, Shelf> shelves;
   std::map<Id, Instance> instances;
+  std::size_t booksAfterSweep = 0;
 
   STEELHOLD_FIELDS(PoolShelves, Component)
 };
