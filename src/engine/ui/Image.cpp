@@ -85,25 +85,36 @@ void Image::PaintSliced(Painter& painter, Rect area, Color tint) const {
 
   const Vec2 stops[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
   const Vec2 parts[] = {{0, 0}, low / sprite->Size(), 1.f - high / sprite->Size(), {1, 1}};
+  std::array<SpritePart, 9> cells;
   for (int y = 0; y < 3; y++) {
     for (int x = 0; x < 3; x++) {
       const auto cellOf = [&](const Vec2* at) {
         return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
       };
-      painter.DrawSpritePart(*sprite, scale, cellOf(parts), cellOf(stops), tint);
+      cells[y * 3 + x] = {cellOf(parts), cellOf(stops)};
     }
   }
+  painter.DrawSpriteParts(*sprite, scale, cells, tint);
 }
 
 void Image::PaintTiled(Painter& painter, Rect area, Color tint) const {
   const Vec2 tile = glm::max(sprite->Size() * spriteScale, Vec2(8));
+  // Handed over sixteen at a time, which share one look-up of the picture.
+  std::array<SpritePart, 16> tiles;
+  std::size_t count = 0;
+  const auto flush = [&] {
+    painter.DrawSpriteParts(*sprite, spriteScale, std::span(tiles).first(count), tint);
+    count = 0;
+  };
   for (int y = 0; y < CeilToInt(area.Height() / tile.y); y++) {
     for (int x = 0; x < CeilToInt(area.Width() / tile.x); x++) {
       const Vec2 min = area.min + tile * Vec2(x, y),
                  max = glm::min(area.min + tile * Vec2(x + 1, y + 1), area.max);
-      painter.DrawSpritePart(*sprite, spriteScale, {{0, 0}, (max - min) / tile}, {min, max}, tint);
+      tiles[count++] = {{{0, 0}, (max - min) / tile}, {min, max}};
+      if (count == tiles.size()) flush();
     }
   }
+  flush();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ std::array<Vec2, 4> CornersOf(Rect area) {
   return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
 }
 
+Rect PartOf(Rect uv, Rect part) { return {uv.min + uv.Size() * part.min, uv.min + uv.Size() * part.max}; }
+
 float ScaleOf(const Mat4& pose) { return std::max(Length(Vec3(pose[0])), Length(Vec3(pose[1]))); }
 
 /// Presses and pop-ins scale things all the time. They reuse the pictures of the scale at rest.
@@ -76,8 +78,22 @@ void Painter::DrawSprite(const Sprite* sprite, Rect area, Color color) {
   DrawSpriteQuad(sprite, std::max(scale.x, scale.y), WHOLE, CornersOf(area), color);
 }
 
-void Painter::DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color) {
-  if (area.Width() > 0 && area.Height() > 0) DrawSpriteQuad(&sprite, scale, part, CornersOf(area), color);
+void Painter::DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts,
+                              Color color) {
+  const auto shows = [](const SpritePart& cell) { return cell.area.Width() > 0 && cell.area.Height() > 0; };
+  if (sprite.Source()) {
+    for (const SpritePart& cell : parts) {
+      if (shows(cell)) DrawSpriteQuad(&sprite, scale, cell.part, CornersOf(cell.area), color);
+    }
+    return;
+  }
+  // The parts share one picture, which is looked up once, and only if one of them shows.
+  std::optional<Atlas::Entry> entry;
+  for (const SpritePart& cell : parts) {
+    if (!shows(cell)) continue;
+    if (!entry) entry = atlas.Find(sprite, PixelsOf(sprite, scale), isGrey);
+    DrawQuad(entry->texture, CornersOf(cell.area), PartOf(entry->uv, cell.part), color);
+  }
 }
 
 void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part,
@@ -114,11 +130,13 @@ void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const
   } else if (sprite->Source()) {
     if (const Texture* texture = sprite->Source()()) DrawTexture(*texture, corners, part, color);
   } else {
-    const float pixels = std::max(sprite->Size().x, sprite->Size().y) * scale * sharpness;
-    const Atlas::Entry& entry = atlas.Find(*sprite, pixels, isGrey);
-    const Rect uv{entry.uv.min + entry.uv.Size() * part.min, entry.uv.min + entry.uv.Size() * part.max};
-    DrawQuad(entry.texture, corners, uv, color);
+    const Atlas::Entry& entry = atlas.Find(*sprite, PixelsOf(*sprite, scale), isGrey);
+    DrawQuad(entry.texture, corners, PartOf(entry.uv, part), color);
   }
+}
+
+float Painter::PixelsOf(const Sprite& sprite, float scale) const {
+  return std::max(sprite.Size().x, sprite.Size().y) * scale * sharpness;
 }
 
 void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {

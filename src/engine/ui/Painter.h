@@ -24,6 +24,11 @@ struct ColoredPoint {
   Color color;
 };
 
+/// The `part` of a sprite, in 0..1 with y up, that is shown over `area`.
+struct SpritePart {
+  Rect part, area;
+};
+
 /// What a `Graphic` draws with: quads in the graphic's own space, which are cut by the masks above it and
 /// gathered into as few batches as their textures allow. What is set on it lasts for one graphic.
 class Painter {
@@ -41,7 +46,12 @@ class Painter {
   /// A null sprite is plain colour.
   void DrawSprite(const Sprite* sprite, Rect area, Color color);
   /// The `part` of a sprite, in 0..1 with y up, from a picture sharp enough to show it at `scale`.
-  void DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color);
+  void DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color) {
+    const SpritePart only{part, area};
+    DrawSpriteParts(sprite, scale, {&only, 1}, color);
+  }
+  /// The same for several parts of one picture, such as the cells of a sliced or tiled image.
+  void DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts, Color color);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
   /// Without a texture. Each triangle takes the hue of its first corner and the alpha of all three.
@@ -55,6 +65,8 @@ class Painter {
   void PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted);
   void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
                       Color color);
+  /// The length of the sprite's longer side on the screen, when it is shown at `scale`.
+  float PixelsOf(const Sprite& sprite, float scale) const;
   void DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
 
   Atlas& atlas;
