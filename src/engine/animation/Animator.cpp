@@ -12,7 +12,17 @@ namespace engine {
 
 struct Animator::Bone {
   Bone(SceneObject& object, AnimatorKey key)
-      : object(object), key(key), rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
+      : object(object),
+        address(&object),
+        key(key),
+        rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
+
+  /// Asks for the bone's object, whose flags and local pose a write reads, without waiting for it. The
+  /// address is a hint only: it is never read through.
+  void FetchAhead() const {
+    __builtin_prefetch(address);
+    __builtin_prefetch(reinterpret_cast<const char*>(address) + 64);
+  }
 
   /// A channel that was driven until now is written once more, which brings it to rest. A bone that
   /// neither the clips in play nor those before them key is not even looked at.
@@ -29,6 +39,7 @@ struct Animator::Bone {
   }
 
   Ref<SceneObject> object;
+  const SceneObject* address;
   AnimatorKey key;
   BoneOffset rest;
   BoneChannels driven;
@@ -230,7 +241,13 @@ void Animator::Advance(float seconds) {
     layer.currentTracks.Find(layer.current, bones);
     if (layer.IsFading()) layer.previousTracks.Find(layer.previous, bones);
   }
-  for (std::size_t i = 0; i < bones.size(); i++) Pose(i);
+  // Each bone's object lies elsewhere in memory, and is asked for a few bones ahead.
+  constexpr std::size_t FETCH_AHEAD = 3;
+  for (std::size_t i = 0; i < std::min(FETCH_AHEAD, bones.size()); i++) bones[i].FetchAhead();
+  for (std::size_t i = 0; i < bones.size(); i++) {
+    if (i + FETCH_AHEAD < bones.size()) bones[i + FETCH_AHEAD].FetchAhead();
+    Pose(i);
+  }
   FireEvents();
 }
 
