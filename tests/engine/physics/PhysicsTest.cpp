@@ -244,6 +244,22 @@ TEST_F(PhysicsTest, AMoveMeetsWhatLiesOnTheWayAndATeleportDoesNot) {
   EXPECT_EQ(TakeEvents(teleported), "");
 }
 
+TEST_F(PhysicsTest, AZoneOnABodyOutsideTheSolverSweepsEachMoveHoweverLongItLayStill) {
+  Add("Wall", "Enemy", {0, 0, 2}, "BoxCollider: {size: [9, 9, 0.1]}");
+  auto& zone = Add("Zone", "PlayerSight", ZERO, "SphereCollider: {isTrigger: true, radius: 0.2}" + KINEMATIC);
+  for (const float z : {4.0f, 0.0f}) {
+    RunSteps(20);
+    BodyOf(zone).MovePosition({0, 0, z});
+    RunSteps(2);
+    EXPECT_EQ(TakeEvents(zone), "+Wall-Wall") << z;
+  }
+  // Once the solver holds the body, what it moves is swept too.
+  BodyOf(zone).SetKinematic(false);
+  BodyOf(zone).SetVelocity(FORWARD * 100.0f);
+  RunSteps(3);
+  EXPECT_EQ(TakeEvents(zone), "+Wall-Wall");
+}
+
 TEST_F(PhysicsTest, ForcesDragAndSwitchesGiveTheseVelocitiesAfterTwoSteps) {
   const struct {
     const char* rule;

@@ -32,6 +32,9 @@ class BodyProxy {
   void NoteMove(Vec3 way);
   /// How far it has been moved, as opposed to teleported, for this step.
   Vec3 Moved() const;
+  /// Whether the solver holds it, or will once the step builds it: otherwise only its object's writes move
+  /// it, and none comes within a step.
+  bool IsSolved() const { return simulated || isWaitingForBuild; }
   /// How many objects were above it when it was built.
   int Depth() const { return depth; }
 

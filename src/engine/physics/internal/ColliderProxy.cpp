@@ -35,6 +35,7 @@ void ColliderProxy::Link() {
   layer = object.Layer();
   body = BodyProxy::Above(object);
   isShapeStale = true;
+  isCarried = body != nullptr;
   if (body) body->Attach(*this);
   if (body && !body->Source().DetectsCollisions()) {
     stay = 0;
@@ -104,8 +105,13 @@ void ColliderProxy::PlaceFixture() {
 
 void ColliderProxy::BeginStep() {
   FollowObject();
+  const Vec3 moved = body ? body->Moved() : ZERO;
+  if (const bool carried = body && (body->IsSolved() || moved != ZERO); carried != isCarried) {
+    isCarried = carried;
+    world->Colliders().NoteMotion(*this);
+  }
   if (body) {
-    stepStart = shape->WorldPose().position - body->Moved();
+    stepStart = shape->WorldPose().position - moved;
   } else if (!isTrigger && (isFixtureStale || !fixture) && world->LayersMeeting(layer) != LayerMask()) {
     PlaceFixture();
   }
@@ -113,7 +119,7 @@ void ColliderProxy::BeginStep() {
 
 void ColliderProxy::EndStep() {
   // Only the solver moves anything within a step, and it moves bodies alone.
-  if (!body && travel == ZERO) return;
+  if (!MovesInStep()) return;
   FollowObject();
   const Vec3 way = body ? shape->WorldPose().position - stepStart : ZERO;
   const bool isFast = SqrLength(way) > shape->InnerRadius() * shape->InnerRadius();
@@ -125,7 +131,7 @@ void ColliderProxy::EndStep() {
 void ColliderIndex::Add(ColliderProxy& collider) {
   auto& entries = layers[collider.layer];
   collider.indexSlot = static_cast<int>(entries.size());
-  entries.push_back({{}, &collider, collider.isTrigger, !collider.body && collider.travel == ZERO});
+  entries.push_back({{}, &collider, collider.isTrigger, !collider.MovesInStep()});
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {
@@ -139,7 +145,11 @@ void ColliderIndex::SetExtent(const ColliderProxy& collider, const Extent& exten
   if (collider.stay == 0) return;
   Entry& entry = layers[collider.layer][collider.indexSlot];
   entry.extent = extent;
-  entry.isStill = !collider.body && collider.travel == ZERO;
+  entry.isStill = !collider.MovesInStep();
+}
+
+void ColliderIndex::NoteMotion(const ColliderProxy& collider) {
+  if (collider.stay != 0) layers[collider.layer][collider.indexSlot].isStill = !collider.MovesInStep();
 }
 
 }  // namespace engine

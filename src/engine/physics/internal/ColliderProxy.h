@@ -59,6 +59,9 @@ class ColliderProxy {
   void PrefetchObject() const { __builtin_prefetch(&object); }
   /// The way it came in this step, if that was far enough to skip something; otherwise zero.
   Vec3 Travel() const { return travel; }
+  /// Whether the step can leave it other than where it began, or it is still sweeping from the last one. A
+  /// collider moves in a step only with a body that the solver holds or that was moved for the step.
+  bool MovesInStep() const { return isCarried || travel != ZERO; }
 
  private:
   friend class ColliderIndex;
@@ -77,6 +80,8 @@ class ColliderProxy {
   const bool isTrigger;
   bool isShapeStale = true;
   bool isFixtureStale = true;
+  /// As of the last `BeginStep`: its body is solved, or was moved. Until then it counts as carried.
+  bool isCarried = true;
   int layer = 0;
   int indexSlot = -1;
   std::uint32_t stay = 0;
@@ -95,6 +100,7 @@ class ColliderIndex {
   void Add(ColliderProxy& collider);
   void Remove(ColliderProxy& collider);
   void SetExtent(const ColliderProxy& collider, const Extent& extent);
+  void NoteMotion(const ColliderProxy& collider);
 
   template <class Visit>
   void ForEach(LayerMask mask, Visit visit) const {
@@ -107,8 +113,7 @@ class ColliderIndex {
       if (entry.extent.Touches(extent)) visit(*entry.collider);
     });
   }
-  /// Each collider that a step may move or that is still sweeping from the last one: the solver moves
-  /// only bodies, so a collider without one stands still in a step unless it has travel to forget.
+  /// Each collider that a step may move or that is still sweeping from the last one.
   template <class Visit>
   void ForEachMovable(Visit visit) const {
     ForEachEntryAhead(LayerMask::All(), [&](const Entry& entry) {
@@ -141,7 +146,7 @@ class ColliderIndex {
     Extent extent;
     ColliderProxy* collider;
     bool isTrigger;
-    /// Without a body or travel, as of the last extent reported.
+    /// Not `MovesInStep`, as of the last extent reported or step begun.
     bool isStill;
   };
 
