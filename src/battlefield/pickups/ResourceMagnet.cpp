@@ -40,6 +40,7 @@ void ResourceMagnet::WhenEnabled() {
 void ResourceMagnet::LieOnGround() {
   closePlayer = nullptr;
   currentDelay = 0;
+  WakeFrames();
   transformToMove->SetLocalScale(baseScale);
   SetPhysicsEnabled(true);
 }
@@ -53,7 +54,11 @@ void ResourceMagnet::SetPhysicsEnabled(bool isOn) {
 
 void ResourceMagnet::EachFrame() {
   if (!canFly && currentDelay >= flyDelay) return OpenZone();
-  if (canFly && currentDelay >= resourcesFlySettings->delayToDisablePhysics) return SetPhysicsEnabled(false);
+  if (canFly && currentDelay >= resourcesFlySettings->delayToDisablePhysics) {
+    // From here on only a collector coming near, or the pickup being dropped again, changes anything.
+    SetPhysicsEnabled(false);
+    return RestFrames();
+  }
   currentDelay += Time::Delta();
 }
 

@@ -22,7 +22,10 @@ class ResourceMagnet : public Component {
 
   void IncreaseDelay(float delay) { flyDelay += delay; }
   /// Opens the attraction zone on the next frame.
-  void ForceStartFly() { currentDelay = flyDelay; }
+  void ForceStartFly() {
+    currentDelay = flyDelay;
+    WakeFrames();
+  }
   void StopMove();
   void SetPhysicsEnabled(bool isOn);
 

@@ -35,6 +35,10 @@ void Component::SetEnabled(bool enabled) {
   World::Current().Refresh(*this);
 }
 
+void Component::RestFrames() { World::Current().Rest(*this); }
+
+void Component::WakeFrames() { World::Current().Wake(*this); }
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!object->IsActive()) return {};
   hasRoutines = true;

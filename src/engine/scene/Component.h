@@ -62,6 +62,12 @@ class Component : public Reflected {
   /// Takes this component off its object at the end of the frame. `Object().Destroy()` destroys the object.
   void Remove();
 
+  /// Leaves off `EachFrame` until `WakeFrames`, or until it is next enabled: for a component that has
+  /// nothing to do each frame while it waits for something else to happen. Its other hooks still come.
+  void RestFrames();
+  /// A component that was resting runs `EachFrame` again from the next frame on.
+  void WakeFrames();
+
   // For physics and the event system. These run a pending start hook first, and never throw.
   bool Handles(Hook hook) const { return (hooks >> static_cast<int>(hook) & 1) != 0; }
   void Deliver(Hook hook, Collider& other);
@@ -125,6 +131,7 @@ class Component : public Reflected {
   bool isStarted = false;
   bool isFinished = false;
   bool hasRoutines = false;
+  bool isResting = false;
 };
 
 template <class T>

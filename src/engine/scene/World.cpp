@@ -101,6 +101,7 @@ void World::Refresh(Component& component) {
 
 void World::StartRunning(Component& component) {
   component.isRunning = true;
+  component.isResting = false;
   for (int hook = 0; hook < Component::TICK_HOOKS; hook++) {
     if (!component.Handles(static_cast<Hook>(hook))) continue;
     component.tickSlots[hook] = static_cast<int>(tickLists[hook].size());
@@ -113,9 +114,27 @@ void World::StartRunning(Component& component) {
 void World::StopRunning(Component& component) {
   component.isRunning = false;
   for (int hook = 0; hook < Component::TICK_HOOKS; hook++) {
-    if (component.Handles(static_cast<Hook>(hook))) tickLists[hook][component.tickSlots[hook]] = nullptr;
+    const bool isListed = hook != static_cast<int>(Hook::Frame) || !component.isResting;
+    if (isListed && component.Handles(static_cast<Hook>(hook)))
+      tickLists[hook][component.tickSlots[hook]] = nullptr;
   }
   Guarded(component.Identity(), [&] { component.WhenDisabled(); });
+}
+
+void World::Rest(Component& component) {
+  if (!component.isRunning || component.isResting || !component.Handles(Hook::Frame)) return;
+  component.isResting = true;
+  const int hook = static_cast<int>(Hook::Frame);
+  tickLists[hook][component.tickSlots[hook]] = nullptr;
+}
+
+void World::Wake(Component& component) {
+  if (!component.isResting) return;
+  component.isResting = false;
+  if (!component.isRunning) return;
+  const int hook = static_cast<int>(Hook::Frame);
+  component.tickSlots[hook] = static_cast<int>(tickLists[hook].size());
+  tickLists[hook].push_back(&component);
 }
 
 void World::RunPendingStarts() {

@@ -31,6 +31,8 @@ class World {
   void RunPendingStarts();
   static void StartIfPending(Component& component);
   void Tick(Hook hook);
+  void Rest(Component& component);
+  void Wake(Component& component);
   void SendPaused(bool isPaused);
   void SendQuitting();
 

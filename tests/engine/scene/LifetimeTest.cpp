@@ -172,6 +172,36 @@ TEST_F(Lifetime, AHookMaySwitchOffRemoveOrCreateOthersWhileTheyAreBeingTicked) {
   EXPECT_FALSE(third);
 }
 
+TEST_F(Lifetime, ARestingComponentMissesOnlyItsFramesUntilWokenOrEnabledAnew) {
+  HookProbe &first = Probe("A"), &second = Probe("B");
+  first.ticks = second.ticks = true;
+  Time::SetScale(0);
+  RunFrames();
+  Heard();
+  // Resting twice, or waking one that rests, while the list is being ticked.
+  At("A.frame", [&] {
+    second.RestFrames();
+    second.RestFrames();
+  });
+  RunFrames();
+  EXPECT_EQ(Heard(), "A.frame A.after B.after");
+  At("A.after", [&] { second.WakeFrames(); });
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "A.frame A.after B.after A.frame B.frame A.after B.after");
+
+  // Switching off forgets the rest, and being woken while off does not list it twice.
+  second.RestFrames();
+  second.SetEnabled(false);
+  second.WakeFrames();
+  first.RestFrames();
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  second.SetEnabled(true);
+  Heard();
+  RunFrames();
+  EXPECT_EQ(Heard(), "A.frame B.frame A.after B.after");
+}
+
 TEST_F(Lifetime, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
   HookProbe& faulty = Probe("Faulty", &SceneObject::Create("Root"));
   Probe("Next");
