@@ -132,12 +132,14 @@ const Ground::Generated& Ground::Land() const {
   land->tiles = MergeIntoTiles(props);
   const Vec3 towardsSun = Inverse(Object().Rotation()) * Lighting().towardsSun;
   // The tiles live as long as the texture, beside it.
-  auto makeShadows = [tiles = &land->tiles, towardsSun] {
-    FlatShapes shadows;
-    for (const auto& tile : *tiles) shadows.Silhouette(tile->Data(), towardsSun);
-    return shadows;
+  auto castShadows = [tiles = &land->tiles, towardsSun](const std::function<void(const FlatShapes&)>& paint) {
+    for (const auto& tile : *tiles) {
+      FlatShapes shadow;
+      shadow.Silhouette(tile->Data(), towardsSun);
+      paint(shadow);
+    }
   };
-  land->texture = std::make_unique<GroundTexture>(std::move(plan), std::move(props), std::move(makeShadows));
+  land->texture = std::make_unique<GroundTexture>(std::move(plan), std::move(props), std::move(castShadows));
   land->surfaceMaterial = Content::LoadAsset<Material>("ground")->Copy();
   land->surfaceMaterial->SetTexture(MAIN_TEXTURE, land->texture.get());
   land->sceneryMaterial = Content::LoadAsset<Material>("scenery");

@@ -10,6 +10,8 @@ namespace {
 constexpr float TEXELS_A_METRE = 22;
 constexpr int LARGEST_SIDE = 3072;
 constexpr int INDICES_A_PART = 3 * 8192;
+/// The colours are handed over in pieces of about this many vertices, each let go once it is drawn.
+constexpr std::size_t VERTICES_A_PIECE = 16384;
 constexpr float CRISP = 0.07f;
 constexpr float SHADOW_BLUR = 0.05f;
 constexpr float GROUND_A_PATCH = 12;  // square metres
@@ -25,15 +27,18 @@ float Wander(float distance, float phase) {
 
 Color Ink(std::string_view name, float alpha = 1) { return Palette::Current(name).WithAlpha(alpha); }
 
-/// Lays out the colours of the ground, bottom layer first.
+/// Lays out the colours of the ground, bottom layer first, and hands them to `paint` in that order, a piece
+/// at a time.
 class GroundArtist {
  public:
-  GroundArtist(const GroundPlan& plan, const std::vector<Scenery::Prop>& props)
-      : plan(plan), random(plan.seed) {
+  GroundArtist(const GroundPlan& plan, const std::vector<Scenery::Prop>& props,
+               const std::function<void(const FlatShapes&)>& paint)
+      : plan(plan), random(plan.seed), paint(paint) {
     PaintGrass();
     const Color shade = Ink("grassDark", 0.3f);
     for (const Scenery::Prop& prop : props) {
       if (prop.radius > SHADY_RADIUS) shapes.Disc(prop.place, prop.radius * 0.6f, prop.radius * 0.8f, shade);
+      HandOver();
     }
     // Layer by layer over all roads and clearings, so that they flow into each other where they meet.
     PaintEarth(0.05f, 0.6f, Ink("grassDark", 0.55f));
@@ -41,11 +46,17 @@ class GroundArtist {
     PaintEarth(-0.3f, CRISP * 2, Ink("road"));
     PaintEarth(-1.25f, 0.5f, Ink("roadLight"));
     for (const GroundPlan::Track& road : plan.roads) PaintRuts(road);
+    HandOver(true);
   }
 
-  FlatShapes shapes;
-
  private:
+  /// What is laid out so far goes once it is a piece, or when it is all.
+  void HandOver(bool isAll = false) {
+    if (shapes.vertices.empty() || (!isAll && shapes.vertices.size() < VERTICES_A_PIECE)) return;
+    paint(shapes);
+    shapes = FlatShapes();
+  }
+
   void PaintGrass() {
     shapes.Sheet(plan.halfSize, 0, Ink("grassDark"));
     shapes.Sheet(glm::max(plan.halfField - 3.0f, Vec2(0)), 7, Ink("grass"));
@@ -57,6 +68,7 @@ class GroundArtist {
       } else {
         PaintPatch(centre, Ink("grassLight", plan.DistanceToBorder(centre) > 0 ? 1 : 0.45f));
       }
+      HandOver();
     }
   }
 
@@ -83,6 +95,7 @@ class GroundArtist {
       };
       shapes.Ribbon(road.line, spanAt, feather, color);
       for (const Vec2& end : {road.line.front(), road.line.back()}) shapes.Disc(end, half, feather, color);
+      HandOver();
     }
     for (const GroundPlan::Circle& clearing : plan.clearings) {
       if (clearing.isBare)
@@ -103,6 +116,8 @@ class GroundArtist {
 
   const GroundPlan& plan;
   RandomSource random;
+  const std::function<void(const FlatShapes&)>& paint;
+  FlatShapes shapes;
 };
 
 void Draw(const FlatShapes& shapes, const gl::Program& program, Vec2 halfSize, const gl::DrawState& state) {
@@ -123,9 +138,8 @@ void Draw(const FlatShapes& shapes, const gl::Program& program, Vec2 halfSize, c
 
 }  // namespace
 
-GroundTexture::GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props,
-                             std::function<FlatShapes()> makeShadows)
-    : plan(std::move(plan)), props(std::move(props)), makeShadows(std::move(makeShadows)) {}
+GroundTexture::GroundTexture(GroundPlan plan, std::vector<Scenery::Prop> props, CastShadows castShadows)
+    : plan(std::move(plan)), props(std::move(props)), castShadows(std::move(castShadows)) {}
 
 const gl::Texture& GroundTexture::OnDevice() const {
   if (!picture || bakedTheme != Palette::CurrentTheme()) {
@@ -148,9 +162,14 @@ void GroundTexture::Bake() const {
   const gl::Program soften("ground_bake.vert", "ground_bake.frag", {"SOFTEN_SHADOWS"});
 
   silhouettes.Bind();
-  if (makeShadows) Draw(makeShadows(), flat, plan.halfSize, {gl::Blend::Off});
+  // Every shadow is the same white, unblended, so the pieces may come in any order.
+  if (castShadows) {
+    castShadows([&](const FlatShapes& piece) { Draw(piece, flat, plan.halfSize, {gl::Blend::Off}); });
+  }
   picture.Bind();
-  Draw(GroundArtist(plan, props).shapes, flat, plan.halfSize, {gl::Blend::Alpha});
+  // Each piece is blended over those before it, as the whole would be.
+  GroundArtist(plan, props,
+               [&](const FlatShapes& piece) { Draw(piece, flat, plan.halfSize, {gl::Blend::Alpha}); });
 
   FlatShapes everything;
   everything.Sheet(plan.halfSize, 0, WHITE);
