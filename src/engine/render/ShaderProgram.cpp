@@ -21,6 +21,9 @@ struct Compiled {
 };
 
 Global<std::map<Id, Compiled>> compiled;
+/// Shaders that differ only in their kind of surface, or forms that come to the same files and defines,
+/// share one program: a software driver keeps a megabyte or so for each.
+Global<std::map<std::vector<std::string>, std::weak_ptr<const Program>>> linked;
 Global<gl::Texture> whiteTexture;
 
 const gl::Texture& White() {
@@ -28,11 +31,18 @@ const gl::Texture& White() {
   return *whiteTexture;
 }
 
-Program Compile(const Shader& shader, ShaderProgram::Form form) {
+std::shared_ptr<const Program> Compile(const Shader& shader, ShaderProgram::Form form) {
   std::vector<std::string> defines = shader.defines;
   if (form == ShaderProgram::Form::Loose) defines.emplace_back("LOOSE");
   if (form == ShaderProgram::Form::Shadow) defines.emplace_back("SHADOW_PASS");
-  return {"world.vert", form == ShaderProgram::Form::Shadow ? "shadow.frag" : shader.fragment, defines};
+  const std::string& fragment = form == ShaderProgram::Form::Shadow ? "shadow.frag" : shader.fragment;
+  std::vector<std::string> key = defines;
+  key.push_back(fragment);
+  std::weak_ptr<const Program>& known = (*linked)[key];
+  std::shared_ptr<const Program> program = known.lock();
+  if (!program || !*program)
+    known = program = std::make_shared<const Program>("world.vert", fragment, defines);
+  return program;
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ const ShaderProgram* ShaderProgram::Of(const Shader& shader, Form form) {
 
 ShaderProgram::ShaderProgram(const Shader& shader, Form form)
     : form(form),
-      program(Compile(shader, form)),
+      shared(Compile(shader, form)),
+      program(*shared),
       viewProjection(program.Location("uViewProjection")),
       sunViewProjection(program.Location("uSunViewProjection")),
       eye(program.Location("uEye")),

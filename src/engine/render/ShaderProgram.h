@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Program.h"
@@ -26,7 +28,9 @@ class ShaderProgram {
 
  private:
   Form form;
-  gl::Program program;
+  /// Others made from the same files and defines share it. Each sets all it draws with before it draws.
+  std::shared_ptr<const gl::Program> shared;
+  const gl::Program& program;
   int viewProjection, sunViewProjection, eye, towardsSun, fog, shadowOffset, time, color, firstTexel, stride;
   bool readsShadowMap;
   /// In the order of the shader's defaults.

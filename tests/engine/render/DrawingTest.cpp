@@ -198,6 +198,25 @@ TEST_F(DrawingTest, TheNearerOfTwoBlendedThingsLiesOnTop) {
   EXPECT_TRUE(IsRed(ColorAt(ZERO)));
 }
 
+TEST_F(DrawingTest, ShadersThatDrawAlikeKeepTheirOwnColoursAndBlending) {
+  // unlit, transparent and additive differ only in how they blend, so they are drawn by one program.
+  WriteContent("models/post.yaml",
+               "bones: [{name: Shaft, parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ffffff'}]}]");
+  Spawn("{model: post, at: [-4, 0, 0], material: {shader: unlit, color: '#00ff00'}}");
+  Spawn("{model: quad, at: [-4, 2, -1.5], scale: 3, material: {shader: transparent, color: '#0000ff80'}}");
+  Spawn("{model: plane, at: [4, 0, 0], scale: 4, material: {shader: additive, color: '#ff0000'}}");
+  Spawn("{model: post, at: [0, 0, 6], material: {shader: unlit, color: '#ffff00'}}");
+
+  const Color blended = ColorAt({-4, 2, -1});
+  EXPECT_NEAR(blended.r, 0, 0.05f);
+  EXPECT_NEAR(blended.g, 0.5f, 0.08f);
+  EXPECT_NEAR(blended.b, 0.5f, 0.08f);
+  EXPECT_TRUE(IsRed(ColorAt({4, 0, 0})));
+  const Color yellow = ColorAt({0, 2, 5});
+  EXPECT_GT(std::min(yellow.r, yellow.g), 0.9f);
+  EXPECT_LT(yellow.b, 0.1f);
+}
+
 TEST_F(DrawingTest, TheGroundShowsItsRoadAndFollowsTheTheme) {
   Spawn("children: {Land: {components: {Ground: {}}}, Road: {at: [4, 0, 0], road: [[0, -20], [0, 20]]}}");
   const Color road = ColorAt({4, 0, 0}), grass = ColorAt({-4, 0, 0});
