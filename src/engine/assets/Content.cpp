@@ -207,7 +207,7 @@ std::optional<Color> Content::FindColor(std::string_view name) {
 // would only look like a missing entry.
 const ContentCheck THEME("theme", [](Validator&) {
   Content::Data("theme.yaml")
-      .AllowOnly({"canvas", "colors", "rarity", "font", "text", "spacing", "nine_slice", "tintable"});
+      .AllowOnly({"canvas", "colors", "rarity", "font", "text", "spacing", "nine_slice", "tintable", "soft"});
 });
 
 std::vector<std::string> Content::CheckAll() {

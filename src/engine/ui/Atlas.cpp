@@ -33,6 +33,11 @@ int SizeStep(float pixels, float largest, bool isFiner = true) {
   return CeilToInt(std::log2(wanted) * STEPS_PER_DOUBLING);
 }
 
+/// How large a picture of it is worth making for `pixels` on the screen.
+float Wanted(const Sprite& sprite, float pixels) {
+  return sprite.Finest() > 0 ? std::min(pixels, static_cast<float>(sprite.Finest())) : pixels;
+}
+
 float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_DOUBLING); }
 
 gl::TextureOptions OptionsOf(bool isLetters) {
@@ -96,13 +101,13 @@ Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasteris
 
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
   Sizes& sizes = SizesOf(sprite, isGrey);
-  Sized& sized = FindStep(sizes, sprite, SizeStep(pixels, LARGEST_SPRITE), isGrey);
+  Sized& sized = FindStep(sizes, sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE), isGrey);
   Draw(sizes, sized);
   return sized.entry;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
-  FindStep(SizesOf(sprite, false), sprite, SizeStep(pixels, LARGEST_SPRITE, false), false);
+  FindStep(SizesOf(sprite, false), sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE, false), false);
 }
 
 Atlas::Sizes& Atlas::SizesOf(const Sprite& sprite, bool isGrey) {

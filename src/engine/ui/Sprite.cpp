@@ -44,6 +44,9 @@ std::unique_ptr<Sprite> Sprite::LoadFromContent(std::string_view name) {
   if (const DataNode& border = Content::Data("theme.yaml")["nine_slice"][name]) {
     sprite->border = Content::Read<Vec4>(border);
   }
+  if (const DataNode& finest = Content::Data("theme.yaml")["soft"][name]) {
+    sprite->finest = std::max(Content::Read<int>(finest), 1);
+  }
   return sprite;
 }
 

@@ -31,6 +31,9 @@ class Sprite : public Asset {
   /// Left, top, right, bottom; zero unless it is nine-sliced.
   Vec4 Border() const { return border; }
   bool IsSliced() const { return border != Vec4(0); }
+  /// The longest side in pixels of the finest picture worth making of it, or 0 for no limit. A soft gradient
+  /// shown larger is stretched from that picture, which looks the same.
+  int Finest() const { return finest; }
 
   /// With its longer side that many pixels. A portrait needs a device. Not for a sprite that has a `Source`.
   Picture Rasterise(int pixels) const;
@@ -39,6 +42,7 @@ class Sprite : public Asset {
  private:
   Vec2 size;
   Vec4 border;
+  int finest = 0;
   std::filesystem::path file;
   Ref<Mesh> model;
   bool isBust = false;

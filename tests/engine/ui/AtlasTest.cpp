@@ -160,5 +160,20 @@ TEST_F(AtlasPagesTest, GrownLargeItKeepsWhatTheLastFrameDrewAndTheFirstPictures)
   EXPECT_EQ(Read(atlas.Find(rays, 50, false)).width, 66);
 }
 
+TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSpriteIsMadeAtItsSize) {
+  const Sprite& glow = *Content::LoadAsset<Sprite>("glow");
+  const Sprite& logo = *Content::LoadAsset<Sprite>("logo");
+  ASSERT_GT(glow.Finest(), 0);
+  ASSERT_EQ(logo.Finest(), 0);
+  for (const float pixels : {40.f, 200.f, 900.f}) {
+    SCOPED_TRACE(pixels);
+    const Picture soft = Read(atlas.Find(glow, pixels, false));
+    EXPECT_LE(std::max(soft.width, soft.height), glow.Finest() + 2);
+    EXPECT_GE(std::max(soft.width, soft.height), std::min(pixels, static_cast<float>(glow.Finest())));
+    const Picture sharp = Read(atlas.Find(logo, pixels, false));
+    EXPECT_GE(std::max(sharp.width, sharp.height), pixels);
+  }
+}
+
 }  // namespace
 }  // namespace engine
