@@ -10,8 +10,13 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 static_assert(2 * (Atlas::LARGEST_PICTURE + 2) + 4 <= PAGE_SIZE);
-/// Of pages in four channels; a page of letters counts as a quarter.
-constexpr std::size_t MOST_PAGES = 4;
+/// Of the pages of each kind, one at a time may be this much smaller: the one made when the large ones are
+/// full. Then a few more pictures, such as those of a window that opens or of the cover over a change of
+/// scene, do not cost a whole large page. The largest picture still fits on it beside the plain white.
+constexpr int SMALL_PAGE_SIZE = 1024;
+static_assert(Atlas::LARGEST_PICTURE + 2 + 4 <= SMALL_PAGE_SIZE);
+/// Of pages in four channels, in texels of the largest page; a page of letters counts as a quarter.
+constexpr std::int64_t MOST_PAGES = 4;
 constexpr int SOLID_SIZE = 4;
 /// What stays on a page that is packed afresh waits on a texture this large.
 constexpr int ASIDE_SIZE = 1024;
@@ -22,8 +27,6 @@ constexpr float STEPS_PER_DOUBLING = 3;
 constexpr std::uint32_t TIDY_EVERY = 60, DRAWN_LATELY = 240;
 constexpr std::uint32_t STAYING_SPANS = DRAWN_LATELY / TIDY_EVERY;
 static_assert(DRAWN_LATELY % TIDY_EVERY == 0);
-/// Of a page's texels to let go of before it is packed afresh.
-constexpr std::int64_t WORTH_REPACKING = std::int64_t{PAGE_SIZE} * PAGE_SIZE / 4;
 
 std::int64_t TexelsOf(const gl::PixelRect& area) { return std::int64_t{area.width} * area.height; }
 
@@ -45,10 +48,15 @@ gl::TextureOptions OptionsOf(bool isLetters) {
 }
 
 /// Of a picture that lies inside `area` within its rim.
-Rect UvOf(const gl::PixelRect& area) {
-  constexpr float SIDE = PAGE_SIZE;
+Rect UvOf(const gl::PixelRect& area, const gl::Texture& page) {
+  const auto side = static_cast<float>(page.Width());
   const Vec2 topLeft(area.x + 1, area.y + 1);
-  return {(topLeft + Vec2(0, area.height - 2)) / SIDE, (topLeft + Vec2(area.width - 2, 0)) / SIDE};
+  return {(topLeft + Vec2(0, area.height - 2)) / side, (topLeft + Vec2(area.width - 2, 0)) / side};
+}
+
+/// Of a page's texels to let go of before it is packed afresh.
+std::int64_t WorthRepacking(const gl::Texture& page) {
+  return std::int64_t{page.Width()} * page.Height() / 4;
 }
 
 void MakeGrey(Picture& picture) {
@@ -187,8 +195,9 @@ Atlas::Entry Atlas::Solid(const gl::Texture* pageInUse) {
   if (pages.empty()) AddPage(false);
   const bool isPage =
       std::ranges::any_of(pages, [&](const auto& page) { return &page->texture == pageInUse; });
-  const Vec2 middle(SOLID_SIZE / 2.f / PAGE_SIZE);
-  return {isPage ? pageInUse : &pages.front()->texture, {middle, middle}};
+  const gl::Texture* texture = isPage ? pageInUse : &pages.front()->texture;
+  const Vec2 middle(SOLID_SIZE / 2.f / static_cast<float>(texture->Width()));
+  return {texture, {middle, middle}};
 }
 
 void Atlas::Tidy() {
@@ -198,8 +207,12 @@ void Atlas::Tidy() {
     return;
   }
   const auto isLarge = [&] {
-    const auto [colored, letters] = PageCount();
-    return colored * CHANNELS + letters > MOST_PAGES * CHANNELS;
+    std::int64_t texels = 0;
+    for (const auto& page : pages) {
+      texels +=
+          TexelsOf({0, 0, page->texture.Width(), page->texture.Height()}) * (page->isLetters ? 1 : CHANNELS);
+    }
+    return texels > MOST_PAGES * CHANNELS * PAGE_SIZE * PAGE_SIZE;
   };
   if (frame % TIDY_EVERY == 0) {
     static_assert(STAYING_SPANS + 2 <= SPANS);
@@ -226,8 +239,16 @@ std::pair<std::size_t, std::size_t> Atlas::PageCount() const {
 void Atlas::TidyAPage() {
   // The counts tell which pages could change, so that a tidy which changes nothing costs little. As in
   // LetGoOfPicturesNotDrawnFor, the page with the least to move is emptied first, and the one with the most
-  // to let go of is packed afresh first; only one page changes, so that no one frame moves much.
+  // to let go of is packed afresh first; only one page changes, so that no one frame moves much. Pages on
+  // which nothing stays move nothing, so they all go at once.
   std::vector<Page*> candidates;
+  for (const auto& page : pages) {
+    if (page->Staying() == 0) candidates.push_back(page.get());
+  }
+  bool isEmptied = false;
+  for (const Page* page : candidates) isEmptied |= Empty(*page, DRAWN_LATELY);
+  if (isEmptied) return Recount();
+  candidates.clear();
   for (const auto& page : pages) candidates.push_back(page.get());
   std::ranges::stable_sort(candidates, {}, [](const Page* page) { return page->Staying(); });
   for (Page* page : candidates) {
@@ -248,7 +269,9 @@ void Atlas::TidyAPage() {
   std::ranges::stable_sort(candidates, std::greater{}, [](const Page* page) { return page->stale; });
   for (Page* page : candidates) {
     const std::int64_t staying = page->Staying();
-    if (page->stale < WORTH_REPACKING || (page->notRepacked >= 0 && staying >= page->notRepacked)) continue;
+    if (page->stale < WorthRepacking(page->texture) ||
+        (page->notRepacked >= 0 && staying >= page->notRepacked))
+      continue;
     if (Repack(*page, DRAWN_LATELY)) {
       Recount();
       return;
@@ -276,8 +299,9 @@ void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
     isChanged = std::ranges::any_of(order, [&](const Page* page) { return Empty(*page, frames); });
     if (isChanged) continue;
     std::ranges::stable_sort(order, std::greater{}, [&](const Page* page) { return gone[&page->texture]; });
-    isChanged = std::ranges::any_of(
-        order, [&](Page* page) { return gone[&page->texture] >= WORTH_REPACKING && Repack(*page, frames); });
+    isChanged = std::ranges::any_of(order, [&](Page* page) {
+      return gone[&page->texture] >= WorthRepacking(page->texture) && Repack(*page, frames);
+    });
   }
   Recount();
 }
@@ -313,7 +337,7 @@ void Atlas::Move(const gl::Texture& from, std::vector<Moved>& moves) {
     first->to->Copy(from, parts);
     for (auto move = first; move != last; ++move) {
       move->sized->entry.texture = move->to;
-      move->sized->entry.uv = UvOf(move->area);
+      move->sized->entry.uv = UvOf(move->area, *move->to);
       move->sized->area = move->area;
     }
     first = last;
@@ -359,11 +383,12 @@ bool Atlas::Empty(const Page& page, std::uint32_t frames) {
 bool Atlas::Repack(Page& page, std::uint32_t frames) {
   // What stays goes to a small texture aside and comes back packed afresh.
   std::vector<Moved> out, back;
-  Space afresh(PAGE_SIZE);
+  const int side = page.texture.Width();
+  Space afresh(side);
   const auto plan = [&] {
     out.clear();
     back.clear();
-    afresh = Space(PAGE_SIZE);
+    afresh = Space(side);
     afresh.Reserve(SOLID_SIZE, SOLID_SIZE);
     Space aside(ASIDE_SIZE);
     for (Sized* sized : Staying(page, frames)) {
@@ -429,8 +454,14 @@ std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
 }
 
 Atlas::Page& Atlas::AddPage(bool isLetters) {
+  const auto count = [&](int side) {
+    return std::ranges::count_if(pages, [&](const auto& page) {
+      return page->isLetters == isLetters && page->texture.Width() == side;
+    });
+  };
+  const int side = count(PAGE_SIZE) > 0 && count(SMALL_PAGE_SIZE) == 0 ? SMALL_PAGE_SIZE : PAGE_SIZE;
   Page& page = *pages.emplace_back(std::make_unique<Page>(
-      Page{gl::Texture(PAGE_SIZE, PAGE_SIZE, nullptr, OptionsOf(isLetters)), Space(PAGE_SIZE), isLetters}));
+      Page{gl::Texture(side, side, nullptr, OptionsOf(isLetters)), Space(side), isLetters}));
   const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * (isLetters ? 1 : CHANNELS),
                                         255);
   page.texture.Update(*page.space.Reserve(SOLID_SIZE, SOLID_SIZE), white.data());
@@ -445,7 +476,7 @@ Atlas::Sized Atlas::Add(const Picture& picture, bool isLetters) {
     const auto area = page.space.Reserve(picture.width + 2, picture.height + 2);
     if (!area) continue;
     page.texture.Update(*area, WithRim(picture, isLetters).data());
-    return {.entry = {&page.texture, UvOf(*area)}, .area = *area};
+    return {.entry = {&page.texture, UvOf(*area, page.texture)}, .area = *area};
   }
 }
 

@@ -68,8 +68,9 @@ class AtlasPagesTest : public EngineTest {
  protected:
   /// The pixels of a picture on its page, with its rim.
   static Picture Read(const Atlas::Entry& entry) {
-    const Vec2 corner = glm::min(entry.uv.min, entry.uv.max) * static_cast<float>(SIDE) - 1.f;
-    const Vec2 size = glm::abs(entry.uv.max - entry.uv.min) * static_cast<float>(SIDE) + 2.f;
+    const auto side = static_cast<float>(entry.texture->Width());
+    const Vec2 corner = glm::min(entry.uv.min, entry.uv.max) * side - 1.f;
+    const Vec2 size = glm::abs(entry.uv.max - entry.uv.min) * side + 2.f;
     return entry.texture->Read(
         {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
   }
@@ -172,6 +173,33 @@ TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSprit
     EXPECT_GE(std::max(soft.width, soft.height), std::min(pixels, static_cast<float>(glow.Finest())));
     const Picture sharp = Read(atlas.Find(logo, pixels, false));
     EXPECT_GE(std::max(sharp.width, sharp.height), pixels);
+  }
+}
+
+TEST_F(AtlasPagesTest, WhenTheLargePageIsFullOneSmallPageTakesWhatComesNextAndItLooksTheSame) {
+  const char* names[] = {"rays", "pattern", "panel", "cloud",     "crest_win",
+                         "sky",  "plate",   "logo",  "panel_tint"};
+  std::vector<std::pair<const Sprite*, float>> shown;
+  for (const char* name : names) {
+    for (const float pixels : {700.f, 1000.f}) {
+      shown.emplace_back(Content::LoadAsset<Sprite>(name), pixels);
+      atlas.Find(*shown.back().first, pixels, false);
+    }
+  }
+  std::vector<int> sides;
+  for (const auto& [sprite, pixels] : shown) {
+    const int side = atlas.Find(*sprite, pixels, false).texture->Width();
+    if (std::ranges::find(sides, side) == sides.end() || side != sides.back()) sides.push_back(side);
+  }
+  // Large, then one small, then large again while the small one is there.
+  EXPECT_THAT(sides, ::testing::ElementsAre(2048, 1024, 2048));
+
+  Atlas fresh;
+  for (const auto& [sprite, pixels] : shown) {
+    const Atlas::Entry& entry = atlas.Find(*sprite, pixels, false);
+    if (entry.texture->Width() != 1024) continue;
+    const Picture onSmall = Read(entry);
+    EXPECT_TRUE(onSmall.pixels == Read(fresh.Find(*sprite, pixels, false)).pixels) << pixels;
   }
 }
 
