@@ -90,6 +90,7 @@ void ParticleSystem::MoveToInterface() {
   DropParticles();
   isInInterface = true;
   ShareStreams();
+  NoteOwnParticles();
 }
 
 void ParticleSystem::StartEmitting() {
@@ -114,6 +115,7 @@ void ParticleSystem::BeginCycle() {
     stream.hasBurst = false;
     particleCount += static_cast<int>(stream.particles.size());
   }
+  NoteOwnParticles();
 }
 
 void ParticleSystem::DropParticles() {
@@ -123,6 +125,7 @@ void ParticleSystem::DropParticles() {
   }
   particleCount = sharedCount = 0;
   lastPosition.reset();
+  NoteOwnParticles();
 }
 
 // Those on real time are left out too: the shared ones age on game time.
@@ -172,6 +175,7 @@ void ParticleSystem::WhenDisabled() {
 float ParticleSystem::Advance(float seconds) {
   Age(seconds);
   if (isEmitting) Emit(seconds);
+  NoteOwnParticles();
   const float wait = NextDue();
   // A system that waits is not told where it went meanwhile: nothing that it emits follows its way then.
   if (wait > 0) lastPosition.reset();

@@ -87,6 +87,8 @@ class ParticleSystem : public Renderer {
   void BeginCycle();
   void DropParticles();
   void ShareStreams();
+  /// Tells the lists whether it has particles of its own to draw: those in the world are drawn there.
+  void NoteOwnParticles() { SetIdle(isInInterface || particleCount == sharedCount); }
   void Age(float seconds);
   void Emit(float seconds);
   float NextDue() const;

@@ -99,13 +99,27 @@ void DrawList::Build(const View& newView) {
   Begin(newView);
   // Renderers and their objects lie all over memory, and each is waited for in turn. Asking for those a few
   // places ahead meanwhile hides most of that wait: first for the renderer, then for its object and for what
-  // the renderer says it reads.
+  // the renderer says it reads. Those with nothing to submit are passed over unread, and count for no place.
   const std::vector<Renderer*>& all = Renderer::All();
-  for (std::size_t i = 0; i < all.size(); i++) {
-    if (i + 2 * FETCH_AHEAD < all.size()) Prefetch(all[i + 2 * FETCH_AHEAD], 4);
-    if (i + FETCH_AHEAD < all.size()) {
-      Prefetch(&all[i + FETCH_AHEAD]->Object(), 4);
-      all[i + FETCH_AHEAD]->FetchAhead();
+  const std::vector<std::uint8_t>& idle = Renderer::Idle();
+  const auto nextBusy = [&](std::size_t i) {
+    while (i < all.size() && idle[i]) i++;
+    return i;
+  };
+  std::size_t near = nextBusy(0), far = near;
+  for (std::size_t place = 0; place < 2 * FETCH_AHEAD && far < all.size(); place++) {
+    if (place < FETCH_AHEAD) near = nextBusy(near + 1);
+    far = nextBusy(far + 1);
+  }
+  for (std::size_t i = nextBusy(0); i < all.size(); i = nextBusy(i + 1)) {
+    if (far < all.size()) {
+      Prefetch(all[far], 4);
+      far = nextBusy(far + 1);
+    }
+    if (near < all.size()) {
+      Prefetch(&all[near]->Object(), 4);
+      all[near]->FetchAhead();
+      near = nextBusy(near + 1);
     }
     const Renderer* renderer = all[i];
     if (!view.layers.Contains(renderer->Object().Layer())) continue;

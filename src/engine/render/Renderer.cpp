@@ -6,13 +6,20 @@
 namespace engine {
 namespace {
 
-Global<std::vector<Renderer*>> running;
+struct Listed {
+  std::vector<Renderer*> all;
+  /// Of each in `all`, in the same place.
+  std::vector<std::uint8_t> idle;
+};
+
+Global<Listed> running;
 
 }  // namespace
 
 STEELHOLD_REGISTER(Renderer)
 
-const std::vector<Renderer*>& Renderer::All() { return *running; }
+const std::vector<Renderer*>& Renderer::All() { return running->all; }
+const std::vector<std::uint8_t>& Renderer::Idle() { return running->idle; }
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() { Unlist(); }
@@ -56,8 +63,9 @@ void Renderer::SetMaterials(const std::vector<Ref<Material>>& newMaterials) {
 }
 
 void Renderer::WhenEnabled() {
-  listIndex = static_cast<int>(running->size());
-  running->push_back(this);
+  listIndex = static_cast<int>(running->all.size());
+  running->all.push_back(this);
+  running->idle.push_back(isIdle);
 }
 
 void Renderer::WhenDisabled() { Unlist(); }
@@ -71,12 +79,19 @@ void Renderer::WhenCopied(const Component& source) {
 
 Material& Renderer::DefaultMaterial() const { return Material::Default(); }
 
+void Renderer::SetIdle(bool nowIdle) {
+  isIdle = nowIdle;
+  if (listIndex >= 0) running->idle[listIndex] = nowIdle;
+}
+
 void Renderer::Unlist() {
   if (listIndex < 0 || !running.Exists()) return;
-  Renderer* last = running->back();
-  (*running)[listIndex] = last;
+  Renderer* last = running->all.back();
+  running->all[listIndex] = last;
+  running->idle[listIndex] = running->idle.back();
   last->listIndex = listIndex;
-  running->pop_back();
+  running->all.pop_back();
+  running->idle.pop_back();
   listIndex = -1;
 }
 

@@ -13,6 +13,8 @@ class Renderer : public Component {
  public:
   /// The active and enabled ones, in an order that is the same in every run.
   static const std::vector<Renderer*>& All();
+  /// Beside `All`, whether each has nothing to submit for now, so that a list can pass over it unread.
+  static const std::vector<std::uint8_t>& Idle();
 
   Renderer();
   ~Renderer() override;
@@ -45,6 +47,9 @@ class Renderer : public Component {
   void WhenCopied(const Component& source) override;
   /// For a slot that has no material.
   virtual Material& DefaultMaterial() const;
+  /// Tells the lists that `Submit` would add nothing until this is called again, or that it would. A new one
+  /// has something to submit.
+  void SetIdle(bool idle);
 
  private:
   void Unlist();
@@ -52,6 +57,7 @@ class Renderer : public Component {
   std::vector<Ref<Material>> materials;
   std::vector<std::unique_ptr<Material>> ownCopies;
   int listIndex = -1;
+  bool isIdle = false;
 
   STEELHOLD_FIELDS(Renderer, Component, materials, sortingOrder)
 };

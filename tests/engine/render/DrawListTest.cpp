@@ -15,6 +15,17 @@
 namespace engine {
 namespace {
 
+/// Counts the lists that ask it to submit.
+class SubmitCounter : public Renderer {
+ public:
+  void Submit(DrawList&) const override { submitted++; }
+  void Rest(bool idle) { SetIdle(idle); }
+  mutable int submitted = 0;
+
+  STEELHOLD_FIELDS(SubmitCounter, Renderer)
+};
+STEELHOLD_REGISTER(SubmitCounter)
+
 class DrawListTest : public EngineTest {
  protected:
   static Camera& SpawnCamera() {
@@ -38,6 +49,30 @@ TEST_F(DrawListTest, SoldiersAlikeCostNoMoreCallsAsTheirNumberGrows) {
   EXPECT_GT(one.triangles, 0);
   EXPECT_EQ(sixty.triangles, one.triangles * 60);
   EXPECT_EQ(sixty.drawCalls, one.drawCalls);
+}
+
+TEST_F(DrawListTest, AnIdleRendererIsPassedOverWhereverTheListMovesItAndWhileItIsSwitchedOff) {
+  const View view = SpawnCamera().MakeView();
+  const auto spawn = [] { return &Spawn<SubmitCounter>("{components: {SubmitCounter: {}}}"); };
+  SubmitCounter *a = spawn(), *b = spawn(), *c = spawn();
+  const auto submittedSince = [&] {
+    DrawList().Build(view);
+    std::vector<int> counts;
+    for (SubmitCounter* each : {a, b, c}) counts.push_back(std::exchange(each->submitted, 0));
+    return counts;
+  };
+  c->Rest(true);
+  EXPECT_EQ(submittedSince(), (std::vector{1, 1, 0}));
+  // The last takes the place of the one switched off, and keeps its idleness there.
+  a->SetEnabled(false);
+  EXPECT_EQ(submittedSince(), (std::vector{0, 1, 0}));
+  a->Rest(true);
+  a->SetEnabled(true);
+  c->Rest(false);
+  EXPECT_EQ(submittedSince(), (std::vector{0, 1, 1}));
+  a->Rest(false);
+  b->Rest(true);
+  EXPECT_EQ(submittedSince(), (std::vector{1, 0, 1}));
 }
 
 TEST_F(DrawListTest, SixtySoldiersWithTowersAndSceneryStayWithinTheBudget) {
