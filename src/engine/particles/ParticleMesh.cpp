@@ -38,6 +38,8 @@ struct Outline {
 
   std::vector<Corner> corners;
   std::vector<std::uint32_t> indices;
+  /// How far its farthest corner lies from the centre.
+  float reach = 0;
 };
 
 using Corners = std::vector<Outline::Corner>;
@@ -158,7 +160,11 @@ Outline MakeOutline(ParticleLook look) {
 const Outline& OutlineOf(ParticleLook look) {
   static const std::vector<Outline> OUTLINES = [] {
     std::vector<Outline> outlines;
-    for (const ParticleLook each : ValuesOf<ParticleLook>()) outlines.push_back(MakeOutline(each));
+    for (const ParticleLook each : ValuesOf<ParticleLook>()) {
+      Outline& outline = outlines.emplace_back(MakeOutline(each));
+      for (const Outline::Corner& corner : outline.corners)
+        outline.reach = std::max(outline.reach, Length(corner.position));
+    }
     return outlines;
   }();
   return OUTLINES[static_cast<std::size_t>(look)];
@@ -205,6 +211,7 @@ void ParticleMesh::Clear() {
 
 void ParticleMesh::BeginIn(DrawList& list) {
   writing = list.BeginTriangles();
+  covered = {};
   vertices = writing->vertices;
   indices = writing->indices;
 }
@@ -242,6 +249,13 @@ void ParticleMesh::AddSeen(const Emitter& emitter, const Particle& particle, Vec
   const View& view = list.GetView();
   const Vec3 toEye = Normalized(view.position - centre);
   centre += toEye * emitter.nearer;
+  // Its corners lie along two square directions, at most half its size times its stretch from the centre in
+  // each, with a little to spare for rounding.
+  if (writing) {
+    const float reach =
+        std::abs(size) / 2 * std::max(1.0f, std::abs(emitter.stretch)) * OutlineOf(emitter.look).reach;
+    covered.Include(list.FootprintOf(centre, reach * 1.001f));
+  }
   if (emitter.facing == ParticleFacing::Motion) {
     const Vec3 heading = Normalized(*along);
     Add(emitter, particle, centre, Normalized(Cross(toEye, heading)), heading, size);
@@ -294,7 +308,7 @@ void ParticleMesh::Add(const Emitter& emitter, const Particle& particle, Vec3 ce
 void ParticleMesh::SubmitTo(DrawList& list, bool isAdditive, SortKey key) {
   key.order += isAdditive ? 1 : 2;
   if (writing) {
-    list.EndTriangles(*writing, {.isAdditive = isAdditive}, key);
+    list.EndTriangles(*writing, {.isAdditive = isAdditive}, key, &covered);
     Clear();
   } else if (!indices->empty()) {
     list.AddTriangles(*vertices, *indices, {.isAdditive = isAdditive}, key);

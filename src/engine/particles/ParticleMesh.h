@@ -53,6 +53,8 @@ class ParticleMesh {
   std::vector<WorldVertex>* vertices = &ownVertices;
   std::vector<std::uint32_t>* indices = &ownIndices;
   std::optional<DrawList::Writing> writing;
+  /// Where what has been written into a list falls on its screen.
+  Footprint covered;
 };
 
 }  // namespace engine

@@ -134,6 +134,14 @@ void DrawList::AddSource(void (*submit)(DrawList& list)) { Sources().push_back(s
 void DrawList::Begin(const View& newView) {
   view = newView;
   frustum = Frustum(view.viewProjection);
+  const Mat4& projection = view.viewProjection;
+  for (const int row : {0, 1, 3}) {
+    projectionRows[row == 3 ? 2 : row] = Vec3(projection[0][row], projection[1][row], projection[2][row]);
+  }
+  for (int axis = 0; axis < 2; axis++) {
+    const Vec3 cross = Cross(projectionRows[axis], projectionRows[2]);
+    projectionCross[axis] = Dot(cross, cross);
+  }
   AimSun();
   items.clear();
   shadowItems.clear();
@@ -235,7 +243,8 @@ DrawList::Writing DrawList::BeginTriangles() {
           stagedIndices.size()};
 }
 
-void DrawList::EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key) {
+void DrawList::EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key,
+                            const Footprint* covered) {
   const std::optional<Batch> what =
       LooseBatch(style, writing.firstIndex, stagedIndices.size() - writing.firstIndex);
   if (!what) {
@@ -243,7 +252,33 @@ void DrawList::EndTriangles(const Writing& writing, const TriangleStyle& style, 
     stagedIndices.resize(writing.firstIndex);
     return;
   }
-  ListLoose(*what, key, nullptr, std::span(looseVertices).subspan(writing.firstVertex));
+  ListLoose(*what, key, covered, std::span(looseVertices).subspan(writing.firstVertex));
+}
+
+Footprint DrawList::FootprintOf(Vec3 centre, float radius) const {
+  // With the ball's points c + o, |o| <= r, and a row a of x or y and b of w, x / w takes the value t where
+  // (a - t b) . o = t w - x, which some o can meet while |t w - x| <= r |a - t b|. That holds between the two
+  // roots of (w^2 - r^2 |b|^2) t^2 - 2 (w x - r^2 a.b) t + x^2 - r^2 |a|^2 = 0, worked out so that nothing
+  // large cancels for a small ball, and widened a little for rounding.
+  const Vec4 clip = view.viewProjection * Vec4(centre, 1);
+  const Vec3& w = projectionRows[2];
+  const float r2 = radius * radius, squared = Dot(w, w);
+  if (!(clip.w - radius * std::sqrt(squared) > 1e-4f)) return Footprint::Everywhere();
+  const float a = clip.w * clip.w - r2 * squared;
+  Footprint footprint;
+  for (int axis = 0; axis < 2; axis++) {
+    const Vec3& row = projectionRows[axis];
+    const float b = clip.w * clip[axis] - r2 * Dot(row, w);
+    const Vec3 apart = clip.w * row - clip[axis] * w;
+    const float spread = radius * std::sqrt(std::max(0.0f, Dot(apart, apart) - r2 * projectionCross[axis]));
+    const float low = (b - spread) / a, high = (b + spread) / a;
+    const float slack = (high - low) * 1e-3f + 1e-6f;
+    footprint.min[axis] = low - slack;
+    footprint.max[axis] = high + slack;
+  }
+  if (!std::isfinite(footprint.min.x + footprint.min.y + footprint.max.x + footprint.max.y))
+    return Footprint::Everywhere();
+  return footprint;
 }
 
 void DrawList::ListLoose(Batch what, SortKey key, const Footprint* covered,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -150,8 +151,13 @@ class DrawList {
     std::size_t firstIndex;
   };
   Writing BeginTriangles();
-  /// Lists what was written since `writing` began, or drops it if it is not to be drawn.
-  void EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key);
+  /// Lists what was written since `writing` began, or drops it if it is not to be drawn. `covered`, if
+  /// given, holds all that was written, as `Footprint::Of` would find it or wider, and saves working it out.
+  void EndTriangles(const Writing& writing, const TriangleStyle& style, SortKey key,
+                    const Footprint* covered = nullptr);
+  /// Holds where every point within `radius` of `centre` falls under the view's projection, and so what
+  /// `Footprint::Of` finds for them: wider by a little, for less work.
+  Footprint FootprintOf(Vec3 centre, float radius) const;
 
   // ---- For drawing
 
@@ -207,6 +213,10 @@ class DrawList {
 
   View view;
   Frustum frustum, sunFrustum;
+  /// The projection's rows for x, y and w, without their offsets, and for each of x and y the square of
+  /// its row's cross product with that of w.
+  std::array<Vec3, 3> projectionRows;
+  Vec2 projectionCross;
   Mat4 sunViewProjection;
   /// Where the sun looked last, in its own space.
   Vec3 sunCentre, sunSize;

@@ -238,6 +238,43 @@ TEST_F(DrawListTest, LooseTrianglesJoinAnEarlierCallOnlyOverWhatTheyDoNotCover) 
   }
 }
 
+TEST_F(DrawListTest, TheFootprintOfABallHoldsWhereEachOfItsPointsFallsAndIsAllOfTheScreenNearTheEye) {
+  DrawList list;
+  list.Begin(
+      View::Perspective({2, 30, -25}, LookRotation(Vec3(-0.2f, -1, 0.9f), UP), Vec2(0.6f, 1.1f), 0.3f, 200));
+  const View& view = list.GetView();
+  const Vec3 forward = view.rotation * FORWARD;
+  struct Ball {
+    Vec3 centre;
+    float radius;
+  };
+  const Ball balls[] = {{{0, 0, 0}, 0.2f}, {{-6, 1, 8}, 1.5f}, {{9, 0, -3}, 0.05f}, {{0, 2, 30}, 4}};
+  for (const Ball& ball : balls) {
+    SCOPED_TRACE(testing::PrintToString(ball.centre));
+    const Footprint footprint = list.FootprintOf(ball.centre, ball.radius);
+    Footprint seen;
+    for (int i = 0; i < 200; i++) {
+      const float around = static_cast<float>(i) * 2.4f, height = static_cast<float>(i) / 100 - 1;
+      const float across = std::sqrt(1 - height * height);
+      const Vec3 direction(across * std::cos(around), height, across * std::sin(around));
+      const WorldVertex point[] = {{ball.centre + direction * ball.radius}};
+      const Footprint exact = Footprint::Of(point, view.viewProjection);
+      ASSERT_TRUE(glm::all(glm::greaterThanEqual(exact.min, footprint.min)) &&
+                  glm::all(glm::lessThanEqual(exact.max, footprint.max)))
+          << i;
+      seen.Include(exact);
+    }
+    // And it is not much wider than the ball's outline.
+    EXPECT_TRUE(glm::all(glm::lessThan(footprint.max - footprint.min, (seen.max - seen.min) * 1.02f)))
+        << testing::PrintToString(footprint.max - footprint.min) << " "
+        << testing::PrintToString(seen.max - seen.min);
+  }
+  // A ball that reaches behind the eye covers all of it.
+  const Footprint behind = list.FootprintOf(view.position + forward * 0.5f, 1);
+  EXPECT_EQ(behind.min, Vec2(-INFINITY));
+  EXPECT_EQ(behind.max, Vec2(INFINITY));
+}
+
 TEST_F(DrawListTest, TransparentThingsComeByOrderThenFarToNearThenAsGiven) {
   // Squares over one another, each with a texture of its own so that none shares a call. One at the eye and
   // one of no known place are both at distance 0, and keep the order they came in.
