@@ -28,6 +28,10 @@ constexpr std::uint32_t TIDY_EVERY = 60, DRAWN_LATELY = 240;
 constexpr std::uint32_t STAYING_SPANS = DRAWN_LATELY / TIDY_EVERY;
 static_assert(DRAWN_LATELY % TIDY_EVERY == 0);
 
+std::uint64_t SpriteKey(const Sprite& sprite, bool isGrey) {
+  return std::uint64_t{sprite.Identity().serial} << 1 | isGrey;
+}
+
 std::int64_t TexelsOf(const gl::PixelRect& area) { return std::int64_t{area.width} * area.height; }
 
 /// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
@@ -98,6 +102,7 @@ Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasteris
 
   const auto start = std::chrono::steady_clock::now();
   // Listed first, so that a picture which cannot be made is not tried again.
+  version = NextVersion();
   Sized& sized = sizes.emplace_back(Sized{.step = step, .drawn = frame});
   const Sized made = rasterise(SizeAt(step));
   sized.entry = made.entry;
@@ -107,19 +112,44 @@ Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasteris
   return sized;
 }
 
-const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey) {
-  Sizes& sizes = SizesOf(sprite, isGrey);
-  Sized& sized = FindStep(sizes, sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE), isGrey);
+std::uint64_t Atlas::NextVersion() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+Atlas::Sized* Atlas::Kept(const KeptPicture* kept, bool isGlyph, std::uint64_t key, int step) const {
+  if (!kept || kept->version != version || kept->key != key || kept->step != step || kept->isGlyph != isGlyph)
+    return nullptr;
+  return static_cast<Sized*>(kept->sized);
+}
+
+// Only a picture of the size asked for is kept: a stand-in is looked for again, until that size is made.
+void Atlas::Keep(KeptPicture* kept, bool isGlyph, std::uint64_t key, int step, Sizes& sizes,
+                 Sized& sized) const {
+  if (!kept) return;
+  *kept = {};
+  if (sized.step != step) return;
+  kept->version = version, kept->key = key, kept->step = step;
+  kept->isGlyph = isGlyph, kept->sizes = &sizes, kept->sized = &sized;
+}
+
+const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey, KeptPicture* kept) {
+  const std::uint64_t key = SpriteKey(sprite, isGrey);
+  const int step = SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE);
+  if (Sized* found = Kept(kept, false, key, step)) {
+    Draw(*static_cast<Sizes*>(kept->sizes), *found);
+    return found->entry;
+  }
+  Sizes& sizes = sprites[key];
+  Sized& sized = FindStep(sizes, sprite, step, isGrey);
   Draw(sizes, sized);
+  Keep(kept, false, key, step, sizes, sized);
   return sized.entry;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
-  FindStep(SizesOf(sprite, false), sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE, false), false);
-}
-
-Atlas::Sizes& Atlas::SizesOf(const Sprite& sprite, bool isGrey) {
-  return sprites[std::uint64_t{sprite.Identity().serial} << 1 | isGrey];
+  FindStep(sprites[SpriteKey(sprite, false)], sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE, false),
+           false);
 }
 
 Atlas::Sized& Atlas::FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey) {
@@ -130,17 +160,24 @@ Atlas::Sized& Atlas::FindStep(Sizes& sizes, const Sprite& sprite, int step, bool
   });
 }
 
-const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels) {
+const Atlas::Entry& Atlas::Find(const GlyphKey& glyph, float pixels, KeptPicture* kept) {
   const auto outline = static_cast<std::uint8_t>(RoundToInt(Clamp01(glyph.outline) * 255));
-  Sizes& sizes =
-      glyphs[static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline];
-  Sized& sized = FindOrAdd(sizes, SizeStep(pixels, LARGEST_GLYPH), [&](float size) {
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(glyph.face) << 40 | std::uint64_t{glyph.index} << 8 | outline;
+  const int step = SizeStep(pixels, LARGEST_GLYPH);
+  if (Sized* found = Kept(kept, true, key, step)) {
+    Draw(*static_cast<Sizes*>(kept->sizes), *found);
+    return found->entry;
+  }
+  Sizes& sizes = glyphs[key];
+  Sized& sized = FindOrAdd(sizes, step, [&](float size) {
     const GlyphPicture drawn = Fonts::Rasterise(glyph, size);
     Sized added = Add(drawn.picture, true);
     added.entry.bounds = drawn.bounds;
     return added;
   });
   Draw(sizes, sized);
+  Keep(kept, true, key, step, sizes, sized);
   return sized.entry;
 }
 
@@ -345,6 +382,7 @@ void Atlas::Move(const gl::Texture& from, std::vector<Moved>& moves) {
 }
 
 void Atlas::Forget(const gl::Texture& page, std::uint32_t frames) {
+  version = NextVersion();
   for (auto* kind : {&sprites, &glyphs}) {
     for (auto sizes = kind->begin(); sizes != kind->end();) {
       // A list's first picture stays, so its place does not change while the others are taken out.

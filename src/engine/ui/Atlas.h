@@ -14,6 +14,18 @@ namespace engine {
 class Sprite;
 struct GlyphKey;
 
+/// What one that paints a picture keeps of where the atlas found it, so that finding it again costs no
+/// look-up. The atlas checks it before use: it holds only for the same picture at the same size, until the
+/// atlas makes or lets go of any picture.
+class KeptPicture {
+  friend class Atlas;
+  /// `version` is of the atlas as it was, and no other atlas has it.
+  std::uint64_t version = 0, key = 0;
+  int step = 0;
+  bool isGlyph = false;
+  void *sizes = nullptr, *sized = nullptr;
+};
+
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared
 /// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
 /// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
@@ -38,10 +50,11 @@ class Atlas {
 
   // What these two give holds until the next call.
 
-  /// `pixels` is the length of its longer side on the screen.
-  const Entry& Find(const Sprite& sprite, float pixels, bool isGrey);
+  /// `pixels` is the length of its longer side on the screen. What `kept` holds is used if it is still good,
+  /// and is then kept there.
+  const Entry& Find(const Sprite& sprite, float pixels, bool isGrey, KeptPicture* kept = nullptr);
   /// `pixels` is its em on the screen. A blank glyph has no texture.
-  const Entry& Find(const GlyphKey& glyph, float pixels);
+  const Entry& Find(const GlyphKey& glyph, float pixels, KeptPicture* kept = nullptr);
   /// Makes a picture of it that will stand in for the others until they are made, if it has none. This one
   /// is no finer than `pixels`.
   void AddStandIn(const Sprite& sprite, float pixels);
@@ -113,7 +126,10 @@ class Atlas {
   /// The pictures of one sprite or glyph.
   using Sizes = std::vector<Sized>;
 
-  Sizes& SizesOf(const Sprite& sprite, bool isGrey);
+  static std::uint64_t NextVersion();
+  /// The picture that `kept` holds, if it is still the one to draw.
+  Sized* Kept(const KeptPicture* kept, bool isGlyph, std::uint64_t key, int step) const;
+  void Keep(KeptPicture* kept, bool isGlyph, std::uint64_t key, int step, Sizes& sizes, Sized& sized) const;
   Sized& FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey);
   /// Stamps it as drawn in this frame, and keeps its page's counts.
   void Draw(const Sizes& sizes, Sized& sized);
@@ -151,6 +167,9 @@ class Atlas {
   std::uint32_t frame = 0;
   /// Stretches before this one are counted as stale.
   std::uint32_t staleBefore = 0;
+  /// Changes whenever a list of pictures does, so that what painters keep of them no longer holds. Never the
+  /// same in two atlases, or in one that starts afresh.
+  std::uint64_t version = NextVersion();
 };
 
 }  // namespace engine

@@ -62,17 +62,17 @@ void Image::PaintWhole(Painter& painter, Rect area) const {
   const Vec2 scale = area.Size() / sprite->Size();
   switch (scaling) {
     case ImageScaling::Stretch:
-      return painter.DrawSprite(sprite.Get(), area, tint);
+      return painter.DrawSprite(sprite.Get(), area, tint, &kept);
     case ImageScaling::Tile:
       return PaintTiled(painter, area, tint);
     case ImageScaling::Contain: {
       const Vec2 half = sprite->Size() * (std::min(scale.x, scale.y) / 2);
-      return painter.DrawSprite(sprite.Get(), {area.Centre() - half, area.Centre() + half}, tint);
+      return painter.DrawSprite(sprite.Get(), {area.Centre() - half, area.Centre() + half}, tint, &kept);
     }
     case ImageScaling::Cover: {
       const float covering = std::max(scale.x, scale.y);
       const Vec2 half = scale / (covering * 2);
-      return painter.DrawSpritePart(*sprite, covering, {0.5f - half, 0.5f + half}, area, tint);
+      return painter.DrawSpritePart(*sprite, covering, {0.5f - half, 0.5f + half}, area, tint, &kept);
     }
   }
 }
@@ -94,7 +94,7 @@ void Image::PaintSliced(Painter& painter, Rect area, Color tint) const {
       cells[y * 3 + x] = {cellOf(parts), cellOf(stops)};
     }
   }
-  painter.DrawSpriteParts(*sprite, scale, cells, tint);
+  painter.DrawSpriteParts(*sprite, scale, cells, tint, &kept);
 }
 
 void Image::PaintTiled(Painter& painter, Rect area, Color tint) const {
@@ -103,7 +103,7 @@ void Image::PaintTiled(Painter& painter, Rect area, Color tint) const {
   std::array<SpritePart, 16> tiles;
   std::size_t count = 0;
   const auto flush = [&] {
-    painter.DrawSpriteParts(*sprite, spriteScale, std::span(tiles).first(count), tint);
+    painter.DrawSpriteParts(*sprite, spriteScale, std::span(tiles).first(count), tint, &kept);
     count = 0;
   };
   for (int y = 0; y < CeilToInt(area.Height() / tile.y); y++) {

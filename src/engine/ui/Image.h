@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -41,6 +42,7 @@ class Image : public Graphic {
   /// Scales the borders of a nine-sliced sprite, or the tiles.
   float spriteScale = 1;
   bool additive = false;
+  mutable KeptPicture kept;
 
   STEELHOLD_FIELDS(Image, Graphic, sprite, scaling, fill, fillAmount, spriteScale, additive)
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Text.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 
@@ -16,6 +17,8 @@ constexpr float SHRINK_STEP = 0.95f;
 constexpr float TOLERANCE = 0.05f;
 constexpr float MID_CAPITAL = TextLayout::BASELINE - 0.5f;
 constexpr float STRIKE_THICKNESS = 0.1f;
+/// A text is painted in up to three coats: its shadow, its outline and its letters.
+constexpr std::size_t COATS = 3;
 
 /// One coat of a text: its shadow, its outline or its letters.
 struct Coat {
@@ -26,7 +29,8 @@ struct Coat {
   bool isFace;
 };
 
-void PaintPiece(Painter& painter, const TextLayout::Piece& piece, Vec2 pen, float size, const Coat& coat) {
+void PaintPiece(Painter& painter, const TextLayout::Piece& piece, Vec2 pen, float size, const Coat& coat,
+                KeptPicture& kept) {
   const Letter& letter = piece.letter;
   const Color color = coat.isFace ? letter.color.value_or(coat.color) : coat.color;
   const auto across = [&](float height, float margin) {
@@ -34,10 +38,11 @@ void PaintPiece(Painter& painter, const TextLayout::Piece& piece, Vec2 pen, floa
                 pen + Vec2(piece.advance + margin, MID_CAPITAL + height / 2 + margin) * size};
   };
   if (letter.sprite) {
-    if (coat.isFace) painter.DrawSprite(letter.sprite.Get(), across(TextLayout::SPRITE_HEIGHT, 0), WHITE);
+    if (coat.isFace)
+      painter.DrawSprite(letter.sprite.Get(), across(TextLayout::SPRITE_HEIGHT, 0), WHITE, &kept);
   } else if (letter.code > ' ') {
     painter.DrawGlyph({piece.glyph.face, piece.glyph.index, coat.outline}, pen + piece.offset * size, size,
-                      color);
+                      color, &kept);
   }
   if (letter.isStruck) painter.DrawSprite(nullptr, across(STRIKE_THICKNESS, coat.outline / 2), color);
 }
@@ -51,6 +56,8 @@ struct Label::Cache {
   /// The rectangle's size that `layout` and `fontSize` were fitted to.
   std::optional<Vec2> room;
   float fontSize = 0;
+  /// Of each piece's shadow, outline and face, in turn.
+  std::vector<KeptPicture> kept;
 };
 
 STEELHOLD_REGISTER(Label)
@@ -127,22 +134,24 @@ void Label::Paint(Painter& painter) const {
   const TextLayout& layout = Fitted();
   const float fontSize = FontSize();
   const Rect bounds = TextBounds();
+  std::vector<KeptPicture>& kept = Shaped().kept;
+  kept.resize(layout.pieces.size() * COATS);
 
-  const auto paintCoat = [&](const Coat& coat) {
+  const auto paintCoat = [&](const Coat& coat, std::size_t coatIndex) {
     Vec2 pen(0, bounds.max.y - TextLayout::BASELINE * fontSize);
     for (const TextLayout::Line& line : layout.lines) {
       pen.x = bounds.min.x + (bounds.Width() - line.width * fontSize) * AlignmentFactors(align).x;
       for (std::size_t i = line.begin; i < line.end; i++) {
-        PaintPiece(painter, layout.pieces[i], pen + coat.shift, fontSize, coat);
+        PaintPiece(painter, layout.pieces[i], pen + coat.shift, fontSize, coat, kept[i * COATS + coatIndex]);
         pen.x += layout.pieces[i].advance * fontSize;
       }
       pen.y -= TextLayout::LINE_PITCH * fontSize;
     }
   };
   const float outline = look.outline / look.size;
-  if (look.shadow > 0) paintCoat({{0, -look.shadow / look.size * fontSize}, outline, look.ink, false});
-  if (outline > 0) paintCoat({{}, outline, look.ink, false});
-  paintCoat({{}, 0, Tint().WithAlpha(1), true});
+  if (look.shadow > 0) paintCoat({{0, -look.shadow / look.size * fontSize}, outline, look.ink, false}, 0);
+  if (outline > 0) paintCoat({{}, outline, look.ink, false}, 1);
+  paintCoat({{}, 0, Tint().WithAlpha(1), true}, 2);
 }
 
 const TextStyle& Label::StyleOrDefault() const {

@@ -73,17 +73,17 @@ void Painter::SetCuts(std::initializer_list<Vec3> lines) {
   PushMask(pose, lines, 0, false);
 }
 
-void Painter::DrawSprite(const Sprite* sprite, Rect area, Color color) {
+void Painter::DrawSprite(const Sprite* sprite, Rect area, Color color, KeptPicture* kept) {
   const Vec2 scale = sprite ? area.Size() / sprite->Size() : Vec2(1);
-  DrawSpriteQuad(sprite, std::max(scale.x, scale.y), WHOLE, CornersOf(area), color);
+  DrawSpriteQuad(sprite, std::max(scale.x, scale.y), WHOLE, CornersOf(area), color, kept);
 }
 
 void Painter::DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts,
-                              Color color) {
+                              Color color, KeptPicture* kept) {
   const auto shows = [](const SpritePart& cell) { return cell.area.Width() > 0 && cell.area.Height() > 0; };
   if (sprite.Source()) {
     for (const SpritePart& cell : parts) {
-      if (shows(cell)) DrawSpriteQuad(&sprite, scale, cell.part, CornersOf(cell.area), color);
+      if (shows(cell)) DrawSpriteQuad(&sprite, scale, cell.part, CornersOf(cell.area), color, nullptr);
     }
     return;
   }
@@ -91,7 +91,7 @@ void Painter::DrawSpriteParts(const Sprite& sprite, float scale, std::span<const
   std::optional<Atlas::Entry> entry;
   for (const SpritePart& cell : parts) {
     if (!shows(cell)) continue;
-    if (!entry) entry = atlas.Find(sprite, PixelsOf(sprite, scale), isGrey);
+    if (!entry) entry = atlas.Find(sprite, PixelsOf(sprite, scale), isGrey, kept);
     DrawQuad(entry->texture, CornersOf(cell.area), PartOf(entry->uv, cell.part), color);
   }
 }
@@ -113,15 +113,15 @@ void Painter::DrawTriangles(std::span<const ColoredPoint> corners, std::span<con
   }
 }
 
-void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color) {
-  const Atlas::Entry& entry = atlas.Find(glyph, size * sharpness);
+void Painter::DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color, KeptPicture* kept) {
+  const Atlas::Entry& entry = atlas.Find(glyph, size * sharpness, kept);
   if (!entry.texture) return;
   DrawQuad(entry.texture, CornersOf({pen + entry.bounds.min * size, pen + entry.bounds.max * size}), entry.uv,
            color);
 }
 
 void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
-                             Color color) {
+                             Color color, KeptPicture* kept) {
   if (!sprite) {
     const Atlas::Entry solid = atlas.Solid(mesh.LastTexture());
     const float pixels =
@@ -130,7 +130,7 @@ void Painter::DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const
   } else if (sprite->Source()) {
     if (const Texture* texture = sprite->Source()()) DrawTexture(*texture, corners, part, color);
   } else {
-    const Atlas::Entry& entry = atlas.Find(*sprite, PixelsOf(*sprite, scale), isGrey);
+    const Atlas::Entry& entry = atlas.Find(*sprite, PixelsOf(*sprite, scale), isGrey, kept);
     DrawQuad(entry.texture, corners, PartOf(entry.uv, part), color);
   }
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Atlas;
+class KeptPicture;
 class Sprite;
 class Texture;
 class UiMesh;
@@ -43,28 +44,33 @@ class Painter {
   /// Keeps of what follows only the points p with dot(line, (p, 1)) >= 0 for each line.
   void SetCuts(std::initializer_list<Vec3> lines);
 
+  // What `kept` holds, where it is given, saves looking up the picture again: it is for this one place that
+  // draws a picture, from frame to frame.
+
   /// A null sprite is plain colour.
-  void DrawSprite(const Sprite* sprite, Rect area, Color color);
+  void DrawSprite(const Sprite* sprite, Rect area, Color color, KeptPicture* kept = nullptr);
   /// The `part` of a sprite, in 0..1 with y up, from a picture sharp enough to show it at `scale`.
-  void DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color) {
+  void DrawSpritePart(const Sprite& sprite, float scale, Rect part, Rect area, Color color,
+                      KeptPicture* kept = nullptr) {
     const SpritePart only{part, area};
-    DrawSpriteParts(sprite, scale, {&only, 1}, color);
+    DrawSpriteParts(sprite, scale, {&only, 1}, color, kept);
   }
   /// The same for several parts of one picture, such as the cells of a sliced or tiled image.
-  void DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts, Color color);
+  void DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts, Color color,
+                       KeptPicture* kept = nullptr);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
   /// Without a texture. Each triangle takes the hue of its first corner and the alpha of all three.
   void DrawTriangles(std::span<const ColoredPoint> corners, std::span<const std::uint32_t> indices);
   /// With its origin at `pen`, and an em of `size`.
-  void DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color);
+  void DrawGlyph(const GlyphKey& glyph, Vec2 pen, float size, Color color, KeptPicture* kept = nullptr);
 
  private:
   Vec3 ToWorld(Vec2 local) const { return Vec3(pose[0] * local.x + pose[1] * local.y + pose[3]); }
   void ApplyMasks(const UiElement& element);
   void PushMask(const Mat4& space, std::span<const Vec3> lines, float softness, bool isInverted);
   void DrawSpriteQuad(const Sprite* sprite, float scale, Rect part, const std::array<Vec2, 4>& corners,
-                      Color color);
+                      Color color, KeptPicture* kept);
   /// The length of the sprite's longer side on the screen, when it is shown at `scale`.
   float PixelsOf(const Sprite& sprite, float scale) const;
   void DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);

@@ -75,24 +75,45 @@ class AtlasPagesTest : public EngineTest {
         {RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
   }
 
-  /// Draws the kept ones each frame, with each of the others once, for that many frames.
+  /// Draws the kept ones each frame, as a painter does, with each of the others once, for that many frames.
   void Run(int frames, const std::vector<std::pair<const Sprite*, float>>& others = {}) {
     for (int i = 0; i < frames; i++) {
       atlas.Tidy();
-      for (const auto& [sprite, pixels] : kept) atlas.Find(*sprite, pixels, false);
+      FindKept();
       if (static_cast<std::size_t>(i) < others.size()) atlas.Find(*others[i].first, others[i].second, false);
+    }
+  }
+
+  /// Each found with what its painter kept of it.
+  std::vector<Atlas::Entry> FindKept() {
+    keeps.resize(kept.size());
+    std::vector<Atlas::Entry> entries;
+    for (std::size_t i = 0; i < kept.size(); i++) {
+      entries.push_back(atlas.Find(*kept[i].first, kept[i].second, false, &keeps[i]));
+    }
+    return entries;
+  }
+
+  /// What was kept of each must give what a look-up gives, though pictures went and moved meanwhile.
+  void ExpectKeptAsLookedUp() {
+    const std::vector<Atlas::Entry> found = FindKept();
+    for (std::size_t i = 0; i < kept.size(); i++) {
+      const Atlas::Entry& looked = atlas.Find(*kept[i].first, kept[i].second, false);
+      EXPECT_EQ(found[i].texture, looked.texture) << i;
+      EXPECT_EQ(found[i].uv.min, looked.uv.min) << i;
     }
   }
 
   std::vector<Picture> ReadKept() {
     std::vector<Picture> pictures;
-    for (const auto& [sprite, pixels] : kept) pictures.push_back(Read(atlas.Find(*sprite, pixels, false)));
+    for (const Atlas::Entry& entry : FindKept()) pictures.push_back(Read(entry));
     return pictures;
   }
 
   gl::OffscreenContext context;
   Atlas atlas;
   std::vector<std::pair<const Sprite*, float>> kept;
+  std::vector<KeptPicture> keeps;
 };
 
 TEST_F(AtlasPagesTest, PagesOfPicturesNoLongerDrawnGoAndWhatIsStillDrawnLooksTheSame) {
@@ -121,6 +142,7 @@ TEST_F(AtlasPagesTest, PagesOfPicturesNoLongerDrawnGoAndWhatIsStillDrawnLooksThe
   // Ten seconds later.
   Run(600);
   EXPECT_EQ(atlas.PageCount().first, 1u);
+  ExpectKeptAsLookedUp();
   const std::vector<Picture> after = ReadKept();
   for (std::size_t i = 0; i < kept.size(); i++) {
     SCOPED_TRACE(i);
@@ -139,6 +161,31 @@ TEST_F(AtlasPagesTest, PagesOfPicturesNoLongerDrawnGoAndWhatIsStillDrawnLooksThe
   EXPECT_TRUE(ReadKept()[3].pixels == before[3].pixels);
 }
 
+TEST_F(AtlasPagesTest, WhatAPainterKeptFindsItsPictureAfterOthersOfTheSpriteGoAndThePageIsPackedAfresh) {
+  // Not a soft gradient, which is drawn from a small picture at any size.
+  const Sprite& pattern = *Content::LoadAsset<Sprite>("pattern");
+  atlas.AddStandIn(pattern, 64);
+  atlas.Tidy();
+  atlas.Find(pattern, 1000, false);
+  atlas.Find(pattern, 800, false);
+  KeptPicture keep;
+  const Atlas::Entry first = atlas.Find(pattern, 500, false, &keep);
+  const Picture before = Read(first);
+  atlas.Tidy();
+  atlas.Tidy();
+  atlas.Find(pattern, 500, false, &keep);
+  // The two large ones go, which moves the kept one within its sprite's list and on its page.
+  atlas.LetGoOfPicturesNotDrawnFor(1);
+
+  const Atlas::Entry found = atlas.Find(pattern, 500, false, &keep);
+  const Atlas::Entry looked = atlas.Find(pattern, 500, false);
+  ASSERT_NE(looked.uv.min, first.uv.min) << "nothing was moved, so this shows nothing";
+  EXPECT_EQ(found.texture, looked.texture);
+  EXPECT_EQ(found.uv.min, looked.uv.min);
+  EXPECT_EQ(found.uv.max, looked.uv.max);
+  EXPECT_TRUE(Read(found).pixels == before.pixels);
+}
+
 TEST_F(AtlasPagesTest, GrownLargeItKeepsWhatTheLastFrameDrewAndTheFirstPictures) {
   const Sprite& glow = *Content::LoadAsset<Sprite>("glow");
   const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
@@ -155,6 +202,7 @@ TEST_F(AtlasPagesTest, GrownLargeItKeepsWhatTheLastFrameDrewAndTheFirstPictures)
   Run(static_cast<int>(growing.size()) + 1, growing);
 
   EXPECT_LE(atlas.PageCount().first, 4u);
+  ExpectKeptAsLookedUp();
   atlas.SetAllowance(Atlas::Duration::zero());
   EXPECT_TRUE(ReadKept().front().pixels == before.front().pixels);
   // Its first picture, and no other near it, is still there to stand in for a size that it has not got.
