@@ -33,7 +33,9 @@ class GroundArtist {
  public:
   GroundArtist(const GroundPlan& plan, const std::vector<Scenery::Prop>& props,
                const std::function<void(const FlatShapes&)>& paint)
-      : plan(plan), random(plan.seed), paint(paint) {
+      : plan(plan), props(props), random(plan.seed), paint(paint) {}
+
+  void Paint() {
     PaintGrass();
     const Color shade = Ink("grassDark", 0.3f);
     for (const Scenery::Prop& prop : props) {
@@ -115,6 +117,7 @@ class GroundArtist {
   }
 
   const GroundPlan& plan;
+  const std::vector<Scenery::Prop>& props;
   RandomSource random;
   const std::function<void(const FlatShapes&)>& paint;
   FlatShapes shapes;
@@ -168,8 +171,9 @@ void GroundTexture::Bake() const {
   }
   picture.Bind();
   // Each piece is blended over those before it, as the whole would be.
-  GroundArtist(plan, props,
-               [&](const FlatShapes& piece) { Draw(piece, flat, plan.halfSize, {gl::Blend::Alpha}); });
+  GroundArtist(plan, props, [&](const FlatShapes& piece) {
+    Draw(piece, flat, plan.halfSize, {gl::Blend::Alpha});
+  }).Paint();
 
   FlatShapes everything;
   everything.Sheet(plan.halfSize, 0, WHITE);
