@@ -65,12 +65,16 @@ Particle& WorldParticles::Add(ParticleSystem& owner) {
 
 void WorldParticles::DropOf(const ParticleSystem& owner) {
   for (std::size_t i = particles.size(); i-- > 0;) {
-    if (sources[i].owner != &owner) continue;
-    particles[i] = particles.back();
-    sources[i] = sources.back();
-    particles.pop_back();
-    sources.pop_back();
+    if (sources[i].owner == &owner) RemoveAt(i);
   }
+}
+
+// The last one takes its place: the order is free, as drawing sorts them.
+void WorldParticles::RemoveAt(std::size_t index) {
+  particles[index] = particles.back();
+  sources[index] = sources.back();
+  particles.pop_back();
+  sources.pop_back();
 }
 
 void WorldParticles::DropAll() {
@@ -84,7 +88,6 @@ void WorldParticles::AgeAll(float seconds) {
   for (const auto& each : registry->all) each->Age(seconds);
 }
 
-// The order is free: drawing sorts them.
 void WorldParticles::Age(float seconds) {
   if (particles.empty()) return;
   if (!effect) {
@@ -96,10 +99,7 @@ void WorldParticles::Age(float seconds) {
     particle.age += seconds;
     if (particle.age < particle.life) continue;
     sources[i].owner->Forget(1);
-    particle = particles.back();
-    sources[i] = sources.back();
-    particles.pop_back();
-    sources.pop_back();
+    RemoveAt(i);
   }
 }
 

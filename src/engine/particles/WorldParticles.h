@@ -46,6 +46,7 @@ class WorldParticles {
   void Age(float seconds);
   void Submit(DrawList& list) const;
   void DropAll();
+  void RemoveAt(std::size_t index);
 
   Ref<ParticleEffect> effect;
   std::size_t emitter;
