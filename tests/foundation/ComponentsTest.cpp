@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Fonts.h"
@@ -140,6 +141,51 @@ TEST_F(UtilityComponentsTest, ObjectsTurnAndScaleByTheirOwnRules) {
       "{scale: 2, children: {Sign: {motion: pop, components: {AnimationWorldScaleController: {}}}}}");
   pop.Show(true);
   EXPECT_THAT(pop.Object().WorldScale(), IsNear(ONE));
+}
+
+TEST_F(UtilityComponentsTest, AMeshAloneSpinsWhereItIsDrawnJustAsItsObjectWouldTurnAndStopsWhereItWasShown) {
+  const View view =
+      Spawn<Camera>("{at: [0, 12, -12], turn: [45, 0, 0], components: {Camera: {}}}").MakeView();
+  SceneObject& shown = Spawn(R"(
+{at: [1, 0, 2], turn: [30, 0, 0], scale: [1, 2, 0.5],
+ components: {ObjectRotator: {rotateVector: [0, 90, 0]}, MeshRenderer: {mesh: plane, castsShadows: false}}})");
+  // With a child on it, the rotator turns the object itself each frame.
+  SceneObject& turned = Spawn(R"(
+{at: [1, 0, 2], turn: [30, 0, 0], scale: [1, 2, 0.5],
+ components: {ObjectRotator: {rotateVector: [0, 90, 0]}}, children: {Tag: {}}})");
+  const Quat start = shown.LocalRotation();
+  const std::uint32_t version = shown.PoseVersion();
+  const auto drawnAsTurned = [&](const char* when) {
+    DrawList list;
+    list.Build(view);
+    const std::vector<Vec4>& data = list.InstanceData();
+    ASSERT_EQ(data.size(), 5u) << when;  // tint, rim, and the three rows of the root
+    const Mat4& expected = turned.WorldMatrix();
+    for (int column = 0; column < 4; column++) {
+      const Vec3 drawn(data[2][column], data[3][column], data[4][column]);
+      EXPECT_THAT(drawn, IsNear(Vec3(expected[column]), 1e-3f)) << when << ", column " << column;
+    }
+  };
+
+  for (int frame = 0; frame < 60; frame++) application->RunFrame(frame % 3 ? Time::NOMINAL_FRAME : 0.03f);
+  drawnAsTurned("running");
+  Time::SetScale(0.4f);
+  RunFrames(30);
+  Time::SetScale(1);
+  RunFrames(1);
+  drawnAsTurned("on slow time");
+  EXPECT_EQ(shown.LocalRotation(), start);
+  EXPECT_EQ(shown.PoseVersion(), version);
+
+  for (SceneObject* each : {&shown, &turned}) each->GetComponent<ObjectRotator>()->SetEnabled(false);
+  RunFrames(20);
+  drawnAsTurned("stopped");
+  EXPECT_THAT(shown.Up(), IsNear(turned.Up()));
+  EXPECT_THAT(shown.Forward(), IsNear(turned.Forward()));
+
+  for (SceneObject* each : {&shown, &turned}) each->GetComponent<ObjectRotator>()->SetEnabled(true);
+  RunSeconds(0.7f);
+  drawnAsTurned("started again");
 }
 
 TEST_F(UtilityComponentsTest, CombiningAgainRenewsTheColliderToo) {

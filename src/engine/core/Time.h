@@ -15,6 +15,8 @@ class Time {
   static float RealDelta() { return state.realDelta; }
   /// Game time since the application started.
   static float Now() { return static_cast<float>(state.now); }
+  /// The same without rounding, for what is worked out from game time over a long run.
+  static double PreciseNow() { return state.now; }
   static float RealNow() { return static_cast<float>(state.realNow); }
   /// The same without rounding, for sums over a long run.
   static double PreciseRealNow() { return state.realNow; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -41,16 +42,46 @@ Bounds MeshRenderer::WorldBounds() const {
   return mesh ? mesh->LocalBounds().Transformed(Object().WorldMatrix()) : Bounds{};
 }
 
+void MeshRenderer::SetDrawnSpin(Vec3 degreesPerSecond, double since) {
+  spinRate = Length(degreesPerSecond);
+  spinAxis = spinRate > 0 ? degreesPerSecond / spinRate : ZERO;
+  spinSince = since;
+}
+
+Quat MeshRenderer::DrawnSpin() const {
+  if (spinRate == 0) return NO_ROTATION;
+  // In double, and brought back into one turn, so that a long run does not make it jitter.
+  const double degrees = std::fmod(spinRate * (Time::PreciseNow() - spinSince), 360.0);
+  return AngleAxis(static_cast<float>(degrees), spinAxis);
+}
+
+Mat4 MeshRenderer::DrawnRoot() const {
+  const Mat4& drawn = Object().DrawnMatrix();
+  if (spinRate == 0) return drawn;
+  // The turn goes inside the object's scale, where its local rotation is: scale^-1 * turn * scale.
+  glm::mat3 turn = glm::mat3_cast(DrawnSpin());
+  const Vec3 scale = Object().LocalScale();
+  if (scale.x != 0 && scale.y != 0 && scale.z != 0) {
+    for (int column = 0; column < 3; column++) {
+      for (int row = 0; row < 3; row++) turn[column][row] *= scale[column] / scale[row];
+    }
+  }
+  const auto turned = [&drawn](Vec3 axis) {
+    return drawn[0] * axis.x + drawn[1] * axis.y + drawn[2] * axis.z;
+  };
+  return {turned(turn[0]), turned(turn[1]), turned(turn[2]), drawn[3]};
+}
+
 void MeshRenderer::Submit(DrawList& list) const {
   if (!mesh) return;
-  const Mat4& root = Object().DrawnMatrix();
+  const Mat4 root = DrawnRoot();
   const Vec3 centre(root * Vec4(mesh->LocalBounds().Centre(), 1));
   const float radius = Length(mesh->LocalBounds().Size()) / 2 * LargestScale(root) * POSE_SLACK;
   if (radius == 0) return;
   const DrawList::Sight sight = SightIn(list, centre, radius);
   if (!sight) return;
 
-  Pose(*poseScratch);
+  Pose(root, *poseScratch);
   for (int submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
     list.AddPosedMesh(
         {mesh.Get(), submesh, &GetMaterial(submesh), *poseScratch, tint, rim, sight, {centre, sortingOrder}});
@@ -73,7 +104,7 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
   return sight;
 }
 
-void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
+void MeshRenderer::Pose(const Mat4& root, std::vector<Mat4>& matrices) const {
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
   // The root is posed even for a mesh without bones.
   matrices.resize(std::max<std::size_t>(skeleton.size(), 1));
@@ -81,7 +112,7 @@ void MeshRenderer::Pose(std::vector<Mat4>& matrices) const {
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     if (const SceneObject* bone = bones[i].Get()) Prefetch(bone, 4);
   }
-  matrices[0] = Object().DrawnMatrix();
+  matrices[0] = root;
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     const MeshBone& rest = skeleton[i];
     if (bones[i].Identity().IsEmpty()) {

@@ -26,6 +26,14 @@ class MeshRenderer : public Renderer {
   void SetRim(Color color, float power) { rim = color.WithAlpha(power); }
   float RimPower() const { return rim.a; }
 
+  /// Turns the mesh where it is drawn, by `degreesPerSecond` of game time since `since` (a
+  /// `Time::PreciseNow`) about the axis of that vector in the object's own space, as if the object's local
+  /// rotation ran on. The object's own pose stays as it is, so a spin costs nothing until it is drawn. Parts
+  /// that follow objects of their own do not turn with it. Zero stops it.
+  void SetDrawnSpin(Vec3 degreesPerSecond, double since);
+  /// The turn that the spin adds now, in the object's own space.
+  Quat DrawnSpin() const;
+
   void Submit(DrawList& list) const override;
   void FetchAhead() const override;
   void WarmUp() const override;
@@ -40,12 +48,17 @@ class MeshRenderer : public Renderer {
  private:
   void FindBones();
   DrawList::Sight SightIn(const DrawList& list, Vec3 centre, float radius) const;
-  void Pose(std::vector<Mat4>& matrices) const;
+  void Pose(const Mat4& root, std::vector<Mat4>& matrices) const;
+  /// The object's drawn pose, turned by the spin.
+  Mat4 DrawnRoot() const;
 
   Ref<Mesh> mesh;
   std::vector<Ref<SceneObject>> bones;
   std::shared_ptr<Mesh> keptMesh;
   Color rim = WHITE.WithAlpha(0);
+  Vec3 spinAxis = ZERO;
+  float spinRate = 0;
+  double spinSince = 0;
 
   STEELHOLD_FIELDS(MeshRenderer, Renderer, mesh, bones, tint, castsShadows)
 };

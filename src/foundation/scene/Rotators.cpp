@@ -4,6 +4,35 @@ namespace game {
 
 STEELHOLD_REGISTER(ObjectRotator)
 
+void ObjectRotator::WhenEnabled() {
+  MeshRenderer* renderer = LoneRenderer();
+  if (!renderer) return;
+  drawnSpin = renderer;
+  renderer->SetDrawnSpin(rotateVector, Time::PreciseNow());
+  RestFrames();
+}
+
+void ObjectRotator::WhenDisabled() {
+  MeshRenderer* renderer = drawnSpin.Get();
+  drawnSpin = nullptr;
+  if (!renderer) return;
+  Object().SetLocalRotation(Object().LocalRotation() * renderer->DrawnSpin());
+  renderer->SetDrawnSpin(ZERO, 0);
+}
+
+MeshRenderer* ObjectRotator::LoneRenderer() const {
+  const SceneObject& object = Object();
+  if (!object.Children().empty()) return nullptr;
+  MeshRenderer* renderer = nullptr;
+  for (const auto& component : object.Components()) {
+    if (component.get() == this) continue;
+    auto* mesh = dynamic_cast<MeshRenderer*>(component.get());
+    if (!mesh || renderer) return nullptr;
+    renderer = mesh;
+  }
+  return renderer;
+}
+
 void ObjectRotator::EachFrame() {
   if (const float delta = Time::Delta(); delta != turnDelta) {
     turnDelta = delta;

@@ -2,18 +2,30 @@
 
 // Components that turn their object.
 
+#include "engine/render/MeshRenderer.h"
 #include "foundation/Prelude.h"
 
 namespace game {
 
-/// Spins its object about its own axes.
+/// Spins its object about its own axes. An object that only shows a mesh, with no children and nothing else
+/// on it, is spun where the mesh is drawn and keeps its pose until the rotator is disabled, which then sets
+/// the rotation that was shown: nothing is written each frame. Whether that is so is found when it is
+/// enabled.
 class ObjectRotator : public Component {
  protected:
+  void WhenEnabled() override;
   void EachFrame() override;
+  void WhenDisabled() override;
 
  private:
+  /// The one renderer on a childless object that holds nothing besides.
+  MeshRenderer* LoneRenderer() const;
+
   /// Degrees a second of game time.
   Vec3 rotateVector = ZERO;
+
+  /// What spins the mesh while this is enabled, if anything does.
+  Ref<MeshRenderer> drawnSpin;
 
   /// The turn of the last frame's length, which is most often this frame's too.
   float turnDelta = 0;
