@@ -52,16 +52,17 @@ Quat MeshRenderer::DrawnSpin() const {
   if (spinRate == 0) return NO_ROTATION;
   // In double, and brought back into one turn, so that a long run does not make it jitter.
   const double degrees = std::fmod(spinRate * (Time::PreciseNow() - spinSince), 360.0);
-  return AngleAxis(static_cast<float>(degrees), spinAxis);
+  const float half = Radians(static_cast<float>(degrees)) / 2;
+  return {std::cos(half), spinAxis * std::sin(half)};
 }
 
 Mat4 MeshRenderer::DrawnRoot() const {
   const Mat4& drawn = Object().DrawnMatrix();
   if (spinRate == 0) return drawn;
-  // The turn goes inside the object's scale, where its local rotation is: scale^-1 * turn * scale.
   glm::mat3 turn = glm::mat3_cast(DrawnSpin());
+  // The turn goes inside the object's scale, where its local rotation is: scale^-1 * turn * scale.
   const Vec3 scale = Object().LocalScale();
-  if (scale.x != 0 && scale.y != 0 && scale.z != 0) {
+  if ((scale.x != scale.y || scale.y != scale.z) && scale.x != 0 && scale.y != 0 && scale.z != 0) {
     for (int column = 0; column < 3; column++) {
       for (int row = 0; row < 3; row++) turn[column][row] *= scale[column] / scale[row];
     }
