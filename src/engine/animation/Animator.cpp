@@ -12,16 +12,14 @@ namespace engine {
 
 struct Animator::Bone {
   Bone(SceneObject& object, AnimatorKey key)
-      : object(object),
-        address(&object),
-        key(key),
-        rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
+      : object(object), key(key), rest{object.LocalPosition(), object.LocalRotation(), object.LocalScale()} {}
 
-  /// Asks for the bone's object, whose flags and local pose a write reads, without waiting for it. The
-  /// address is a hint only: it is never read through.
+  /// Asks for the bone's object, whose flags and local pose a write reads, and for its handle's slot,
+  /// without waiting for them. The address is a hint only: it is never read through.
   void FetchAhead() const {
-    __builtin_prefetch(address);
-    __builtin_prefetch(reinterpret_cast<const char*>(address) + 64);
+    object.Identity().FetchAhead();
+    __builtin_prefetch(object.Address());
+    __builtin_prefetch(static_cast<const char*>(object.Address()) + 64);
   }
 
   /// A channel that was driven until now is written once more, which brings it to rest. A bone that
@@ -39,7 +37,6 @@ struct Animator::Bone {
   }
 
   Ref<SceneObject> object;
-  const SceneObject* address;
   AnimatorKey key;
   BoneOffset rest;
   BoneChannels driven;
@@ -229,6 +226,10 @@ const AnimationClip* Animator::ClipFor(Ref<AnimationClip> original) const {
 
 void Animator::Advance(float seconds) {
   if (speed == 0) return;
+  // Each bone's object lies elsewhere in memory, and is asked for a few bones ahead: the first while the
+  // states move on.
+  constexpr std::size_t FETCH_AHEAD = 3;
+  for (std::size_t i = 0; i < std::min(FETCH_AHEAD, bones.size()); i++) bones[i].FetchAhead();
   Prepare();
   TakeTransitions();
   const float elapsed = seconds * speed;
@@ -241,9 +242,6 @@ void Animator::Advance(float seconds) {
     layer.currentTracks.Find(layer.current, bones);
     if (layer.IsFading()) layer.previousTracks.Find(layer.previous, bones);
   }
-  // Each bone's object lies elsewhere in memory, and is asked for a few bones ahead.
-  constexpr std::size_t FETCH_AHEAD = 3;
-  for (std::size_t i = 0; i < std::min(FETCH_AHEAD, bones.size()); i++) bones[i].FetchAhead();
   for (std::size_t i = 0; i < bones.size(); i++) {
     if (i + FETCH_AHEAD < bones.size()) bones[i + FETCH_AHEAD].FetchAhead();
     Pose(i);

@@ -18,6 +18,8 @@ struct Id {
   bool IsAlive() const { return slots[slot].serial == serial; }
   bool IsEmpty() const { return serial == 0; }
   Tracked* Get() const { return IsAlive() ? slots[slot].tracked : nullptr; }
+  /// Asks for what `IsAlive` reads without waiting for it, ahead of a loop over many handles.
+  void FetchAhead() const { __builtin_prefetch(slots + slot); }
   auto operator<=>(const Id&) const = default;
 
  private:
@@ -92,6 +94,8 @@ class Ref {
   }
 
   Id Identity() const { return id; }
+  /// Where the thing was when the handle was made: a hint for fetching it ahead, never to be read through.
+  const void* Address() const { return pointer; }
   bool operator==(const Ref& other) const { return id == other.id; }
   bool operator<(const Ref& other) const { return id < other.id; }
 
