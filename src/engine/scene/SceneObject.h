@@ -144,8 +144,11 @@ class SceneObject final : public Tracked {
   void SetLocalScale(Vec3 scale);
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
-  Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+  // A root's world pose is its own, so reading it leaves a pose that was just written stale: the next
+  // write then needs no walk down the tree, and the refresh waits for whatever reads the matrix.
+  Vec3 Position() const { return parent ? Vec3(WorldMatrix()[3]) : localPosition; }
   Quat Rotation() const {
+    if (!parent) return localRotation;
     if (isWorldStale) RefreshWorld();
     return worldRotation;
   }

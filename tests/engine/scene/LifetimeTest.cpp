@@ -296,6 +296,22 @@ TEST_F(Lifetime, APoseSurvivesNewParentsZeroScalesAndNonsense) {
   EXPECT_THAT(child.Position(), IsNear({1, 0, 0}));
 }
 
+TEST_F(Lifetime, ARootReadBetweenWritesStillCarriesItsTreeAndShowsThatItMoved) {
+  SceneObject& root = SceneObject::Create("Root");
+  SceneObject& arm = SceneObject::Create("Arm", &root);
+  arm.SetLocalPosition(FORWARD);
+  EXPECT_THAT(arm.Position(), IsNear(FORWARD));
+  const std::uint32_t version = root.PoseVersion();
+
+  root.SetPosition(RIGHT);
+  EXPECT_THAT(root.Position(), IsNear(RIGHT));
+  root.SetRotation(AngleAxis(90, UP) * root.Rotation());
+  EXPECT_THAT(root.Rotation() * FORWARD, IsNear(RIGHT));
+  EXPECT_NE(root.PoseVersion(), version);
+  EXPECT_THAT(arm.Position(), IsNear(RIGHT * 2.0f));
+  EXPECT_THAT(arm.Forward(), IsNear(RIGHT));
+}
+
 TEST_F(Lifetime, WhatMovesInAStepIsDrawnBetweenStepsUntilItIsPlacedInAFrame) {
   HookProbe& mover = Probe("M");
   const SceneObject& rider = SceneObject::Create("Rider", &mover.Object());
