@@ -9,6 +9,9 @@ namespace {
 
 Global<World> world;
 
+/// How many hooks ahead of the one that runs the tick asks for its component's object.
+constexpr std::size_t TICK_AHEAD = 2;
+
 }  // namespace
 
 World& World::Current() { return *world; }
@@ -158,8 +161,15 @@ void World::Tick(Hook hook) {
   RunPendingStarts();
   CompactTickList(index);
   // Whatever begins to run meanwhile lands beyond `count`, and waits for its start hook.
-  for (std::size_t i = 0, count = tickLists[index].size(); i < count; i++) {
-    if (Component* component = tickLists[index][i]) {
+  const auto& list = tickLists[index];
+  for (std::size_t i = 0, count = list.size(); i < count; i++) {
+    // The components lie all over the heap: ask for the ones a little ahead, and for their objects once
+    // they are in, so that each hook finds both waiting.
+    if (i + 2 * TICK_AHEAD < count) __builtin_prefetch(list[i + 2 * TICK_AHEAD]);
+    if (i + TICK_AHEAD < count) {
+      if (const Component* next = list[i + TICK_AHEAD]) __builtin_prefetch(next->object);
+    }
+    if (Component* component = list[i]) {
       Guarded(component->Identity(), [&] { (component->*METHODS[index])(); });
     }
   }
