@@ -346,8 +346,8 @@ void Enemy::CheckPatrol() {
 
 void Enemy::CheckFinishPoint() {
   if (!IsMoving() || !moveByPointsInfo->isNeedCheckPoints) return;
-  const MoveByPointsInfo& path = *moveByPointsInfo;
-  const SceneObject* point = path.points[path.currentPointIndex].Get();
+  MoveByPointsInfo& path = *moveByPointsInfo;
+  const SceneObject* point = path.CurrentPoint().Get();
   if (!point) return;
   const float offset =
       path.customXOffset < NO_CUSTOM_OFFSET

@@ -42,6 +42,17 @@ class Enemy : public BaseCharacter, public ITriggeredByCameraBounds, public IMov
     int currentPointIndex = 0;
     /// False once the end is reached.
     bool isNeedCheckPoints = true;
+    /// The point at `currentPointIndex`, kept here beside the index so that a step need not look into the
+    /// list, which lies elsewhere.
+    const Ref<SceneObject>& CurrentPoint() {
+      if (keptPointIndex != currentPointIndex) {
+        keptPoint = points[currentPointIndex];
+        keptPointIndex = currentPointIndex;
+      }
+      return keptPoint;
+    }
+    Ref<SceneObject> keptPoint;
+    int keptPointIndex = -1;
     Vec3 localRightDirection = RIGHT;
     Vec3 forwardDirection = ZERO;
 
