@@ -212,6 +212,9 @@ void CanvasRenderer::Submit(DrawList& list) const {
 }
 
 void CanvasRenderer::FetchAhead() const {
+  // The draw list asks for the first four lines of the object; its structure version, by which the canvas's
+  // list of elements is checked, lies in the two after them.
+  Prefetch(reinterpret_cast<const char*>(&Object()) + 4 * 64, 2);
   for (const void* address : lastRead) {
     if (address) Prefetch(address, 4);
   }
