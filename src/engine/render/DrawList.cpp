@@ -201,16 +201,23 @@ void DrawList::AddMeshes(const Mesh& mesh, const Material& material, std::span<c
 void DrawList::AddPosedMesh(const PosedMesh& posed) {
   const Shader& shader = posed.material->GetShader();
   const bool isFadedOut = !shader.IsOpaque() && posed.tint.a * posed.material->MainColor().a <= 0;
-  if (shader.surface == Surface::Hidden || isFadedOut) return;
+  const bool isCasting = posed.sight.isCasting && shader.castsShadows;
+  if (shader.surface == Surface::Hidden || isFadedOut || !(posed.sight.isSeen || isCasting)) return;
 
-  const Batch what{
-      posed.mesh, posed.submesh, {.material = posed.material}, static_cast<int>(stagedData.size()), 1};
-  StageInstance(posed.tint, posed.rim);
-  for (const Mat4& bone : posed.bones) StageBone(bone);
-  Item item = MakeItem(what, posed.key);
+  const std::size_t first = stagedData.size();
+  const Batch what{posed.mesh, posed.submesh, {.material = posed.material}, static_cast<int>(first), 1};
+  // The texels are written in place: one resize, and no check of room for each row.
+  stagedData.resize(first + 2 + 3 * posed.bones.size());
+  Vec4* texel = stagedData.data() + first;
+  *texel++ = Vec4(posed.tint.r, posed.tint.g, posed.tint.b, posed.tint.a);
+  *texel++ = Vec4(posed.rim.r, posed.rim.g, posed.rim.b, posed.rim.a);
+  for (const Mat4& bone : posed.bones) {
+    for (int row = 0; row < 3; row++) *texel++ = Vec4(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
+  }
+  std::vector<Item>& list = posed.sight.isSeen ? items : shadowItems;
+  Item& item = list.emplace_back(MakeItem(what, posed.key));
   item.posed = posedCount++;
-  if (posed.sight.isSeen) items.push_back(item);
-  if (posed.sight.isCasting && shader.castsShadows) shadowItems.push_back(item);
+  if (posed.sight.isSeen && isCasting) shadowItems.push_back(item);
 }
 
 void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
