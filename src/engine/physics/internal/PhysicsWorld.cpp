@@ -103,29 +103,55 @@ void PhysicsWorld::Dispatcher::FindNearContacts(btBroadphasePair& pair, btCollis
       std::max({first.m_aabbMin.x() - second.m_aabbMax.x(), second.m_aabbMin.x() - first.m_aabbMax.x(),
                 first.m_aabbMin.y() - second.m_aabbMax.y(), second.m_aabbMin.y() - first.m_aabbMax.y(),
                 first.m_aabbMin.z() - second.m_aabbMax.z(), second.m_aabbMin.z() - first.m_aabbMax.z()});
+  // The boxes hold the shapes with a margin on each side. The full test would find no point, and would let go
+  // of each kept one that has come off its spot or apart by more than the threshold: shapes this far apart
+  // have gone at least one of those ways, unless one has passed right through the other.
+  const btScalar apart = gap + 2 * gContactBreakingThreshold;
+  const auto isApart = [apart](btScalar threshold) { return apart * apart > 2 * threshold * threshold; };
+  // A pair that was found parted and empty needs no visit to its algorithm or manifolds while it stays so.
+  if (gap > 0 && pair.m_algorithm && IsEmptyWhileApart(pair) && isApart(EmptyThreshold(pair))) return;
+  pair.m_internalTmpValue = 0;
   // A compound frees the parts of a pair that has parted, and another pass would keep them.
   if (gap <= 0 || !pair.m_algorithm || IsCompound(*pair.m_algorithm))
     return defaultNearCallback(pair, dispatcher, info);
   btManifoldArray& manifolds = static_cast<Dispatcher&>(dispatcher).parted;
   manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
-  // The boxes hold the shapes with a margin on each side. The full test would find no point, and would let go
-  // of each kept one that has come off its spot or apart by more than the threshold: shapes this far apart
-  // have gone at least one of those ways, unless one has passed right through the other.
-  const btScalar apart = gap + 2 * gContactBreakingThreshold;
+  btScalar greatestThreshold = 0;
   for (int i = 0; i < manifolds.size(); i++) {
-    if (apart * apart <=
-        2 * manifolds[i]->getContactBreakingThreshold() * manifolds[i]->getContactBreakingThreshold())
-      return defaultNearCallback(pair, dispatcher, info);
+    const btScalar threshold = manifolds[i]->getContactBreakingThreshold();
+    if (!isApart(threshold)) return defaultNearCallback(pair, dispatcher, info);
+    greatestThreshold = std::max(greatestThreshold, threshold);
   }
+  bool isEmpty = true;
   for (int i = 0; i < manifolds.size(); i++) {
+    if (manifolds[i]->getNumContacts() == 0) continue;
     // A pair that is not tested, such as two sleepers, keeps its points.
-    if (manifolds[i]->getNumContacts() > 0 &&
-        dispatcher.needsCollision(static_cast<const btCollisionObject*>(first.m_clientObject),
+    if (dispatcher.needsCollision(static_cast<const btCollisionObject*>(first.m_clientObject),
                                   static_cast<const btCollisionObject*>(second.m_clientObject))) {
       manifolds[i]->clearManifold();
+    } else {
+      isEmpty = false;
     }
   }
+  if (isEmpty) MarkEmptyWhileApart(pair, greatestThreshold);
+}
+
+// Only the narrow test adds points to a pair's manifolds, and it runs nowhere but here, so a pair keeps the
+// mark until it comes here with its boxes meeting or too near. The pair cache leaves the field to its user,
+// copies it with the pair, and clears it for a new one.
+bool PhysicsWorld::Dispatcher::IsEmptyWhileApart(const btBroadphasePair& pair) {
+  return pair.m_internalTmpValue != 0;
+}
+
+btScalar PhysicsWorld::Dispatcher::EmptyThreshold(const btBroadphasePair& pair) {
+  return std::bit_cast<float>(pair.m_internalTmpValue);
+}
+
+void PhysicsWorld::Dispatcher::MarkEmptyWhileApart(btBroadphasePair& pair, btScalar threshold) {
+  // A threshold of 0 would read as no mark; the least positive one is as good for the test.
+  pair.m_internalTmpValue =
+      std::bit_cast<int>(std::max(static_cast<float>(threshold), std::numeric_limits<float>::denorm_min()));
 }
 
 const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Shared() {

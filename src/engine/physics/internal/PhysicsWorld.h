@@ -55,6 +55,11 @@ class PhysicsWorld {
     /// full the first time, so that the solver meets contacts in the order it always has.
     static void FindNearContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                  const btDispatcherInfo& info);
+    /// A pair whose manifolds were all let go of while its boxes were apart is marked with the greatest of
+    /// their thresholds, so that the next steps can pass it over as long as it stays as far apart.
+    static bool IsEmptyWhileApart(const btBroadphasePair& pair);
+    static btScalar EmptyThreshold(const btBroadphasePair& pair);
+    static void MarkEmptyWhileApart(btBroadphasePair& pair, btScalar threshold);
 
     btManifoldArray parted;
   };
