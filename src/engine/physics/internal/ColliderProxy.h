@@ -55,8 +55,11 @@ class ColliderProxy {
     __builtin_prefetch(this);
     __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
   }
-  /// Once it has been loaded itself: starts loading its object.
-  void PrefetchObject() const { __builtin_prefetch(&object); }
+  /// Once it has been loaded itself: starts loading its object and its body.
+  void PrefetchObject() const {
+    __builtin_prefetch(&object);
+    if (body) __builtin_prefetch(body);
+  }
   /// The way it came in this step, if that was far enough to skip something; otherwise zero.
   Vec3 Travel() const { return travel; }
   /// Whether the step can leave it other than where it began, or it is still sweeping from the last one. A
@@ -116,9 +119,8 @@ class ColliderIndex {
   /// Each collider that a step may move or that is still sweeping from the last one.
   template <class Visit>
   void ForEachMovable(Visit visit) const {
-    ForEachEntryAhead(LayerMask::All(), [&](const Entry& entry) {
-      if (!entry.isStill) visit(*entry.collider);
-    });
+    ForEachEntryAhead(
+        LayerMask::All(), [&](const Entry& entry) { visit(*entry.collider); }, &Entry::isStill);
   }
   /// Each trigger whose last reported extent touches that of some collider on a layer that it meets, as
   /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
@@ -148,6 +150,8 @@ class ColliderIndex {
     bool isTrigger;
     /// Not `MovesInStep`, as of the last extent reported or step begun.
     bool isStill;
+    /// False: names no entries to skip.
+    bool isNever = false;
   };
 
   /// Touches nothing, and grows into whatever it is given.
@@ -164,15 +168,18 @@ class ColliderIndex {
 
   /// For passes that visit most colliders: each is asked for from memory a few visits before its turn,
   /// since the time of such a pass goes mostly to waiting for colliders scattered on the heap.
+  /// Entries that `skip` names are neither loaded nor visited.
   template <class Visit>
-  void ForEachEntryAhead(LayerMask mask, Visit visit) const {
+  void ForEachEntryAhead(LayerMask mask, Visit visit, bool Entry::*skip = &Entry::isNever) const {
     constexpr std::size_t AHEAD = 6, OBJECT_AHEAD = 3;
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
       const std::vector<Entry>& entries = layers[std::countr_zero(bits)];
       for (std::size_t i = 0; i < entries.size(); i++) {
-        if (i + AHEAD < entries.size()) entries[i + AHEAD].collider->Prefetch();
-        if (i + OBJECT_AHEAD < entries.size()) entries[i + OBJECT_AHEAD].collider->PrefetchObject();
-        visit(entries[i]);
+        if (i + AHEAD < entries.size() && !(entries[i + AHEAD].*skip))
+          entries[i + AHEAD].collider->Prefetch();
+        if (i + OBJECT_AHEAD < entries.size() && !(entries[i + OBJECT_AHEAD].*skip))
+          entries[i + OBJECT_AHEAD].collider->PrefetchObject();
+        if (!(entries[i].*skip)) visit(entries[i]);
       }
     }
   }
