@@ -356,7 +356,7 @@ TEST_F(PhysicsTest, ANestedBodyIsCarriedByWritesToItsParentButNotByItsParentsFli
   EXPECT_THAT(child.Position(), IsNear({0, 1, 2}));
 }
 
-TEST_F(PhysicsTest, TwoSoldiersThatPartByAHandsBreadthStopTouchingAndNeitherIsPushed) {
+TEST_F(PhysicsTest, TwoSoldiersThatPartByAHandsBreadthStopTouchingWithoutAPushAndTouchAgainWhenTheyMeet) {
   auto& stays = Add("Stays", "Player", ZERO, SOLDIER);
   auto& steps = Add("Steps", "Player", {0.6f, 0, 0}, SOLDIER);
   RunSteps(2);
@@ -367,6 +367,11 @@ TEST_F(PhysicsTest, TwoSoldiersThatPartByAHandsBreadthStopTouchingAndNeitherIsPu
   EXPECT_EQ(TakeEvents(stays), "<Steps");
   EXPECT_THAT(stays.Position(), IsNear(ZERO, 1e-4f));
   EXPECT_THAT(steps.Position(), IsNear({0.7f, 0, 0}, 1e-4f));
+  // A pair that has lain parted for a while touches again as soon as the two meet.
+  RunSteps(5);
+  steps.SetPosition({0.4f, 0, 0});
+  RunSteps(2);
+  EXPECT_EQ(TakeEvents(stays), ">Steps");
 }
 
 TEST_F(PhysicsTest, AWalkingBodyIsDrawnAtAnEvenPace) {

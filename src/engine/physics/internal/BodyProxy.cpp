@@ -180,7 +180,10 @@ void BodyProxy::BuildJoint(const Joint& joint) {
 }
 
 void BodyProxy::PrefetchParts() const {
-  __builtin_prefetch(&body);
+  // What a step reads of the body spans its lines from the flags to the joints.
+  __builtin_prefetch(&body.isKinematic);
+  __builtin_prefetch(&body.pendingTorque);
+  __builtin_prefetch(&body.joints);
   if (!simulated) return;
   __builtin_prefetch(simulated.get());
   const auto* solverBody = reinterpret_cast<const char*>(&*simulated->solverBody);
