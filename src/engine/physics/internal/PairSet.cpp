@@ -1,7 +1,6 @@
 #include "engine/physics/internal/PairSet.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/physics/internal/ColliderProxy.h"
 
@@ -46,36 +45,39 @@ void PairSet::Add(const ColliderProxy& first, const ColliderProxy& second, const
 void PairSet::Report() {
   SortNow();
 
-  ListMissing(before, now);
+  ListMissing(before, beforeOrder, nowOrder);
   for (Pair& pair : changed) {
     pair.touch = {};
     Announce(ended, pair);
   }
 
-  ListMissing(now, before);
+  ListMissing(now, nowOrder, beforeOrder);
   std::sort(changed.begin(), changed.end(), [](const Pair& a, const Pair& b) {
     return std::tie(a.touch.moment, a.key) < std::tie(b.touch.moment, b.key);
   });
   for (const Pair& pair : changed) Announce(began, pair);
 
   before.swap(now);
+  beforeOrder.swap(nowOrder);
   now.clear();
 }
 
 void PairSet::SortNow() {
-  order.clear();
-  for (std::uint32_t i = 0; i < now.size(); i++) order.emplace_back(now[i].key, i);
-  std::sort(order.begin(), order.end());
-  changed.clear();
-  for (std::size_t i = 0; i < order.size(); i++) {
-    if (i == 0 || order[i].first != order[i - 1].first) changed.push_back(now[order[i].second]);
-  }
-  now.swap(changed);
+  nowOrder.clear();
+  for (std::uint32_t i = 0; i < now.size(); i++) nowOrder.emplace_back(now[i].key, i);
+  std::sort(nowOrder.begin(), nowOrder.end());
+  const auto repeats = std::ranges::unique(nowOrder, {}, &Keyed::first);
+  nowOrder.erase(repeats.begin(), repeats.end());
 }
 
-void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in) {
+void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Keyed>& fromOrder,
+                          const std::vector<Keyed>& inOrder) {
   changed.clear();
-  std::set_difference(from.begin(), from.end(), in.begin(), in.end(), std::back_inserter(changed));
+  auto in = inOrder.begin();
+  for (const auto& [key, place] : fromOrder) {
+    while (in != inOrder.end() && in->first < key) ++in;
+    if (in == inOrder.end() || in->first != key) changed.push_back(from[place]);
+  }
 }
 
 void PairSet::Announce(Hook hook, const Pair& pair) {

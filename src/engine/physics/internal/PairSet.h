@@ -35,23 +35,26 @@ class PairSet {
     std::uint32_t stay;
   };
   struct Pair {
-    bool operator<(const Pair& other) const { return key < other.key; }
-    bool operator==(const Pair& other) const { return key == other.key; }
-
     std::uint64_t key;
     Side first, second;
     Touch touch;
   };
 
-  /// Sorts `now` by key, keeping the first added of each pair.
+  /// A key and the place of its pair in the list that it was taken from.
+  using Keyed = std::pair<std::uint64_t, std::uint32_t>;
+
+  /// Lists the keys of `now` in order, each once, with the place where it was first added.
   void SortNow();
-  void ListMissing(const std::vector<Pair>& from, const std::vector<Pair>& in);
+  /// Copies to `changed` each pair of `from` whose key `in` lacks, by key.
+  void ListMissing(const std::vector<Pair>& from, const std::vector<Keyed>& fromOrder,
+                   const std::vector<Keyed>& inOrder);
   static void Announce(Hook hook, const Pair& pair);
 
   Hook began, ended;
+  /// As added; only the few that changed are ever copied.
   std::vector<Pair> before, now, changed;
-  /// Keys and places in `now`: sorting these moves far less than sorting the pairs.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+  /// Sorting and comparing these moves far less than the pairs would.
+  std::vector<Keyed> beforeOrder, nowOrder;
 };
 
 }  // namespace engine
