@@ -45,6 +45,7 @@ void Collider::SetIgnored(Collider& other, bool isIgnored) {
     const Id partnerId = partner->Identity();
     std::erase_if(own->ignored, [&](Id id) { return id == partnerId || !id.IsAlive(); });
     if (isIgnored) own->ignored.push_back(partnerId);
+    if (own->proxy) own->proxy->NoteIgnored();
   }
   // The solver would hold on to a contact that the two already have.
   if (isIgnored && proxy && other.proxy) proxy->LeaveSolver();

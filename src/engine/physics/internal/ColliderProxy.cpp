@@ -15,7 +15,8 @@ ColliderProxy::ColliderProxy(Collider& collider)
       collider(collider),
       sourceIdentity(collider.Identity()),
       object(collider.Object()),
-      isTrigger(collider.isTrigger) {
+      isTrigger(collider.isTrigger),
+      ignoresAny(!collider.ignored.empty()) {
   Link();
 }
 
@@ -23,7 +24,7 @@ ColliderProxy::~ColliderProxy() { Unlink(); }
 
 bool ColliderProxy::Meets(const ColliderProxy& other) const {
   return world->LayersMeeting(layer).Contains(other.layer) && (!body || body != other.body) &&
-         !collider.Ignores(other.collider);
+         (!other.ignoresAny || !collider.Ignores(other.collider));
 }
 
 void ColliderProxy::Relink() {

@@ -34,6 +34,8 @@ class ColliderProxy {
   /// Whether the matrix, their bodies and their ignored pairs let the two meet.
   bool Meets(const ColliderProxy& other) const;
 
+  /// The collider's list of ignored partners has changed.
+  void NoteIgnored() { ignoresAny = !collider.ignored.empty(); }
   /// Finds its body and its layer anew.
   void Relink();
   void ForgetBody() { body = nullptr; }
@@ -81,6 +83,9 @@ class ColliderProxy {
   const SceneObject& object;
   BodyProxy* body = nullptr;
   const bool isTrigger;
+  /// Whether the collider's list of ignored partners holds any, kept here so that a pair whose second
+  /// collider ignores nothing is told apart without a visit to the collider.
+  bool ignoresAny;
   bool isShapeStale = true;
   bool isFixtureStale = true;
   /// As of the last `BeginStep`: its body is solved, or was moved. Until then it counts as carried.
