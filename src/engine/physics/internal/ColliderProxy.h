@@ -52,10 +52,10 @@ class ColliderProxy {
 
   void BeginStep();
   void EndStep();
-  /// Starts loading what a step reads of it first.
+  /// Starts loading what a step reads of it first: its own fields and where its shape lies.
   void Prefetch() const {
-    __builtin_prefetch(this);
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < 3; line++) __builtin_prefetch(bytes + line * 64);
   }
   /// Once it has been loaded itself: starts loading its object and its body.
   void PrefetchObject() const {

@@ -66,13 +66,14 @@ class Shape {
   bool BoxHolds(Vec3 worldPoint, float reach) const;
   std::optional<RayHit> RaycastBox(Vec3 origin, Vec3 direction, float maxDistance) const;
 
-  Geometry geometry;
+  // What each step reads comes first, where the collider that holds it loads it with its own fields.
   Pose pose;
+  float innerRadius = 0;
   Extent extent;
   /// Half the segment of a round shape, in the world.
   Vec3 halfSegment;
   Vec3 localCentre, localHalfSize;
-  float innerRadius = 0;
+  Geometry geometry;
 
   std::unique_ptr<btTriangleMesh> surface;
   std::variant<std::monostate, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ, btBoxShape,
