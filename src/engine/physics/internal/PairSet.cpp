@@ -66,8 +66,9 @@ void PairSet::SortNow() {
   nowOrder.clear();
   for (std::uint32_t i = 0; i < now.size(); i++) nowOrder.emplace_back(now[i].key, i);
   std::sort(nowOrder.begin(), nowOrder.end());
-  const auto repeats = std::ranges::unique(nowOrder, {}, &Keyed::first);
-  nowOrder.erase(repeats.begin(), repeats.end());
+  nowOrder.erase(std::unique(nowOrder.begin(), nowOrder.end(),
+                             [](const Keyed& a, const Keyed& b) { return a.first == b.first; }),
+                 nowOrder.end());
 }
 
 void PairSet::ListMissing(const std::vector<Pair>& from, const std::vector<Keyed>& fromOrder,
