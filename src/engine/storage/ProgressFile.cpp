@@ -127,6 +127,20 @@ class ProgressFile::Database {
 
   Statement Prepare(const char* sql) { return {connection.get(), sql}; }
 
+  /// What a commit runs. Battle commits every few frames, so these are prepared once for the connection.
+  struct Writes {
+    Statement begin, write, erase, end;
+  };
+
+  Writes& PreparedWrites() {
+    if (!writes) {
+      writes =
+          Writes{Prepare("BEGIN IMMEDIATE"), Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"),
+                 Prepare("DELETE FROM prefs WHERE key = ?"), Prepare("COMMIT")};
+    }
+    return *writes;
+  }
+
  private:
   StoredValues ReadAll() {
     Statement check = Prepare("PRAGMA integrity_check(1)");
@@ -144,6 +158,8 @@ class ProgressFile::Database {
   }
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, &sqlite3_close};
+  // After the connection, so that they are finalised before it closes.
+  std::optional<Writes> writes;
 };
 
 ProgressFile::ProgressFile(std::filesystem::path dataFolder)
@@ -230,18 +246,16 @@ ProgressFile::Database& ProgressFile::Writable() {
 
 void ProgressFile::Commit(const StoredChanges& changes) {
   try {
-    Database& open = Writable();
-    open.Prepare("BEGIN IMMEDIATE").Run();
-    Statement write = open.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-    Statement erase = open.Prepare("DELETE FROM prefs WHERE key = ?");
+    Database::Writes& writes = Writable().PreparedWrites();
+    writes.begin.Run();
     for (const auto& change : changes) {
       if (change.second) {
-        std::visit([&](const auto& value) { write.Run(change.first, value); }, *change.second);
+        std::visit([&](const auto& value) { writes.write.Run(change.first, value); }, *change.second);
       } else {
-        erase.Run(change.first);
+        writes.erase.Run(change.first);
       }
     }
-    open.Prepare("COMMIT").Run();
+    writes.end.Run();
   } catch (const SqliteError&) {
     // The next attempt connects afresh, which also rolls this one back.
     database.reset();
