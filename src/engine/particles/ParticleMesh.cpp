@@ -1,20 +1,23 @@
 #include "engine/particles/ParticleMesh.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
 #include "engine/core/Global.h"
 
 namespace engine {
 
-namespace {
-
-/// Each core is this much of the size of what it lies in.
-constexpr float CORE_SHARE = 0.66f;
-
-/// The triangles of one look, within a square from -1 to 1.
-struct Outline {
+/// Within a square from -1 to 1.
+struct ParticleMesh::Outline {
   struct Corner {
     Vec2 position;
     float shade = 1, alpha = 1;
+    bool operator==(const Corner& other) const = default;
   };
+  /// No look has more than this many shades, and most have one or two.
+  static constexpr std::size_t MOST_TONES = 16;
 
   /// Triangles from a centre to each side of a closed rim.
   void AddFan(Corner centre, const std::vector<Corner>& rim) {
@@ -36,11 +39,33 @@ struct Outline {
     }
   }
 
+  /// Finds its reach and its tones.
+  void Finish() {
+    for (const Corner& corner : corners) {
+      reach = std::max(reach, Length(corner.position));
+      const Corner tone{{}, corner.shade, corner.alpha};
+      const auto found = std::find(tones.begin(), tones.end(), tone);
+      toneOf.push_back(static_cast<std::uint8_t>(found - tones.begin()));
+      if (found == tones.end()) tones.push_back(tone);
+    }
+    if (tones.size() > MOST_TONES) throw std::logic_error("A particle's look has too many shades");
+  }
+
   std::vector<Corner> corners;
   std::vector<std::uint32_t> indices;
   /// How far its farthest corner lies from the centre.
   float reach = 0;
+  /// The shades and opacities that its corners take, and which of them each takes.
+  std::vector<Corner> tones;
+  std::vector<std::uint8_t> toneOf;
 };
+
+namespace {
+
+using Outline = ParticleMesh::Outline;
+
+/// Each core is this much of the size of what it lies in.
+constexpr float CORE_SHARE = 0.66f;
 
 using Corners = std::vector<Outline::Corner>;
 
@@ -160,11 +185,8 @@ Outline MakeOutline(ParticleLook look) {
 const Outline& OutlineOf(ParticleLook look) {
   static const std::vector<Outline> OUTLINES = [] {
     std::vector<Outline> outlines;
-    for (const ParticleLook each : ValuesOf<ParticleLook>()) {
-      Outline& outline = outlines.emplace_back(MakeOutline(each));
-      for (const Outline::Corner& corner : outline.corners)
-        outline.reach = std::max(outline.reach, Length(corner.position));
-    }
+    for (const ParticleLook each : ValuesOf<ParticleLook>())
+      outlines.emplace_back(MakeOutline(each)).Finish();
     return outlines;
   }();
   return OUTLINES[static_cast<std::size_t>(look)];
@@ -202,6 +224,7 @@ Global<ParticleMesh> scratch;
 ParticleMesh& ParticleMesh::Scratch() { return *scratch; }
 
 void ParticleMesh::Clear() {
+  Settle();
   writing.reset();
   vertices = &ownVertices;
   indices = &ownIndices;
@@ -210,96 +233,154 @@ void ParticleMesh::Clear() {
 }
 
 void ParticleMesh::BeginIn(DrawList& list) {
+  Settle();
   writing = list.BeginTriangles();
   covered = {};
   vertices = writing->vertices;
   indices = writing->indices;
 }
 
-void ParticleMesh::AddInWorld(const Emitter& emitter, const Particle& particle, const Mat4& space,
-                              const DrawList& list) {
+void ParticleMesh::Settle() {
+  if (!hasRoom) return;
+  vertices->resize(writtenVertices);
+  indices->resize(writtenIndices);
+  hasRoom = false;
+}
+
+void ParticleMesh::MakeRoom(std::size_t moreVertices, std::size_t moreIndices) {
+  if (!hasRoom) {
+    writtenVertices = vertices->size();
+    writtenIndices = indices->size();
+    hasRoom = true;
+  }
+  vertices->resize(std::max(vertices->size(), writtenVertices + moreVertices));
+  indices->resize(std::max(indices->size(), writtenIndices + moreIndices));
+}
+
+void ParticleMesh::Prepare(const Emitter& emitter, const View* view, std::size_t count) {
+  brush.emitter = &emitter;
+  brush.outline = &OutlineOf(emitter.look);
+  if (view) {
+    brush.eye = view->position;
+    brush.right = view->rotation * RIGHT;
+    brush.up = view->rotation * UP;
+  }
+  brush.stretch = std::max(1.0f, std::abs(emitter.stretch));
+  brush.reach = brush.outline->reach;
+  brush.layers = static_cast<int>(emitter.cores.size()) + 1;
+  brush.turns = emitter.facing != ParticleFacing::Motion && emitter.look != ParticleLook::Puff;
+  brush.flutters = emitter.look == ParticleLook::Confetti;
+
+  brush.vertices = static_cast<std::size_t>(brush.layers) * brush.outline->corners.size();
+  brush.indices = static_cast<std::size_t>(brush.layers) * brush.outline->indices.size();
+  MakeRoom(count * brush.vertices, count * brush.indices);
+}
+
+void ParticleMesh::AddInWorld(const Particle& particle, const Mat4& space, const DrawList& list) {
+  const Emitter& emitter = *brush.emitter;
   const Vec3 centre(space * Vec4(PositionOf(emitter, particle), 1));
   const float size = SizeOf(emitter, particle) * ScaleOf(space);
   if (emitter.facing == ParticleFacing::Motion) {
     const Vec3 along(space * Vec4(particle.direction, 0));
-    AddPlaced(emitter, particle, centre, size, &along, list);
+    AddPlaced(particle, centre, size, &along, list);
   } else {
-    AddPlaced(emitter, particle, centre, size, nullptr, list);
+    AddPlaced(particle, centre, size, nullptr, list);
   }
 }
 
-void ParticleMesh::AddInWorld(const Emitter& emitter, const Particle& particle, const DrawList& list) {
-  AddPlaced(emitter, particle, PositionOf(emitter, particle), SizeOf(emitter, particle), &particle.direction,
-            list);
+void ParticleMesh::AddInWorld(const Particle& particle, const DrawList& list) {
+  const Emitter& emitter = *brush.emitter;
+  AddPlaced(particle, PositionOf(emitter, particle), SizeOf(emitter, particle), &particle.direction, list);
 }
 
-void ParticleMesh::AddSeenInWorld(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
-                                  const DrawList& list) {
-  AddSeen(emitter, particle, centre, size, &particle.direction, list);
+void ParticleMesh::AddSeenInWorld(const Particle& particle, Vec3 centre, float size, const DrawList& list) {
+  AddSeen(particle, centre, size, &particle.direction, list);
 }
 
-void ParticleMesh::AddPlaced(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
-                             const Vec3* along, const DrawList& list) {
-  if (size <= 0 || !list.IsVisible(centre, size * std::max(1.0f, emitter.stretch))) return;
-  AddSeen(emitter, particle, centre, size, along, list);
+void ParticleMesh::AddPlaced(const Particle& particle, Vec3 centre, float size, const Vec3* along,
+                             const DrawList& list) {
+  if (size <= 0 || !list.IsVisible(centre, size * std::max(1.0f, brush.emitter->stretch))) return;
+  AddSeen(particle, centre, size, along, list);
 }
 
-void ParticleMesh::AddSeen(const Emitter& emitter, const Particle& particle, Vec3 centre, float size,
-                           const Vec3* along, const DrawList& list) {
-  const View& view = list.GetView();
-  const Vec3 toEye = Normalized(view.position - centre);
+void ParticleMesh::AddSeen(const Particle& particle, Vec3 centre, float size, const Vec3* along,
+                           const DrawList& list) {
+  const Emitter& emitter = *brush.emitter;
+  const Vec3 toEye = Normalized(brush.eye - centre);
   centre += toEye * emitter.nearer;
   // Its corners lie along two square directions, at most half its size times its stretch from the centre in
   // each, with a little to spare for rounding.
   if (writing) {
-    const float reach =
-        std::abs(size) / 2 * std::max(1.0f, std::abs(emitter.stretch)) * OutlineOf(emitter.look).reach;
+    const float reach = std::abs(size) / 2 * brush.stretch * brush.reach;
     covered.Include(list.FootprintOf(centre, reach * 1.001f));
   }
   if (emitter.facing == ParticleFacing::Motion) {
     const Vec3 heading = Normalized(*along);
-    Add(emitter, particle, centre, Normalized(Cross(toEye, heading)), heading, size);
+    Add(particle, centre, Normalized(Cross(toEye, heading)), heading, size);
   } else if (emitter.facing == ParticleFacing::Ground) {
-    Add(emitter, particle, centre, RIGHT, FORWARD, size);
+    Add(particle, centre, RIGHT, FORWARD, size);
   } else {
-    Add(emitter, particle, centre, view.rotation * RIGHT, view.rotation * UP, size);
+    Add(particle, centre, brush.right, brush.up, size);
   }
 }
 
-void ParticleMesh::AddFlat(const Emitter& emitter, const Particle& particle) {
+void ParticleMesh::AddFlat(const Particle& particle) {
+  const Emitter& emitter = *brush.emitter;
   const Vec2 up = emitter.facing == ParticleFacing::Motion ? Normalized(Vec2(particle.direction)) : Vec2(UP);
-  Add(emitter, particle, Vec3(Vec2(PositionOf(emitter, particle)), 0), {up.y, -up.x, 0}, Vec3(up, 0),
+  Add(particle, Vec3(Vec2(PositionOf(emitter, particle)), 0), {up.y, -up.x, 0}, Vec3(up, 0),
       SizeOf(emitter, particle));
 }
 
-void ParticleMesh::Add(const Emitter& emitter, const Particle& particle, Vec3 centre, Vec3 right, Vec3 up,
-                       float size) {
-  const bool turns = emitter.facing != ParticleFacing::Motion && emitter.look != ParticleLook::Puff;
-  const float angle = turns ? Radians(particle.turn + particle.spin * particle.age) : 0;
-  const float flutter = emitter.look == ParticleLook::Confetti ? std::cos(angle * 2.3f) : 1;
-  Vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * (size / 2);
-  Vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * (size / 2 * emitter.stretch * flutter);
+void ParticleMesh::Add(const Particle& particle, Vec3 centre, Vec3 right, Vec3 up, float size) {
+  const Emitter& emitter = *brush.emitter;
+  const float angle = brush.turns ? Radians(particle.turn + particle.spin * particle.age) : 0;
+  // Most do not turn, and the cosine and sine of no angle are known.
+  const float cosine = angle == 0 ? 1 : std::cos(angle), sine = angle == 0 ? angle : std::sin(angle);
+  const float flutter = brush.flutters ? std::cos(angle * 2.3f) : 1;
+  Vec3 across = (right * cosine + up * sine) * (size / 2);
+  Vec3 along = (up * cosine - right * sine) * (size / 2 * emitter.stretch * flutter);
   const float opacity =
       emitter.alpha * (emitter.fade ? Clamp01(emitter.fade->Evaluate(Progress(particle))) : 1);
 
-  const Outline& outline = OutlineOf(emitter.look);
-  for (std::size_t layer = 0; layer <= emitter.cores.size(); layer++) {
+  // Every layer is written in place, in the room made for the run.
+  if (!hasRoom || writtenVertices + brush.vertices > vertices->size() ||
+      writtenIndices + brush.indices > indices->size())
+    MakeRoom(brush.vertices, brush.indices);
+  const Outline& outline = *brush.outline;
+  const std::size_t cornerCount = outline.corners.size(), indexCount = outline.indices.size();
+  WorldVertex* __restrict vertex = vertices->data() + writtenVertices;
+  std::uint32_t* __restrict index = indices->data() + writtenIndices;
+  auto first = static_cast<std::uint32_t>(writtenVertices);
+  writtenVertices += brush.vertices;
+  writtenIndices += brush.indices;
+
+  const std::size_t toneCount = outline.tones.size();
+  std::array<gl::ColorBytes, Outline::MOST_TONES> bytes;
+  for (int layer = 0; layer < brush.layers; layer++) {
     const Color colour = layer == 0 ? ColourOf(emitter, particle) : emitter.cores[layer - 1];
-    const auto first = static_cast<std::uint32_t>(vertices->size());
-    // Neighbouring corners mostly share their shade, and so their colour.
-    float lastShade = NAN, lastAlpha = NAN;
-    gl::ColorBytes bytes;
-    for (const auto& [position, shade, alpha] : outline.corners) {
-      if (shade != lastShade || alpha != lastAlpha) {
-        bytes = gl::ToBytes(colour * Color{shade, shade, shade, alpha * opacity});
-        lastShade = shade, lastAlpha = alpha;
-      }
-      vertices->push_back({centre + across * position.x + along * position.y, {}, bytes});
+    for (std::size_t tone = 0; tone < toneCount; tone++) {
+      const auto [position, shade, alpha] = outline.tones[tone];
+      bytes[tone] = gl::ToBytes(colour * Color{shade, shade, shade, alpha * opacity});
     }
-    const std::size_t firstIndex = indices->size();
-    indices->resize(firstIndex + outline.indices.size());
-    std::uint32_t* written = indices->data() + firstIndex;
-    for (const std::uint32_t index : outline.indices) *written++ = first + index;
+    for (std::size_t corner = 0; corner < cornerCount; corner++) {
+      const Vec2 position = outline.corners[corner].position;
+      vertex->position = centre + across * position.x + along * position.y;
+      vertex->uv = {};
+      vertex->color = bytes[outline.toneOf[corner]];
+      vertex++;
+    }
+    // Four at a time, which the compiler does in one step.
+    const std::uint32_t* from = outline.indices.data();
+    std::size_t i = 0;
+    for (; i + 4 <= indexCount; i += 4) {
+      std::array<std::uint32_t, 4> four;
+      std::memcpy(four.data(), from + i, sizeof four);
+      for (std::uint32_t& each : four) each += first;
+      std::memcpy(index + i, four.data(), sizeof four);
+    }
+    for (; i < indexCount; i++) index[i] = first + from[i];
+    index += indexCount;
+    first += static_cast<std::uint32_t>(cornerCount);
     across *= CORE_SHARE;
     along *= CORE_SHARE;
   }
@@ -307,6 +388,7 @@ void ParticleMesh::Add(const Emitter& emitter, const Particle& particle, Vec3 ce
 
 void ParticleMesh::SubmitTo(DrawList& list, bool isAdditive, SortKey key) {
   key.order += isAdditive ? 1 : 2;
+  Settle();
   if (writing) {
     list.EndTriangles(*writing, {.isAdditive = isAdditive}, key, &covered);
     Clear();

@@ -287,11 +287,12 @@ void ParticleSystem::Submit(DrawList& list) const {
     if (streams[i].particles.empty()) continue;
     const Emitter& emitter = effect->Emitters()[i];
     mesh.BeginIn(list);
+    mesh.Prepare(emitter, &list.GetView(), streams[i].particles.size());
     for (const Particle& particle : streams[i].particles) {
       if (emitter.attached) {
-        mesh.AddInWorld(emitter, particle, pose, list);
+        mesh.AddInWorld(particle, pose, list);
       } else {
-        mesh.AddInWorld(emitter, particle, list);
+        mesh.AddInWorld(particle, list);
       }
     }
     mesh.SubmitTo(list, emitter.additive, {Vec3(pose[3]), sortingOrder});

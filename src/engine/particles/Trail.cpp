@@ -71,7 +71,7 @@ void Trail::Submit(DrawList& list) const {
     const float spent = Clamp01(point.age / time);
     const Vec3 side = Normalized(Cross(along, normal)) * (Lerp(width, endWidth, spent) / 2);
     const gl::ColorBytes bytes = gl::ToBytes(colour.WithAlpha(colour.a * alpha * (1 - spent)));
-    std::vector<WorldVertex>& vertices = mesh.Vertices();
+    WrittenVector<WorldVertex>& vertices = mesh.Vertices();
     const auto at = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {{point.position - side, {}, bytes}, {point.position + side, {}, bytes}});
     if (!isFirst) mesh.Indices().insert(mesh.Indices().end(), {at - 2, at - 1, at, at - 1, at + 1, at});

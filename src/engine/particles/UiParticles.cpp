@@ -42,8 +42,10 @@ void UiParticles::Paint(Painter& painter) const {
   const Color tint = Tint().WithAlpha(1);
   for (std::size_t i = 0; i < system->Streams().size(); i++) {
     const Emitter& emitter = system->Effect()->Emitters()[i];
+    const std::vector<Particle>& particles = system->Streams()[i].particles;
     mesh.Clear();
-    for (const Particle& particle : system->Streams()[i].particles) mesh.AddFlat(emitter, particle);
+    mesh.Prepare(emitter, nullptr, particles.size());
+    for (const Particle& particle : particles) mesh.AddFlat(particle);
     scratchCorners->clear();
     for (const WorldVertex& vertex : mesh.Vertices()) {
       scratchCorners->push_back({Vec2(vertex.position), FromBytes(vertex.color) * tint});

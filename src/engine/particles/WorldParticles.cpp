@@ -33,7 +33,7 @@ struct WorldParticlesAccess {
   std::vector<std::unique_ptr<WorldParticles>> all;
   std::unordered_map<std::uint64_t, WorldParticles*> byEmitter;
   std::vector<Seen> seen;
-  std::vector<Vec4> placed;
+  WrittenVector<Vec4> placed;
 };
 
 namespace {
@@ -117,7 +117,7 @@ void WorldParticles::Submit(DrawList& list) const {
 
   // Those that the view sees, far to near, with their centres and sizes kept for the mesh.
   std::vector<WorldParticlesAccess::Seen>& seen = registry->seen;
-  std::vector<Vec4>& placed = registry->placed;
+  WrittenVector<Vec4>& placed = registry->placed;
   seen.clear();
   placed.resize(particles.size());
   for (std::size_t i = 0; i < particles.size(); i++) {
@@ -133,13 +133,15 @@ void WorldParticles::Submit(DrawList& list) const {
   ParticleMesh& mesh = ParticleMesh::Scratch();
   for (std::size_t first = 0; first < seen.size();) {
     const WorldParticlesAccess::Seen& start = seen[first];
-    std::size_t end = first;
+    std::size_t end = first + 1;
+    while (end < seen.size() && seen[end].order == start.order &&
+           seen[end].nearness - start.nearness <= RUN_DEPTH)
+      end++;
     mesh.BeginIn(list);
-    for (; end < seen.size() && seen[end].order == start.order &&
-           seen[end].nearness - start.nearness <= RUN_DEPTH;
-         end++) {
-      const Vec4& at = placed[seen[end].index];
-      mesh.AddSeenInWorld(shown, particles[seen[end].index], Vec3(at), at.w, list);
+    mesh.Prepare(shown, &view, end - first);
+    for (std::size_t i = first; i < end; i++) {
+      const Vec4& at = placed[seen[i].index];
+      mesh.AddSeenInWorld(particles[seen[i].index], Vec3(at), at.w, list);
     }
     mesh.SubmitTo(list, shown.additive, {Vec3(placed[start.index]), start.order});
     first = end;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/View.h"
@@ -26,6 +28,33 @@ struct MeshInstance {
   Mat4 transform;
   Color tint;
 };
+
+/// Hands out room that a vector's `resize` leaves unfilled, for what is written in place straight after it.
+/// Everything else is made as usual. Only for types that may lie in memory unmade, like plain records.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnfilledAllocator<U>;
+  };
+  UnfilledAllocator() = default;
+  template <class U>
+  UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+
+  template <class U>
+  void construct(U*) noexcept {
+    static_assert(std::is_trivially_destructible_v<U>);
+  }
+  template <class U, class... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    std::construct_at(at, std::forward<Arguments>(arguments)...);
+  }
+};
+
+/// A vector whose `resize` makes room without filling it: every new element must be written before it is
+/// read.
+template <class T>
+using WrittenVector = std::vector<T, UnfilledAllocator<T>>;
 
 /// A corner of loose geometry, in the world. Its colour has straight alpha: `gl::ToBytes(color)`.
 struct WorldVertex {
@@ -145,8 +174,8 @@ class DrawList {
   /// Loose triangles written in place: vertices go on the end of `vertices`, and their indices, which
   /// count from the first vertex of the list and not of the run, on the end of `indices`.
   struct Writing {
-    std::vector<WorldVertex>* vertices;
-    std::vector<std::uint32_t>* indices;
+    WrittenVector<WorldVertex>* vertices;
+    WrittenVector<std::uint32_t>* indices;
     std::uint32_t firstVertex;
     std::size_t firstIndex;
   };
@@ -166,7 +195,7 @@ class DrawList {
   const std::vector<Batch>& Batches() const { return batches; }
   /// For each instance its tint, its rim, and three rows for each bone.
   const std::vector<Vec4>& InstanceData() const { return instanceData; }
-  const std::vector<WorldVertex>& LooseVertices() const { return looseVertices; }
+  const WrittenVector<WorldVertex>& LooseVertices() const { return looseVertices; }
   const std::vector<std::uint32_t>& LooseIndices() const { return looseIndices; }
   const Mat4& SunViewProjection() const { return sunViewProjection; }
   /// The width of the ground that the shadow map covers, in metres.
@@ -230,8 +259,9 @@ class DrawList {
   /// Of each posed mesh, where its texels lie in `instanceData`, once they are there.
   std::vector<int> placedTexels;
   int posedCount = 0;
-  std::vector<std::uint32_t> stagedIndices, looseIndices;
-  std::vector<WorldVertex> looseVertices;
+  WrittenVector<std::uint32_t> stagedIndices;
+  std::vector<std::uint32_t> looseIndices;
+  WrittenVector<WorldVertex> looseVertices;
   std::vector<Batch> batches, shadowBatches;
   std::vector<Gathered> gathered;
   std::vector<int> nextInBatch;

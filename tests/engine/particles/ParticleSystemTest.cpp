@@ -1,8 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/particles/Trail.h"
 #include "engine/particles/WorldParticles.h"
+#include "engine/render/DrawList.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -93,6 +95,51 @@ TEST_F(ParticleSystemTest, SystemsOfOneEffectShareTheirParticlesInTheWorldAndEac
   EXPECT_LE(second.ParticleCount(), 1);
   RunSeconds(1);
   EXPECT_GT(second.ParticleCount(), 10);
+}
+
+// A puff is lit from the upper left, and this one has a core: each corner keeps its own shade, and the core
+// its colour.
+TEST_F(ParticleSystemTest, EachLayerOfAParticleIsDrawnInItsOwnColourWithEveryCornerShadedAsItLies) {
+  const View view = Spawn<Camera>("{at: [0, 0, -10], components: {Camera: {}}}").MakeView();
+  Spawn<ParticleSystem>(
+      "{at: [1, 0, 0], effect: {emitters: [{burst: 3, life: 10, look: Puff, size: 2, colours: ['#800000'], "
+      "cores: ['#000080']}]}}");
+  RunFrames();
+  DrawList list;
+  list.Build(view);
+
+  constexpr std::size_t CORNERS = 12, LAYER_INDICES = 33;
+  ASSERT_EQ(list.LooseVertices().size(), 3 * 2 * CORNERS);
+  ASSERT_EQ(list.LooseIndices().size(), 3 * 2 * LAYER_INDICES);
+  for (std::size_t layer = 0; layer < 6; layer++) {
+    const std::span<const WorldVertex> corners =
+        std::span(list.LooseVertices()).subspan(layer * CORNERS, CORNERS);
+    const bool isCore = layer % 2 == 1;
+    // The outline's middle corner lies off the centre, so the rim tells where the particle is.
+    Vec3 centre{};
+    for (const WorldVertex& corner : corners.subspan(1))
+      centre += corner.position / static_cast<float>(CORNERS - 1);
+    EXPECT_NEAR(Length(centre - Vec3(1, 0, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Length(corners[1].position - centre), isCore ? 0.66f : 1, 1e-4f);
+
+    // The layer's own colour is in blue for the core and in red for the rest.
+    const std::size_t own = isCore ? 2 : 0, other = 2 - own;
+    const WorldVertex* brightest = &corners[1];
+    for (const WorldVertex& corner : corners) {
+      EXPECT_EQ(corner.color[other], 0);
+      EXPECT_GT(corner.color[own], 100);
+      EXPECT_EQ(corner.color[3], 255);
+      if (&corner != &corners[0] && corner.color[own] > brightest->color[own]) brightest = &corner;
+    }
+    const Vec3 towardsLight = Normalized(brightest->position - centre);
+    EXPECT_GT(Dot(towardsLight, Normalized(Vec3(-0.5f, 0.85f, 0))), 0.95f) << "layer " << layer;
+    EXPECT_GT(corners[0].color[own], brightest->color[own]);
+  }
+  // Every triangle joins corners of one layer.
+  for (std::size_t i = 0; i < list.LooseIndices().size(); i += 3) {
+    const std::uint32_t layer = list.LooseIndices()[i] / CORNERS;
+    for (std::size_t k = 1; k < 3; k++) EXPECT_EQ(list.LooseIndices()[i + k] / CORNERS, layer);
+  }
 }
 
 TEST_F(ParticleSystemTest, APooledEffectLeavesNothingBetweenItsSpawns) {
