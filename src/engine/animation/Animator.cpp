@@ -116,7 +116,10 @@ Animator::~Animator() = default;
 void Animator::SetFloat(AnimatorKey parameter, float value) {
   if (!controller || !std::isfinite(value)) return;
   Prepare();
-  if (const int index = controller->FindParameter(parameter); index >= 0) values[index] = value;
+  const int index = controller->FindParameter(parameter);
+  if (index < 0 || values[index] == value) return;
+  values[index] = value;
+  transitionsDue = true;
 }
 
 float Animator::GetFloat(AnimatorKey parameter) const {
@@ -130,6 +133,7 @@ void Animator::Play(AnimatorKey state, float fadeSeconds) {
   for (std::size_t i = 0; i < layers.size(); i++) {
     if (const int index = controller->Layers()[i].FindState(state); index >= 0) {
       layers[i].Enter(index, fadeSeconds);
+      transitionsDue = true;
       return;
     }
   }
@@ -185,6 +189,7 @@ void Animator::Restart() {
   values.clear();
   layers.clear();
   dueEvents.clear();
+  transitionsDue = true;
   if (!controller) return;
   for (const auto& parameter : controller->Parameters()) values.push_back(parameter.initial);
   layers.resize(controller->Layers().size());
@@ -249,7 +254,10 @@ void Animator::Advance(float seconds) {
   FireEvents();
 }
 
+// What a transition tests is the parameters, the state it leaves and whether that state's clip has ended.
+// Until one of those changes, the transitions that held none last time hold none now.
 void Animator::TakeTransitions() {
+  if (!std::exchange(transitionsDue, false)) return;
   for (std::size_t i = 0; i < layers.size(); i++) {
     const AnimatorTransition* transition = ChooseTransition(layers[i], controller->Layers()[i]);
     if (!transition) continue;
@@ -257,6 +265,7 @@ void Animator::TakeTransitions() {
       if (controller->Parameters()[condition.parameterIndex].isTrigger) values[condition.parameterIndex] = 0;
     }
     layers[i].Enter(transition->stateIndex, transition->fade);
+    transitionsDue = true;
   }
 }
 
@@ -290,7 +299,7 @@ void Animator::Run(Playback& playback, const AnimatorLayer& rules, float seconds
   const AnimatorState& state = rules.State(playback.state);
   playback.clip = ClipFor(state.clip);
   if (!playback.clip) {
-    playback.hasEnded = true;
+    if (!playback.hasEnded) transitionsDue = playback.hasEnded = true;
     return;
   }
   const float rate = state.speed * (state.speedParameterIndex < 0 ? 1 : values[state.speedParameterIndex]);
@@ -302,7 +311,7 @@ void Animator::Run(Playback& playback, const AnimatorLayer& rules, float seconds
     if (wraps) CollectEvents(*playback.clip, -1, reached - 1);
   }
   playback.hasBegun = true;
-  playback.hasEnded |= reached >= 1;
+  if (reached >= 1 && !playback.hasEnded) transitionsDue = playback.hasEnded = true;
   playback.progress = wraps ? reached - 1 : std::min(reached, 1.0f);
 }
 

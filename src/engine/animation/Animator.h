@@ -88,6 +88,8 @@ class Animator : public Component {
   std::vector<Bone> bones;
   std::vector<AnimatorKey> soughtBones;
   std::vector<const ClipEvent*> dueEvents;
+  /// Set by whatever can make a transition hold: a parameter's change, a new state, a clip's end.
+  bool transitionsDue = true;
   bool isListed = false;
 
   template <class>

@@ -167,6 +167,54 @@ animator:
   EXPECT_THAT(b.LocalPosition(), IsNear({0, 0, 0.4f}, 0.03f));
 }
 
+// Each transition is taken in the very frame in which it first holds: when a parameter changes, when a clip
+// ends, and when the state just entered already meets its way out.
+TEST_F(AnimatorTest, TakesEachTransitionInTheFrameItFirstHolds) {
+  Animator& animator = Spawn<Animator>(R"(
+children: {Part: {}}
+animator:
+  parameters: {Speed: 0}
+  triggers: [Go]
+  layers:
+    - states:
+        Rest:
+          clip: {loop: true, bones: {Part: {move: [[0, 0, 0, 0], [1, 0, 1, 0]]}}}
+          next: [{to: Walk, when: [Speed > 0.5], fade: 0}]
+        Walk: {next: [{to: Rest, when: [Speed < 0.5], fade: 0}, {to: Leap, when: [Go], fade: 0}]}
+        Leap:
+          clip: {length: 0.04, bones: {Part: {move: [[0, 0, 0, 0], [0.04, 0, 1, 0]]}}}
+          next: [{to: Walk, when: [Speed > 2], atEnd: true, fade: 0}, {to: Land, fade: 0}]
+        Land: {next: [{to: Rest, fade: 0}]}
+)");
+  constexpr AnimatorKey SPEED("Speed");
+  const std::function<void()> nothing = [] {};
+  const std::pair<std::function<void()>, const char*> frames[] = {
+      {nothing, "Rest"},
+      {[&] { animator.SetFloat(SPEED, 1); }, "Walk"},
+      {[&] { animator.SetFloat(SPEED, 1); }, "Walk"},
+      {[&] { animator.SetTrigger(GO); }, "Leap"},
+      // Speed is raised in mid-leap, but that way out also waits for the clip's end.
+      {[&] { animator.SetFloat(SPEED, 3); }, "Leap"},
+      {nothing, "Leap"},
+      {nothing, "Walk"},
+      {[&] { animator.SetTrigger(GO); }, "Leap"},
+      {[&] { animator.SetFloat(SPEED, 1); }, "Leap"},
+      {nothing, "Leap"},
+      {nothing, "Land"},
+      {nothing, "Rest"},
+      // Back in Rest with Speed still above 0.5, so it walks on at once.
+      {nothing, "Walk"},
+      {[&] { animator.SetFloat(SPEED, 0); }, "Rest"},
+      {nothing, "Rest"},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); frame++) {
+    frames[frame].first();
+    RunFrames();
+    EXPECT_TRUE(animator.IsInState(AnimatorKey(frames[frame].second))) << "frame " << frame;
+  }
+  EXPECT_FALSE(animator.GetBool(GO));
+}
+
 TEST_F(AnimatorTest, RejectsAControllerThatCannotWork) {
   for (const char* state : {"{next: [{to: Nowhere}]}", "{next: [{to: A, when: [Unknown]}]}",
                             "{next: [{to: A, when: [Known >= 1]}]}", "{speedParameter: Unknown}",
