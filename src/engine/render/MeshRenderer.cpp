@@ -15,6 +15,13 @@ namespace {
 constexpr float POSE_SLACK = 1.15f;
 
 Global<std::vector<Mat4>> poseScratch;
+/// One bone of the walk that poses a mesh: its object, and whether its drawn pose is blended.
+struct WalkStep {
+  const SceneObject* object = nullptr;
+  bool isBlended = false;
+};
+
+Global<std::vector<WalkStep>> walkScratch;
 
 float LargestScale(const Mat4& matrix) {
   return std::sqrt(
@@ -56,8 +63,7 @@ Quat MeshRenderer::DrawnSpin() const {
   return {std::cos(half), spinAxis * std::sin(half)};
 }
 
-Mat4 MeshRenderer::DrawnRoot() const {
-  const Mat4& drawn = Object().DrawnMatrix();
+Mat4 MeshRenderer::DrawnRoot(const Mat4& drawn) const {
   if (spinRate == 0) return drawn;
   glm::mat3 turn = glm::mat3_cast(DrawnSpin());
   // The turn goes inside the object's scale, where its local rotation is: scale^-1 * turn * scale.
@@ -75,14 +81,16 @@ Mat4 MeshRenderer::DrawnRoot() const {
 
 void MeshRenderer::Submit(DrawList& list) const {
   if (!mesh) return;
-  const Mat4 root = DrawnRoot();
+  bool isBlended = false;
+  const Mat4 drawn = Object().DrawnMatrix(isBlended);
+  const Mat4 root = DrawnRoot(drawn);
   const Vec3 centre(root * Vec4(mesh->LocalBounds().Centre(), 1));
   const float radius = Length(mesh->LocalBounds().Size()) / 2 * LargestScale(root) * POSE_SLACK;
   if (radius == 0) return;
   const DrawList::Sight sight = SightIn(list, centre, radius);
   if (!sight) return;
 
-  Pose(root, *poseScratch);
+  Pose(root, {drawn, isBlended}, *poseScratch);
   for (int submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
     list.AddPosedMesh(
         {mesh.Get(), submesh, &GetMaterial(submesh), *poseScratch, tint, rim, sight, {centre, sortingOrder}});
@@ -105,22 +113,36 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
   return sight;
 }
 
-void MeshRenderer::Pose(const Mat4& root, std::vector<Mat4>& matrices) const {
+void MeshRenderer::Pose(const Mat4& root, const Unspun& unspun, std::vector<Mat4>& matrices) const {
   const std::vector<MeshBone>& skeleton = mesh->Data().bones;
   // The root is posed even for a mesh without bones.
   matrices.resize(std::max<std::size_t>(skeleton.size(), 1));
+  std::vector<WalkStep>& walk = *walkScratch;
+  walk.resize(matrices.size());
   // Asking for every bone first lets them arrive together instead of one after another.
+  walk[0] = {&Object(), unspun.isBlended};
   for (std::size_t i = 1; i < skeleton.size(); i++) {
-    if (const SceneObject* bone = bones[i].Get()) Prefetch(bone, 4);
+    walk[i] = {bones[i].Get(), false};
+    if (walk[i].object) Prefetch(walk[i].object, 4);
   }
   matrices[0] = root;
   for (std::size_t i = 1; i < skeleton.size(); i++) {
     const MeshBone& rest = skeleton[i];
+    const SceneObject* bone = walk[i].object;
     if (bones[i].Identity().IsEmpty()) {
       matrices[i] = matrices[rest.parent] * ComposeMatrix(rest.position, rest.rotation, rest.scale);
+      walk[i].object = nullptr;
+    } else if (!bone || !bone->IsActive()) {
+      matrices[i] = Mat4(0);
+      walk[i].object = nullptr;
+    } else if (const WalkStep& above = walk[rest.parent]; above.object && bone->Parent() == above.object) {
+      // A bone that hangs where the mesh says goes on from its parent's drawn pose, which the spin leaves
+      // out.
+      walk[i].isBlended = above.isBlended;
+      matrices[i] =
+          bone->DrawnMatrixUnder(rest.parent == 0 ? unspun.matrix : matrices[rest.parent], walk[i].isBlended);
     } else {
-      const SceneObject* bone = bones[i].Get();
-      matrices[i] = bone && bone->IsActive() ? bone->DrawnMatrix() : Mat4(0);
+      matrices[i] = bone->DrawnMatrix(walk[i].isBlended);
     }
   }
 }

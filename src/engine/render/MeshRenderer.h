@@ -48,9 +48,14 @@ class MeshRenderer : public Renderer {
  private:
   void FindBones();
   DrawList::Sight SightIn(const DrawList& list, Vec3 centre, float radius) const;
-  void Pose(const Mat4& root, std::vector<Mat4>& matrices) const;
+  /// The object's drawn pose as it is without the spin.
+  struct Unspun {
+    Mat4 matrix;
+    bool isBlended = false;
+  };
+  void Pose(const Mat4& root, const Unspun& unspun, std::vector<Mat4>& matrices) const;
   /// The object's drawn pose, turned by the spin.
-  Mat4 DrawnRoot() const;
+  Mat4 DrawnRoot(const Mat4& drawn) const;
 
   Ref<Mesh> mesh;
   std::vector<Ref<SceneObject>> bones;

@@ -264,6 +264,14 @@ const Mat4& SceneObject::DrawnMatrix() const {
   return drawnMatrix;
 }
 
+Mat4 SceneObject::DrawnMatrixUnder(const Mat4& above, bool& blended) const {
+  if (!blended || !isDrawnStale || drawnFrame == Time::FrameCount() ||
+      IsBlending(static_cast<BlendChannel>(MOVES | TURNS | SCALES))) {
+    return DrawnMatrix(blended);
+  }
+  return MultiplyAffine(above, ComposeMatrix(localPosition, localRotation, localScale));
+}
+
 Quat SceneObject::DrawnRotation() const {
   const Quat local =
       IsBlending(TURNS) ? Lerp(rotationBefore, localRotation, Time::StepBlend()) : localRotation;

@@ -178,6 +178,16 @@ class SceneObject final : public Tracked {
 
   /// The pose to draw: what changed in the last physics step is blended from where it was before.
   const Mat4& DrawnMatrix() const;
+  /// The same, and whether it is blended rather than the world pose.
+  const Mat4& DrawnMatrix(bool& blended) const {
+    const Mat4& drawn = DrawnMatrix();
+    blended = isDrawnStale;
+    return drawn;
+  }
+  /// The same again, for a walk down the tree that holds the drawn pose of this object's parent, `above`,
+  /// and whether that was blended. A pose that is blended only because its parent's is, is worked out from
+  /// `above` and not kept, since the walk does not ask for it again.
+  Mat4 DrawnMatrixUnder(const Mat4& above, bool& blended) const;
   Vec3 DrawnPosition() const { return Vec3(DrawnMatrix()[3]); }
   Quat DrawnRotation() const;
   /// Drops that blend, for a teleport inside a step. Activation and writes outside a step do so too.
