@@ -141,7 +141,10 @@ void DrawList::Begin(const View& newView) {
   for (int axis = 0; axis < 2; axis++) {
     const Vec3 cross = Cross(projectionRows[axis], projectionRows[2]);
     projectionCross[axis] = Dot(cross, cross);
+    projectionDots[axis] = Dot(projectionRows[axis], projectionRows[2]);
   }
+  wSquared = Dot(projectionRows[2], projectionRows[2]);
+  wLength = std::sqrt(wSquared);
   AimSun();
   items.clear();
   shadowItems.clear();
@@ -225,8 +228,7 @@ void DrawList::AddTriangles(std::span<const WorldVertex> vertices, std::span<con
   const std::optional<Batch> what = LooseBatch(style, stagedIndices.size(), indices.size());
   if (!what) return;
 
-  const std::uint32_t firstVertex = AddLooseVertices(vertices);
-  for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
+  StageIndices(AddLooseVertices(vertices), indices);
   ListLoose(*what, key, nullptr, vertices);
 }
 
@@ -241,8 +243,15 @@ void DrawList::AddLooseTriangles(std::uint32_t firstVertex, std::span<const std:
   const std::optional<Batch> what = LooseBatch(style, stagedIndices.size(), indices.size());
   if (!what) return;
 
-  for (const std::uint32_t index : indices) stagedIndices.push_back(firstVertex + index);
+  StageIndices(firstVertex, indices);
   ListLoose(*what, key, &covered, {});
+}
+
+void DrawList::StageIndices(std::uint32_t firstVertex, std::span<const std::uint32_t> indices) {
+  const std::size_t first = stagedIndices.size();
+  stagedIndices.resize(first + indices.size());
+  std::uint32_t* staged = stagedIndices.data() + first;
+  for (const std::uint32_t index : indices) *staged++ = firstVertex + index;
 }
 
 DrawList::Writing DrawList::BeginTriangles() {
@@ -269,13 +278,13 @@ Footprint DrawList::FootprintOf(Vec3 centre, float radius) const {
   // large cancels for a small ball, and widened a little for rounding.
   const Vec4 clip = view.viewProjection * Vec4(centre, 1);
   const Vec3& w = projectionRows[2];
-  const float r2 = radius * radius, squared = Dot(w, w);
-  if (!(clip.w - radius * std::sqrt(squared) > 1e-4f)) return Footprint::Everywhere();
-  const float a = clip.w * clip.w - r2 * squared;
+  const float r2 = radius * radius;
+  if (!(clip.w - radius * wLength > 1e-4f)) return Footprint::Everywhere();
+  const float a = clip.w * clip.w - r2 * wSquared;
   Footprint footprint;
   for (int axis = 0; axis < 2; axis++) {
     const Vec3& row = projectionRows[axis];
-    const float b = clip.w * clip[axis] - r2 * Dot(row, w);
+    const float b = clip.w * clip[axis] - r2 * projectionDots[axis];
     const Vec3 apart = clip.w * row - clip[axis] * w;
     const float spread = radius * std::sqrt(std::max(0.0f, Dot(apart, apart) - r2 * projectionCross[axis]));
     const float low = (b - spread) / a, high = (b + spread) / a;

@@ -233,6 +233,8 @@ class DrawList {
   Item MakeItem(const Batch& what, SortKey key) const;
   void ListLoose(Batch what, SortKey key, const Footprint* covered, std::span<const WorldVertex> vertices);
   void AimSun();
+  /// Adds `firstVertex` to each.
+  void StageIndices(std::uint32_t firstVertex, std::span<const std::uint32_t> indices);
   void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
   void Merge(const std::vector<Item>& from, std::vector<Batch>& into);
@@ -242,10 +244,12 @@ class DrawList {
 
   View view;
   Frustum frustum, sunFrustum;
-  /// The projection's rows for x, y and w, without their offsets, and for each of x and y the square of
-  /// its row's cross product with that of w.
+  /// The projection's rows for x, y and w, without their offsets; for each of x and y the square of its
+  /// row's cross product with that of w, and its dot product with that of w; and the square of the row of w
+  /// and its length.
   std::array<Vec3, 3> projectionRows;
-  Vec2 projectionCross;
+  Vec2 projectionCross, projectionDots;
+  float wSquared = 0, wLength = 0;
   Mat4 sunViewProjection;
   /// Where the sun looked last, in its own space.
   Vec3 sunCentre, sunSize;
@@ -255,7 +259,9 @@ class DrawList {
   /// The items being merged, in their turn.
   std::vector<const Item*> sorted;
   std::vector<Turn> turns;
-  std::vector<Vec4> stagedData, instanceData;
+  /// Written in place after each resize.
+  WrittenVector<Vec4> stagedData;
+  std::vector<Vec4> instanceData;
   /// Of each posed mesh, where its texels lie in `instanceData`, once they are there.
   std::vector<int> placedTexels;
   int posedCount = 0;
