@@ -1,5 +1,6 @@
 #include "engine/ui/UiMesh.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -19,13 +20,20 @@ bool IsAllInside(std::span<const Corner> polygon, const Vec4& plane) {
   return std::ranges::all_of(polygon, [&](const Corner& corner) { return DistanceTo(plane, corner) >= 0; });
 }
 
+/// Its room is left unfilled, and only the corners in use are copied.
 class Polygon {
  public:
   explicit Polygon(std::span<const Corner> from = {}) {
     for (const Corner& corner : from) Add(corner);
   }
+  Polygon(const Polygon& other) : count(other.count) { std::copy_n(other.corners, count, corners); }
+  Polygon& operator=(const Polygon& other) {
+    count = other.count;
+    std::copy_n(other.corners, count, corners);
+    return *this;
+  }
 
-  std::span<Corner> Corners() { return {corners.data(), count}; }
+  std::span<Corner> Corners() { return {corners, count}; }
 
   void CutTo(const Vec4& plane) {
     if (IsAllInside(Corners(), plane)) return;
@@ -44,11 +52,15 @@ class Polygon {
   }
 
  private:
+  static constexpr std::size_t ROOM = 40;
+
   void Add(const Corner& corner) {
-    if (count < corners.size()) corners[count++] = corner;
+    if (count < ROOM) corners[count++] = corner;
   }
 
-  std::array<Corner, 40> corners;
+  union {
+    Corner corners[ROOM];
+  };
   std::size_t count = 0;
 };
 
@@ -131,13 +143,28 @@ void UiMesh::AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskInde
 
 void UiMesh::Append(std::span<const Corner> polygon) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
+  vertices.resize(first + polygon.size());
+  WorldVertex* vertex = vertices.data() + first;
+  // Corners of one alpha, as most are, share the bytes of their colour.
+  float lastAlpha = NAN;
+  gl::ColorBytes color{};
   for (const Corner& corner : polygon) {
-    vertices.push_back({corner.position, corner.uv, gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha))});
+    if (!(corner.alpha == lastAlpha)) {
+      lastAlpha = corner.alpha;
+      color = gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha));
+    }
+    *vertex++ = {corner.position, corner.uv, color};
   }
   const Footprint footprint = Footprint::Of(std::span(vertices).subspan(first), projection);
   Run& run = RunFor(footprint);
-  for (std::uint32_t i = 2; i < polygon.size(); i++)
-    run.indices.insert(run.indices.end(), {first, first + i - 1, first + i});
+  const std::size_t firstIndex = run.indices.size();
+  run.indices.resize(firstIndex + 3 * (polygon.size() - 2));
+  std::uint32_t* index = run.indices.data() + firstIndex;
+  for (std::uint32_t i = 2; i < polygon.size(); i++) {
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
+  }
   run.footprint.Include(footprint);
   run.pieces.push_back(footprint);
   covered.Include(footprint);

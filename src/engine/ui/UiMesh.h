@@ -39,7 +39,7 @@ class UiMesh {
   const gl::Texture* LastTexture() const {
     return runCount == 0 ? nullptr : runs[runCount - 1].style.texture;
   }
-  const std::vector<WorldVertex>& Vertices() const { return vertices; }
+  const WrittenVector<WorldVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return Packed().indices; }
   const std::vector<Batch>& Batches() const { return Packed().batches; }
   /// Where all the vertices fall under the projection, as `Footprint::Of` would find it.
@@ -50,7 +50,7 @@ class UiMesh {
   struct Run {
     Batch style;
     Footprint footprint;
-    std::vector<std::uint32_t> indices;
+    WrittenVector<std::uint32_t> indices;
     std::vector<Footprint> pieces;
   };
   struct Packing {
@@ -72,7 +72,7 @@ class UiMesh {
   Run& RunFor(const Footprint& footprint);
   const Packing& Packed() const;
 
-  std::vector<WorldVertex> vertices;
+  WrittenVector<WorldVertex> vertices;
   /// The first `runCount` are in use; the rest keep their memory for the next frame.
   std::vector<Run> runs;
   std::size_t runCount = 0;
