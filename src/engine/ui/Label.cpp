@@ -110,8 +110,13 @@ float Label::WidthOf(std::string_view otherText) const {
 }
 
 Rect Label::TextBounds() const {
+  const TextLayout& layout = Fitted();
+  return BoundsOf(layout, cache->fontSize);
+}
+
+Rect Label::BoundsOf(const TextLayout& layout, float fontSize) const {
   const Rect area = Rectangle().LocalRect();
-  const Vec2 extent = Fitted().Size() * FontSize();
+  const Vec2 extent = layout.Size() * fontSize;
   const Vec2 min = area.min + (area.Size() - extent) * AlignmentFactors(align);
   return {min, min + extent};
 }
@@ -131,10 +136,11 @@ float Label::PreferredLength(int axis) const {
 void Label::Paint(Painter& painter) const {
   if (text.empty()) return;
   const TextStyle& look = StyleOrDefault();
+  // Fitting leaves the cache in place, with the size that it settled on.
   const TextLayout& layout = Fitted();
-  const float fontSize = FontSize();
-  const Rect bounds = TextBounds();
-  std::vector<KeptPicture>& kept = Shaped().kept;
+  const float fontSize = cache->fontSize;
+  const Rect bounds = BoundsOf(layout, fontSize);
+  std::vector<KeptPicture>& kept = cache->kept;
   kept.resize(layout.pieces.size() * COATS);
 
   const auto paintCoat = [&](const Coat& coat, std::size_t coatIndex) {

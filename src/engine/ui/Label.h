@@ -63,6 +63,8 @@ class Label : public Graphic {
   float FullSize() const;
   Cache& Shaped() const;
   const TextLayout& Fitted() const;
+  /// Where a layout of that size lies in the rectangle.
+  Rect BoundsOf(const TextLayout& layout, float fontSize) const;
 
   std::string text;
   Ref<TextStyle> style;
