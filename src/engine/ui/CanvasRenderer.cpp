@@ -163,7 +163,14 @@ void Studio::SubmitWorldCanvas(const Canvas& canvas, DrawList& list, std::span<c
   };
   for (std::size_t i = 0; i < FETCH_AHEAD; i++) fetch(i);
   if (!elements.empty()) read[2] = elements.front();
-  for (std::size_t i = 0; i < elements.size() && 3 + i < read.size(); i++) read[3 + i] = elements[i]->object;
+  std::size_t noted = 3;
+  const auto note = [&](const void* address) {
+    if (noted < read.size()) read[noted++] = address;
+  };
+  for (const UiElement* element : elements) {
+    note(element->object);
+    if (!element->graphics.empty()) note(element->graphics.front());
+  }
   for (std::size_t i = 0; i < elements.size(); i++) {
     fetch(i + FETCH_AHEAD);
     painter.Paint(*elements[i], pixelsPerMetre);

@@ -27,9 +27,9 @@ class CanvasRenderer : public Renderer {
 
  private:
   Ref<Canvas> canvas;
-  /// Where the canvas, its rectangle, its elements and their first objects lay when it was last drawn. They
-  /// are only ever fetched.
-  mutable std::array<const void*, 6> lastRead{};
+  /// Where the canvas, its rectangle and its elements lay when it was last drawn, and of the first elements
+  /// their objects and graphics. They are only ever fetched.
+  mutable std::array<const void*, 9> lastRead{};
 
   STEELHOLD_FIELDS(CanvasRenderer, Renderer, canvas)
 };
