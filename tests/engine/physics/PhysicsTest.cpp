@@ -422,6 +422,9 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderAsItStandsNow) {
   EXPECT_FALSE(Physics::Raycast({0, 1, 5}, FORWARD)) << "from inside a box";
   EXPECT_FALSE(Physics::Raycast({0, 1, 2}, RIGHT)) << "from inside a sphere";
   EXPECT_FALSE(Physics::Raycast(UP, ZERO));
+  wall.GetComponent<Collider>()->SetCentre({0, 0, 2});
+  EXPECT_NEAR(Physics::Raycast(UP, FORWARD, 10, MaskOf("Wall"), Triggers::Skip).value().distance, 6.5f, 0.01f)
+      << "with a new centre";
 }
 
 TEST_F(PhysicsTest, OverlapsGiveTheNearestCollidersThatFit) {

@@ -68,12 +68,13 @@ void ColliderProxy::Refresh() {
   }
   poseVersion = object.PoseVersion();
   isFixtureStale = true;
-  shape->Place({object.ToWorldPoint(collider.centre), object.Rotation()});
+  shape->Place({object.ToWorldPoint(centre), object.Rotation()});
   world->Colliders().SetExtent(*this, shape->WorldExtent());
 }
 
 void ColliderProxy::BuildShape() {
   LeaveSolver();
+  centre = collider.centre;
   Geometry geometry = collider.GeometryAt(scale);
   if (isTrigger || body) geometry.triangles.clear();
   shape.emplace(std::move(geometry));

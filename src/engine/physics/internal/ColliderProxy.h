@@ -52,10 +52,12 @@ class ColliderProxy {
 
   void BeginStep();
   void EndStep();
-  /// Starts loading what a step reads of it first: its own fields and where its shape lies.
-  void Prefetch() const {
+  /// Starts loading what a step reads of it first: its own fields and where its shape lies, and for one
+  /// that is likely to be placed anew, the shape's measures as well.
+  void Prefetch(bool withMeasures) const {
     const auto* bytes = reinterpret_cast<const char*>(this);
-    for (int line = 0; line < 3; line++) __builtin_prefetch(bytes + line * 64);
+    const int lines = withMeasures ? 4 : 3;
+    for (int line = 0; line < lines; line++) __builtin_prefetch(bytes + line * 64);
   }
   /// Once it has been loaded itself: starts loading its object and its body.
   void PrefetchObject() const {
@@ -95,6 +97,9 @@ class ColliderProxy {
   std::uint32_t stay = 0;
   std::uint32_t poseVersion = 0;
   Vec3 scale;
+  /// The collider's, as of the last shape built: changing it reshapes the collider, and a refresh then
+  /// needs no visit to the collider.
+  Vec3 centre;
   Vec3 stepStart, travel;
   std::optional<Shape> shape;
   /// What stands for a static solid collider in the solver.
@@ -125,7 +130,7 @@ class ColliderIndex {
   template <class Visit>
   void ForEachMovable(Visit visit) const {
     ForEachEntryAhead(
-        LayerMask::All(), [&](const Entry& entry) { visit(*entry.collider); }, &Entry::isStill);
+        LayerMask::All(), [&](const Entry& entry) { visit(*entry.collider); }, &Entry::isStill, true);
   }
   /// Each trigger whose last reported extent touches that of some collider on a layer that it meets, as
   /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
@@ -173,15 +178,17 @@ class ColliderIndex {
 
   /// For passes that visit most colliders: each is asked for from memory a few visits before its turn,
   /// since the time of such a pass goes mostly to waiting for colliders scattered on the heap.
-  /// Entries that `skip` names are neither loaded nor visited.
+  /// Entries that `skip` names are neither loaded nor visited. `withMeasures` for a pass in which most are
+  /// placed anew.
   template <class Visit>
-  void ForEachEntryAhead(LayerMask mask, Visit visit, bool Entry::*skip = &Entry::isNever) const {
+  void ForEachEntryAhead(LayerMask mask, Visit visit, bool Entry::*skip = &Entry::isNever,
+                         bool withMeasures = false) const {
     constexpr std::size_t AHEAD = 6, OBJECT_AHEAD = 3;
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
       const std::vector<Entry>& entries = layers[std::countr_zero(bits)];
       for (std::size_t i = 0; i < entries.size(); i++) {
         if (i + AHEAD < entries.size() && !(entries[i + AHEAD].*skip))
-          entries[i + AHEAD].collider->Prefetch();
+          entries[i + AHEAD].collider->Prefetch(withMeasures);
         if (i + OBJECT_AHEAD < entries.size() && !(entries[i + OBJECT_AHEAD].*skip))
           entries[i + OBJECT_AHEAD].collider->PrefetchObject();
         if (!(entries[i].*skip)) visit(entries[i]);
