@@ -46,7 +46,9 @@ struct BodyProxy::Simulated {
   std::optional<btRigidBody> solverBody;
 };
 
-BodyProxy::BodyProxy(RigidBody& body) : world(PhysicsWorld::Shared()), body(body) { Rebuild(); }
+BodyProxy::BodyProxy(RigidBody& body) : world(PhysicsWorld::Shared()), body(body), object(body.Object()) {
+  Rebuild();
+}
 
 BodyProxy::~BodyProxy() {
   LeaveSolver();
@@ -91,7 +93,7 @@ void BodyProxy::NoteMove(Vec3 way) {
 
 Vec3 BodyProxy::Moved() const { return movedForStep == world->StepsSolved() ? moved : ZERO; }
 
-Pose BodyProxy::ObjectPose() const { return {body.Position(), body.Rotation()}; }
+Pose BodyProxy::ObjectPose() const { return {object.Position(), object.Rotation()}; }
 
 void BodyProxy::Build() {
   isWaitingForBuild = false;
@@ -102,13 +104,13 @@ void BodyProxy::Build() {
   if (body.isKinematic && solids.empty()) return;
 
   depth = 0;
-  for (const SceneObject* above = body.Object().Parent(); above; above = above->Parent()) depth++;
+  for (const SceneObject* above = object.Parent(); above; above = above->Parent()) depth++;
   simulated = std::make_unique<Simulated>();
   simulated->solids = std::move(solids);
   for (const ColliderProxy* solid : simulated->solids) {
     simulated->thinnest = std::min(simulated->thinnest, solid->Placed().InnerRadius());
   }
-  simulated->centre = body.CentreOfMass() * body.Object().WorldScale();
+  simulated->centre = body.CentreOfMass() * object.WorldScale();
   simulated->agreedCentre = simulated->CentreOf(ObjectPose());
   BuildSolverBody(BuildShape());
 }
@@ -117,7 +119,7 @@ btCollisionShape& BodyProxy::BuildShape() {
   const auto& solids = simulated->solids;
   if (solids.empty()) return simulated->standIn;
   const Pose& centre = simulated->agreedCentre;
-  if (solids.size() == 1 && &solids[0]->Source().Object() == &body.Object() &&
+  if (solids.size() == 1 && &solids[0]->Source().Object() == &object &&
       solids[0]->Placed().WorldPose().IsNear(centre, SHAPE_TOLERANCE)) {
     return solids[0]->Placed().ForSolver();
   }
@@ -198,7 +200,7 @@ bool BodyProxy::MaySleep() const {
                         body.angularVelocity != ZERO;
   return simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP && body.usesGravity && !isPushed &&
          world->TouchesFixture(*simulated->solverBody) && !simulated->compound && body.joints.empty() &&
-         !world->AreSleepersDisturbed() && simulated->agreedVersion == body.Object().PoseVersion();
+         !world->AreSleepersDisturbed() && simulated->agreedVersion == object.PoseVersion();
 }
 
 void BodyProxy::WriteToSolver(float seconds) {
@@ -213,8 +215,8 @@ void BodyProxy::WriteToSolver(float seconds) {
 }
 
 void BodyProxy::FollowObject() {
-  if (simulated->agreedVersion == body.Object().PoseVersion()) return;
-  simulated->agreedVersion = body.Object().PoseVersion();
+  if (simulated->agreedVersion == object.PoseVersion()) return;
+  simulated->agreedVersion = object.PoseVersion();
   simulated->stillSeconds = 0;
   simulated->agreedCentre = simulated->CentreOf(ObjectPose());
   btTransform transform = ToBullet(simulated->agreedCentre);
@@ -282,7 +284,6 @@ void BodyProxy::ReadFromSolver(float seconds) {
     return;
   }
 
-  SceneObject& object = body.Object();
   const bool wasCarriedOff = simulated->agreedVersion != object.PoseVersion();
   if (!wasCarriedOff && centre.IsNear(simulated->agreedCentre, REST_TOLERANCE)) return LieStill(seconds);
   simulated->stillSeconds = 0;

@@ -47,7 +47,7 @@ class BodyProxy {
   void Prefetch() const { __builtin_prefetch(this); }
   void PrefetchParts() const;
   /// Once its parts have been loaded: starts loading its object.
-  void PrefetchObject() const { __builtin_prefetch(&body.Object()); }
+  void PrefetchObject() const { __builtin_prefetch(&object); }
 
  private:
   struct Simulated;
@@ -65,14 +65,17 @@ class BodyProxy {
   void Accelerate(float seconds);
   void AdvanceToFirstHit(float seconds);
 
+  // What the passes over bodies and colliders read of it comes first.
   std::shared_ptr<PhysicsWorld> world;
-  RigidBody& body;
-  std::vector<ColliderProxy*> colliders;
   std::unique_ptr<Simulated> simulated;
-  bool isWaitingForBuild = false;
-  int depth = 0;
+  RigidBody& body;
+  /// The body's, kept here so that a pass over bodies finds it without a visit to the body.
+  SceneObject& object;
   Vec3 moved;
   int movedForStep = -1;
+  bool isWaitingForBuild = false;
+  int depth = 0;
+  std::vector<ColliderProxy*> colliders;
 };
 
 }  // namespace engine
