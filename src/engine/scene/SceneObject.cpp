@@ -13,10 +13,22 @@ Vec3 DivideOrZero(Vec3 value, Vec3 by) {
   return {divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
 }
 
-/// The product of two matrices whose last rows are 0 0 0 1.
-Mat4 MultiplyAffine(const Mat4& a, const Mat4& b) {
-  const auto turn = [&a](Vec4 v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
-  return {turn(b[0]), turn(b[1]), turn(b[2]), turn(b[3]) + a[3]};
+/// `ComposeMatrix(position, rotation, scale)`, put under `above` when there is one as the product of two
+/// matrices whose last rows are 0 0 0 1. The local matrix is never built: each of its columns goes into the
+/// product as it is worked out, by the same operations in the same order, so the result is the same to the
+/// bit. A scale of one, which most objects have, multiplies nothing, since that would leave every value as
+/// it is.
+Mat4 ComposeUnder(const Mat4* above, Vec3 position, Quat rotation, Vec3 scale) {
+  glm::mat3 axes = glm::mat3_cast(rotation);
+  if (scale != ONE) {
+    axes[0] *= scale.x;
+    axes[1] *= scale.y;
+    axes[2] *= scale.z;
+  }
+  if (!above) return {Vec4(axes[0], 0), Vec4(axes[1], 0), Vec4(axes[2], 0), Vec4(position, 1)};
+  const Mat4& a = *above;
+  const auto turn = [&a](Vec3 v) { return a[0] * v.x + a[1] * v.y + a[2] * v.z; };
+  return {turn(axes[0]), turn(axes[1]), turn(axes[2]), turn(position) + a[3]};
 }
 
 bool IsUsable(bool isFinite, const SceneObject& object, std::string_view what) {
@@ -220,8 +232,8 @@ Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
 }
 
 void SceneObject::RefreshWorld() const {
-  const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
-  worldMatrix = parent ? MultiplyAffine(parent->WorldMatrix(), local) : local;
+  worldMatrix =
+      ComposeUnder(parent ? &parent->WorldMatrix() : nullptr, localPosition, localRotation, localScale);
   worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
   isWorldStale = false;
   poseVersion++;
@@ -255,10 +267,9 @@ const Mat4& SceneObject::DrawnMatrix() const {
   // A blended pose stays stale: it is kept for this frame, and what moves in the next one is blended
   // afresh, so a step's write into a moving tree need not go down to every object in it.
   const float blend = Time::StepBlend();
-  const Mat4 local = ComposeMatrix(moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
-                                   turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,
-                                   scales ? Lerp(scaleBefore, localScale, blend) : localScale);
-  drawnMatrix = above ? MultiplyAffine(*above, local) : local;
+  drawnMatrix = ComposeUnder(above, moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
+                             turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,
+                             scales ? Lerp(scaleBefore, localScale, blend) : localScale);
   // Inside a step the blend is still the last frame's, so the result is not worth keeping.
   drawnFrame = Time::IsInStep() ? -1 : Time::FrameCount();
   return drawnMatrix;
@@ -269,7 +280,7 @@ Mat4 SceneObject::DrawnMatrixUnder(const Mat4& above, bool& blended) const {
       IsBlending(static_cast<BlendChannel>(MOVES | TURNS | SCALES))) {
     return DrawnMatrix(blended);
   }
-  return MultiplyAffine(above, ComposeMatrix(localPosition, localRotation, localScale));
+  return ComposeUnder(&above, localPosition, localRotation, localScale);
 }
 
 Quat SceneObject::DrawnRotation() const {
