@@ -346,6 +346,37 @@ TEST_F(Lifetime, AMovingTreeIsDrawnAfreshDownToItsLeavesInEachFrameAndAfterEachW
   EXPECT_THAT(hand.DrawnPosition(), IsNear(RIGHT * 2.0f + UP + FORWARD));
 }
 
+// Pictures and saved games compare poses to the bit, so a pose is exactly its parent's times its own,
+// whether its scale is one, even or uneven.
+TEST_F(Lifetime, APoseIsItsParentsMatrixTimesItsOwnToTheBit) {
+  HookProbe& mover = Probe("M");
+  SceneObject& root = mover.Object();
+  SceneObject& arm = SceneObject::Create("Arm", &root);
+  SceneObject& hand = SceneObject::Create("Hand", &arm);
+  root.SetLocalScale({0.3f, 1.7f, 2.9f});
+  arm.SetLocalPosition({0.1f, -2.3f, 7.7f});
+  arm.SetLocalRotation(FromEuler({13, 71, -29}));
+  hand.SetLocalPosition({-1.9f, 0.37f, 3.1f});
+  hand.SetLocalRotation(FromEuler({-47, 5, 111}));
+  hand.SetLocalScale({1.3f, 1.3f, 1.3f});
+  const auto own = [](const SceneObject& object) {
+    return ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+  };
+  mover.ticks = true;
+  At("M.step", [&] {
+    root.SetPosition({5.3f, 0.7f, -3.1f});
+    root.SetRotation(FromEuler({3, -37, 17}));
+  });
+  application->RunFrame(0.025f);
+  EXPECT_EQ(root.WorldMatrix(), own(root));
+  EXPECT_EQ(arm.WorldMatrix(), root.WorldMatrix() * own(arm));
+  EXPECT_EQ(hand.WorldMatrix(), arm.WorldMatrix() * own(hand));
+  // Blended between steps, the drawn pose goes down the tree the same way.
+  EXPECT_NE(root.DrawnMatrix(), root.WorldMatrix());
+  EXPECT_EQ(arm.DrawnMatrix(), root.DrawnMatrix() * own(arm));
+  EXPECT_EQ(hand.DrawnMatrix(), arm.DrawnMatrix() * own(hand));
+}
+
 TEST_F(Lifetime, EachPartOfAPoseIsDrawnFromTheLastStepThatWroteIt) {
   HookProbe& mover = Probe("M");
   SceneObject& object = mover.Object();
