@@ -337,23 +337,69 @@ void DrawList::Finish() {
   Merge(shadowItems, shadowBatches);
 }
 
-void DrawList::Merge(const std::vector<Item>& from, std::vector<Batch>& into) {
+inline DrawList::Turn DrawList::TurnOf(const Item& item, std::size_t place) {
   // Far to near among what is transparent; like meshes together among the rest; else in the order given.
+  Turn turn{std::uint64_t{static_cast<std::uint32_t>(item.layer)} << 32 | SortableBits(item.order), 0, place};
+  if (item.layer == OPAQUE_LAYER) {
+    turn.middle = std::uint64_t{item.materialSerial} << 32 | item.meshSerial;
+    turn.low |= std::uint64_t{static_cast<std::uint32_t>(item.what.submesh)} << 32;
+  } else {
+    turn.middle = std::uint64_t{SortableBits(item.nearness)} << 32;
+  }
+  return turn;
+}
+
+void DrawList::SortItems(const std::vector<Item>& from) {
+  // What is opaque comes first, in a handful of groups whose turns differ only by the items' places in the
+  // list, in which they are met already: they are counted into their groups, and only the rest are sorted
+  // one by one.
   turns.clear();
-  for (std::size_t i = 0; i < from.size(); i++) {
+  groups.clear();
+  groupSlots.fill(0);
+  groupOf.resize(from.size());
+  bool isGrouped = true;
+  for (std::size_t i = 0; i < from.size() && isGrouped; i++) {
     const Item& item = from[i];
-    Turn& turn = turns.emplace_back(
-        Turn{std::uint64_t{static_cast<std::uint32_t>(item.layer)} << 32 | SortableBits(item.order), 0, i});
-    if (item.layer == OPAQUE_LAYER) {
-      turn.middle = std::uint64_t{item.materialSerial} << 32 | item.meshSerial;
-      turn.low |= std::uint64_t{static_cast<std::uint32_t>(item.what.submesh)} << 32;
-    } else {
-      turn.middle = std::uint64_t{SortableBits(item.nearness)} << 32;
+    if (item.layer != OPAQUE_LAYER) {
+      turns.push_back(TurnOf(item, i));
+      groupOf[i] = UNGROUPED;
+      continue;
     }
+    const Turn key = TurnOf(item, 0);
+    std::size_t slot = ((key.middle ^ key.high << 24 ^ key.low) * 0x9E37'79B9'7F4A'7C15u) >>
+                       (64 - std::countr_zero(GROUP_SLOTS));
+    while (groupSlots[slot] != 0 && groups[groupSlots[slot] - 1].key != key)
+      slot = (slot + 1) & (GROUP_SLOTS - 1);
+    if (groupSlots[slot] == 0) {
+      isGrouped = groups.size() < GROUP_SLOTS / 2;
+      groups.push_back({key, 0});
+      groupSlots[slot] = static_cast<std::uint16_t>(groups.size());
+    }
+    groupOf[i] = groupSlots[slot] - 1;
+    groups[groupOf[i]].count++;
+  }
+  sorted.resize(from.size());
+  std::size_t next = 0;
+  if (isGrouped) {
+    groupOrder.resize(groups.size());
+    for (std::size_t group = 0; group < groups.size(); group++) groupOrder[group] = group;
+    std::sort(groupOrder.begin(), groupOrder.end(),
+              [&](std::size_t a, std::size_t b) { return groups[a].key < groups[b].key; });
+    for (const std::size_t group : groupOrder) next += std::exchange(groups[group].count, next);
+    for (std::size_t i = 0; i < from.size(); i++) {
+      if (groupOf[i] != UNGROUPED) sorted[groups[groupOf[i]].count++] = &from[i];
+    }
+  } else {
+    // So many kinds of what is opaque that all are sorted one by one.
+    turns.clear();
+    for (std::size_t i = 0; i < from.size(); i++) turns.push_back(TurnOf(from[i], i));
   }
   std::sort(turns.begin(), turns.end());
-  sorted.clear();
-  for (const Turn& turn : turns) sorted.push_back(&from[turn.low & 0xFFFF'FFFF]);
+  for (const Turn& turn : turns) sorted[next++] = &from[turn.low & 0xFFFF'FFFF];
+}
+
+void DrawList::Merge(const std::vector<Item>& from, std::vector<Batch>& into) {
+  SortItems(from);
 
   // Each item joins the last call if it can, or an earlier one that nothing in between overlaps.
   into.clear();

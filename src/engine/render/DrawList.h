@@ -230,6 +230,17 @@ class DrawList {
     auto operator<=>(const Turn&) const = default;
   };
 
+  /// Opaque items whose turns differ only by their places in the list.
+  struct Group {
+    /// The turn of the one that would be first in the list.
+    Turn key;
+    /// How many there are while counting, and then where the next one goes in `sorted`.
+    std::size_t count;
+  };
+  /// Room for twice the most groups that are counted: beyond that every item is sorted on its own.
+  static constexpr std::size_t GROUP_SLOTS = 512;
+  static constexpr std::uint32_t UNGROUPED = ~0u;
+
   Item MakeItem(const Batch& what, SortKey key) const;
   void ListLoose(Batch what, SortKey key, const Footprint* covered, std::span<const WorldVertex> vertices);
   void AimSun();
@@ -237,6 +248,9 @@ class DrawList {
   void StageIndices(std::uint32_t firstVertex, std::span<const std::uint32_t> indices);
   void StageInstance(Color tint, Color rim);
   void StageBone(const Mat4& bone);
+  static Turn TurnOf(const Item& item, std::size_t place);
+  /// Puts the items in their turn in `sorted`.
+  void SortItems(const std::vector<Item>& from);
   void Merge(const std::vector<Item>& from, std::vector<Batch>& into);
   int EarlierBatchFor(const Item& item, const std::vector<Batch>& into) const;
   /// Where the batch's instances lie in `instanceData` already, one after another, if they do.
@@ -259,6 +273,13 @@ class DrawList {
   /// The items being merged, in their turn.
   std::vector<const Item*> sorted;
   std::vector<Turn> turns;
+  std::vector<Group> groups;
+  /// Of each group in turn, where it lies in `groups`.
+  std::vector<std::size_t> groupOrder;
+  /// Of each item, its group, or `UNGROUPED` if it is sorted on its own.
+  std::vector<std::uint32_t> groupOf;
+  /// One more than where each group lies in `groups`, by a hash of its turn; 0 where none lies.
+  std::array<std::uint16_t, GROUP_SLOTS> groupSlots{};
   /// Written in place after each resize.
   WrittenVector<Vec4> stagedData;
   std::vector<Vec4> instanceData;

@@ -2,6 +2,9 @@
 
 #include "engine/render/DrawList.h"
 
+#include <numeric>
+#include <tuple>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
@@ -273,6 +276,62 @@ TEST_F(DrawListTest, TheFootprintOfABallHoldsWhereEachOfItsPointsFallsAndIsAllOf
   const Footprint behind = list.FootprintOf(view.position + forward * 0.5f, 1);
   EXPECT_EQ(behind.min, Vec2(-INFINITY));
   EXPECT_EQ(behind.max, Vec2(INFINITY));
+}
+
+TEST_F(DrawListTest, OpaqueModelsComeByOrderThenMaterialThenMeshThenAsGiven) {
+  // Models of two meshes and two materials, mixed, in a few orders and then in more orders than kinds of
+  // model are usually seen in a frame.
+  const Mesh* meshes[] = {Content::LoadAsset<Mesh>("plane"), Content::LoadAsset<Mesh>("quad")};
+  const Material* materials[] = {Content::LoadAsset<Material>("lit"), Content::LoadAsset<Material>("burnt")};
+  const Mat4 bone(1);
+  for (const int orders : {3, 400}) {
+    SCOPED_TRACE(orders);
+    struct Model {
+      const Mesh* mesh;
+      const Material* material;
+      int order;
+    };
+    std::vector<Model> models;
+    for (int i = 0; i < 600; i++) {
+      models.push_back(
+          {meshes[i * 5 / 7 % 2], materials[i / 3 % 2], (i * 37 + i / 11) % orders - orders / 2});
+    }
+    std::vector<int> expected(models.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::ranges::stable_sort(expected, [&](int a, int b) {
+      const auto turn = [&](int i) {
+        return std::tuple(models[i].order, models[i].material->Identity().serial,
+                          models[i].mesh->Identity().serial);
+      };
+      return turn(a) < turn(b);
+    });
+
+    DrawList list;
+    list.Begin(View::Perspective({0, 0, -10}, NO_ROTATION, Vec2(1), 1, 100));
+    for (int i = 0; i < std::ssize(models); i++) {
+      const Color tint{static_cast<float>(i), 0, 0, 1};
+      list.AddPosedMesh({models[i].mesh,
+                         0,
+                         models[i].material,
+                         {&bone, 1},
+                         tint,
+                         CLEAR,
+                         {true, false},
+                         {ZERO, models[i].order}});
+    }
+    list.Finish();
+
+    std::vector<int> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int instance = 0; instance < batch.count; instance++) {
+        const int model = static_cast<int>(list.InstanceData()[batch.first + 5 * instance].x);
+        EXPECT_EQ(batch.mesh, models[model].mesh);
+        EXPECT_EQ(batch.style.material, models[model].material);
+        drawn.push_back(model);
+      }
+    }
+    EXPECT_EQ(drawn, expected);
+  }
 }
 
 TEST_F(DrawListTest, TransparentThingsComeByOrderThenFarToNearThenAsGiven) {
