@@ -34,7 +34,7 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 }
 
 Tween Tween::SetClock(TweenClock clock) const {
-  return Changed(*this, State(), [&](auto& tween) { tween.clock = clock; });
+  return Changed(*this, State(), [&](auto& tween) { tween.SetClock(clock); });
 }
 
 Tween Tween::SetTimeScale(float scale) const {
@@ -46,7 +46,7 @@ Tween Tween::SetId(TweenId tag) const {
 }
 
 Tween Tween::LinkTo(Owner linked) const {
-  return Changed(*this, State(), [&](auto& tween) { tween.links.push_back(linked.Identity()); });
+  return Changed(*this, State(), [&](auto& tween) { tween.links.Add(linked.Identity()); });
 }
 
 Tween Tween::KeepAlive() const {

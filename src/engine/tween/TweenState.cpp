@@ -26,10 +26,7 @@ Vec3 Bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
 
 }  // namespace
 
-bool TweenState::IsOrphaned() const {
-  return (!target.IsEmpty() && !target.IsAlive()) ||
-         std::any_of(links.begin(), links.end(), [](Id link) { return !link.IsAlive(); });
-}
+bool TweenState::IsOrphaned() const { return (!target.IsEmpty() && !target.IsAlive()) || links.AnyDead(); }
 
 double TweenState::PlayLength() const {
   return loops < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(duration) * loops;

@@ -2,6 +2,7 @@
 
 // What lies behind a `Tween` handle. Private to the tween module.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,8 @@ class TweenState : public Tracked {
   double Length() const { return delay + PlayLength(); }
 
   void Advance(float seconds);
+  /// Has it played by this clock from now on.
+  void SetClock(TweenClock newClock);
   /// Plays on, or silently back, to this many seconds after the delay.
   void Seek(double time, bool withCallbacks);
   void Complete(bool withCallbacks);
@@ -39,10 +42,20 @@ class TweenState : public Tracked {
   TweenClock clock = TweenClock::Game;
   TweenId tag;
   Id target;
-  std::vector<Id> links;
+  /// What else it dies with.
+  struct Links {
+    void Add(Id link) { hasFirst ? more.push_back(link) : (void)(first = link, hasFirst = true); }
+    bool AnyDead() const {
+      return (hasFirst && !first.IsAlive()) ||
+             std::any_of(more.begin(), more.end(), [](Id link) { return !link.IsAlive(); });
+    }
+    /// Hardly any has more than one, and one kept in place is read with the rest of the tween.
+    bool hasFirst = false;
+    Id first;
+    std::vector<Id> more;
+  } links;
   bool isKept = false, isPaused = false, hasBegun = false, isComplete = false;
   double elapsed = 0;
-  std::vector<Callback<>> onStart, onUpdate, onLoopComplete, onComplete, onKill;
 
  protected:
   /// Reads the start values.
@@ -62,6 +75,10 @@ class TweenState : public Tracked {
   void Finish(bool withCallbacks);
 
   double waited = 0;
+
+ public:
+  // Last, away from what every frame reads.
+  std::vector<Callback<>> onStart, onUpdate, onLoopComplete, onComplete, onKill;
 };
 
 class ValueTween final : public TweenState {

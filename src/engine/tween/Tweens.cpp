@@ -12,11 +12,29 @@ namespace {
 /// In creation order. One that a sequence has taken leaves a null until the frame's sweep.
 Global<std::vector<std::unique_ptr<TweenState>>> tweens;
 
+/// False only while no tween in the list plays by the physics step's clock, which spares the steps a look at
+/// every tween.
+bool mayBeOnStepClock = false;
+
+/// How many tweens ahead of the one visited are fetched, and twice that their own memory.
+constexpr std::size_t FETCH_AHEAD = 4;
+
 /// Visits the tweens that are alive now, and none that the visit makes.
 template <class Visit>
 void ForEachTween(Visit visit) {
-  for (std::size_t i = 0, count = tweens->size(); i < count; i++) {
-    if (TweenState* tween = (*tweens)[i].get(); tween && tween->IsAlive()) visit(*tween);
+  // The tweens lie all over memory, and so do the records of what each dies with: both are asked for a few
+  // places ahead, so that they arrive while the earlier ones are visited.
+  const std::vector<std::unique_ptr<TweenState>>& all = *tweens;
+  for (std::size_t i = 0, count = all.size(); i < count; i++) {
+    if (const TweenState* far = i + 2 * FETCH_AHEAD < count ? all[i + 2 * FETCH_AHEAD].get() : nullptr) {
+      for (int line = 0; line < 3; line++) __builtin_prefetch(reinterpret_cast<const char*>(far) + 64 * line);
+    }
+    if (const TweenState* near = i + FETCH_AHEAD < count ? all[i + FETCH_AHEAD].get() : nullptr) {
+      near->Identity().FetchAhead();
+      near->target.FetchAhead();
+      if (near->links.hasFirst) near->links.first.FetchAhead();
+    }
+    if (TweenState* tween = all[i].get(); tween && tween->IsAlive()) visit(*tween);
   }
 }
 
@@ -136,7 +154,7 @@ std::unique_ptr<TweenState> TweenState::Withdraw(Tween tween) {
 
 Tween After(float seconds, Callback<> callback) {
   auto delay = std::make_unique<TweenState>();
-  delay->links.push_back(callback.OwnerId());
+  delay->links.Add(callback.OwnerId());
   return TweenState::Launch(std::move(delay)).SetDuration(seconds).OnComplete(std::move(callback));
 }
 
@@ -245,9 +263,19 @@ int Tweens::LiveCount() {
 }
 
 void Tweens::Step() {
+  if (!mayBeOnStepClock) return;
+  // Set again by any that this finds, or that is set to this clock meanwhile.
+  mayBeOnStepClock = false;
   ForEachTween([](TweenState& tween) {
-    if (tween.clock == TweenClock::PhysicsStep) Advance(tween, Time::Delta());
+    if (tween.clock != TweenClock::PhysicsStep) return;
+    mayBeOnStepClock = true;
+    Advance(tween, Time::Delta());
   });
+}
+
+void TweenState::SetClock(TweenClock newClock) {
+  clock = newClock;
+  if (newClock == TweenClock::PhysicsStep) mayBeOnStepClock = true;
 }
 
 }  // namespace engine
