@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <stdexcept>
 
@@ -219,6 +220,13 @@ Color ColourOf(const Emitter& emitter, const Particle& particle) {
 
 Global<ParticleMesh> scratch;
 
+/// Four numbers that sums and products take one by one, in one step.
+using Lanes = float __attribute__((vector_size(16)));
+static_assert(offsetof(WorldVertex, uv) == offsetof(WorldVertex, position) + sizeof(Vec3) &&
+              sizeof(Lanes) <= offsetof(WorldVertex, color) - offsetof(WorldVertex, position));
+
+Lanes LanesOf(Vec3 vector) { return Lanes{vector.x, vector.y, vector.z, 0}; }
+
 }  // namespace
 
 ParticleMesh& ParticleMesh::Scratch() { return *scratch; }
@@ -355,6 +363,9 @@ void ParticleMesh::Add(const Particle& particle, Vec3 centre, Vec3 right, Vec3 u
   writtenIndices += brush.indices;
 
   const std::size_t toneCount = outline.tones.size();
+  // Held here, as what is written could otherwise be taken to change them.
+  const Outline::Corner* corners = outline.corners.data();
+  const std::uint8_t* tones = outline.toneOf.data();
   std::array<gl::ColorBytes, Outline::MOST_TONES> bytes;
   for (int layer = 0; layer < brush.layers; layer++) {
     const Color colour = layer == 0 ? ColourOf(emitter, particle) : emitter.cores[layer - 1];
@@ -362,11 +373,15 @@ void ParticleMesh::Add(const Particle& particle, Vec3 centre, Vec3 right, Vec3 u
       const auto [position, shade, alpha] = outline.tones[tone];
       bytes[tone] = gl::ToBytes(colour * Color{shade, shade, shade, alpha * opacity});
     }
+    // The three coordinates of a corner are worked out side by side, each as the vectors' sums would work it
+    // out, and stored at once with a fourth that the corner's uv then covers.
+    const Lanes middle = LanesOf(centre), acrossLanes = LanesOf(across), alongLanes = LanesOf(along);
     for (std::size_t corner = 0; corner < cornerCount; corner++) {
-      const Vec2 position = outline.corners[corner].position;
-      vertex->position = centre + across * position.x + along * position.y;
+      const Vec2 position = corners[corner].position;
+      const Lanes at = middle + acrossLanes * position.x + alongLanes * position.y;
+      std::memcpy(reinterpret_cast<char*>(vertex) + offsetof(WorldVertex, position), &at, sizeof at);
       vertex->uv = {};
-      vertex->color = bytes[outline.toneOf[corner]];
+      vertex->color = bytes[tones[corner]];
       vertex++;
     }
     // Four at a time, which the compiler does in one step.
