@@ -25,7 +25,7 @@ void Canvas::UpdateAll() {
 }
 
 Canvas::Canvas() = default;
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { CanvasTree::Destroyed(); }
 
 const Canvas& Canvas::Root() const {
   if (!root) {
@@ -49,7 +49,10 @@ void Canvas::SetReferenceResolution(Vec2 resolution) {
 
 void Canvas::WhenCopied(const Component&) { FitToScreen(); }
 void Canvas::WhenDisabled() { CanvasTree::Remove(*this); }
-void Canvas::WhenParentChanged() { root = nullptr; }
+void Canvas::WhenParentChanged() {
+  root = nullptr;
+  CanvasTree::Moved(*this);
+}
 
 void Canvas::WhenEnabled() {
   CanvasTree::Add(*this);

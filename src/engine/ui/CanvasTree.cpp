@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasTree.h"
 
+#include <array>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Global.h"
 #include "engine/render/DrawList.h"
@@ -9,6 +11,58 @@ namespace engine {
 namespace {
 
 Global<std::vector<Canvas*>> canvases;
+
+/// The root canvases of each mode, in the order they were enabled. Which canvases are roots changes only when
+/// one comes, goes or is moved, so only those are looked at again. As before, a canvas finds its root when it
+/// is first listed after it came or moved.
+struct RootLists {
+  struct Entry {
+    std::uint64_t serial;
+    const Canvas* canvas;
+  };
+
+  bool isMade = false;
+  std::uint64_t serials = 0;
+  /// As `canvases`.
+  std::vector<Entry> all;
+  std::array<std::vector<Entry>, 2> ofMode;
+  /// Enabled or moved since the lists were last read.
+  std::vector<Entry> pending;
+};
+Global<RootLists> roots;
+
+auto IsOf(const Canvas& canvas) {
+  return [&canvas](const RootLists::Entry& entry) { return entry.canvas == &canvas; };
+}
+
+std::vector<RootLists::Entry>& ListOf(RootLists& lists, const Canvas& root) {
+  return lists.ofMode.at(static_cast<std::size_t>(root.Mode()));
+}
+
+void Unlist(RootLists& lists, const Canvas& canvas) {
+  for (std::vector<RootLists::Entry>& list : lists.ofMode) std::erase_if(list, IsOf(canvas));
+}
+
+const std::vector<RootLists::Entry>& RootsOf(CanvasMode mode) {
+  RootLists& lists = *roots;
+  if (!lists.isMade) {
+    for (std::vector<RootLists::Entry>& list : lists.ofMode) list.clear();
+    for (const RootLists::Entry& entry : lists.all) {
+      if (&entry.canvas->Root() == entry.canvas) ListOf(lists, *entry.canvas).push_back(entry);
+    }
+    lists.pending.clear();
+    lists.isMade = true;
+  }
+  for (const RootLists::Entry& entry : lists.pending) {
+    if (&entry.canvas->Root() != entry.canvas) continue;
+    std::vector<RootLists::Entry>& list = ListOf(lists, *entry.canvas);
+    const auto place = std::ranges::lower_bound(list, entry.serial, {}, &RootLists::Entry::serial);
+    // One that moved twice is pending twice.
+    if (place == list.end() || place->canvas != entry.canvas) list.insert(place, entry);
+  }
+  lists.pending.clear();
+  return lists.ofMode.at(static_cast<std::size_t>(mode));
+}
 
 bool HasPointerHooks(const Component& component) {
   return std::ranges::any_of(std::array{Hook::PointerDown, Hook::PointerUp, Hook::Clicked, Hook::Dragged},
@@ -83,11 +137,34 @@ bool UiElement::IsUnmaskedAt(Vec2 screenPoint) const {
   return true;
 }
 
-void CanvasTree::Add(Canvas& canvas) { canvases->push_back(&canvas); }
+void CanvasTree::Add(Canvas& canvas) {
+  canvases->push_back(&canvas);
+  RootLists& lists = *roots;
+  const RootLists::Entry entry{++lists.serials, &canvas};
+  lists.all.push_back(entry);
+  lists.pending.push_back(entry);
+}
 
 void CanvasTree::Remove(const Canvas& canvas) {
   std::erase(*canvases, &canvas);
   canvas.elements = {};
+  RootLists& lists = *roots;
+  std::erase_if(lists.all, IsOf(canvas));
+  std::erase_if(lists.pending, IsOf(canvas));
+  Unlist(lists, canvas);
+}
+
+void CanvasTree::Moved(const Canvas& canvas) {
+  RootLists& lists = *roots;
+  const auto listed = std::ranges::find_if(lists.all, IsOf(canvas));
+  if (listed == lists.all.end()) return;
+  Unlist(lists, canvas);
+  lists.pending.push_back(*listed);
+}
+
+void CanvasTree::Destroyed() {
+  // The canvases nested in it that are left, if any, are roots now.
+  if (roots.Exists()) roots->isMade = false;
 }
 
 const std::vector<Canvas*>& CanvasTree::Canvases() { return *canvases; }
@@ -136,9 +213,7 @@ void CanvasTree::ListElements(const Canvas& root, std::vector<const UiElement*>&
 
 void CanvasTree::ListElements(CanvasMode mode, std::vector<const UiElement*>& elements) {
   elements.clear();
-  for (const Canvas* canvas : Canvases()) {
-    if (&canvas->Root() == canvas && canvas->Mode() == mode) Append(*canvas, ElementsOf(*canvas), elements);
-  }
+  for (const RootLists::Entry& root : RootsOf(mode)) Append(*root.canvas, ElementsOf(*root.canvas), elements);
   SortByOrder(elements);
 }
 

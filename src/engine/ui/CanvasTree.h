@@ -42,6 +42,10 @@ class CanvasTree {
  public:
   static void Add(Canvas& canvas);
   static void Remove(const Canvas& canvas);
+  /// It or an object above it has a new parent, so its root may have changed.
+  static void Moved(const Canvas& canvas);
+  /// A canvas component is going.
+  static void Destroyed();
   /// In the order they were enabled.
   static const std::vector<Canvas*>& Canvases();
 

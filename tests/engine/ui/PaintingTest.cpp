@@ -53,6 +53,50 @@ TEST_F(PaintingTest, MasksFillsAndGroupsShapeWhatIsDrawn) {
   }
 }
 
+TEST_F(UiTest, TheScreenListsEachCanvasOnceAndInTheOrderItCameAsCanvasesMoveComeAndGo) {
+  // Each canvas has one image named after it.
+  const auto make = [](const std::string& name) -> SceneObject& {
+    SceneObject& made = Spawn("{canvas: screen, children: {" + name + ": {image: {}}}}");
+    made.SetName(name + "Canvas");
+    return made;
+  };
+  const auto listed = [] {
+    std::vector<const UiElement*> elements;
+    CanvasTree::ListElements(CanvasMode::Screen, elements);
+    std::string names;
+    for (const UiElement* element : elements) {
+      if (!element->graphics.empty()) names += element->object->Name();
+    }
+    return names;
+  };
+  SceneObject& a = make("A");
+  SceneObject& b = make("B");
+  SceneObject& c = make("C");
+  EXPECT_EQ(listed(), "ABC");
+
+  b.SetParent(&a);
+  EXPECT_EQ(listed(), "ABC");  // B is nested in A now: once, and after A's own
+  b.SetParent(nullptr);
+  EXPECT_EQ(listed(), "ABC");  // and back out, before C, which came after it
+  c.SetParent(&b);
+  EXPECT_EQ(listed(), "ABC");
+  a.SetActive(false);
+  a.SetActive(true);
+  EXPECT_EQ(listed(), "BCA");
+  c.SetParent(&a);
+  EXPECT_EQ(listed(), "BAC");
+
+  // Without its canvas, A's image is on no canvas, and the one nested in it is a root of its own.
+  a.GetComponent<Canvas>()->Remove();
+  RunFrames();
+  EXPECT_EQ(listed(), "BC");
+  b.SetParent(&c);
+  c.SetActive(false);
+  EXPECT_EQ(listed(), "");
+  c.SetActive(true);
+  EXPECT_EQ(listed(), "CB");
+}
+
 TEST_F(PaintingTest, AScreenOfSpritesTextAndMasksIsTwoDrawCallsOverItsBackdrop) {
   // One for the pictures and one for the letters, which keep a page of their own.
   Scenes::Load("Widgets");
