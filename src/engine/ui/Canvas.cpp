@@ -28,6 +28,8 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() { CanvasTree::Destroyed(); }
 
 const Canvas& Canvas::Root() const {
+  // A root lives as long as it does itself: only the handle of another one has to be checked.
+  if (root.Address() == this) return *this;
   if (!root) {
     for (const SceneObject* above = &Object(); above; above = above->Parent()) {
       if (const Canvas* canvas = above->GetComponent<Canvas>()) root = canvas;
