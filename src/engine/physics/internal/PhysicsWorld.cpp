@@ -66,6 +66,40 @@ const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
   return manifold.getContactPoint(deepest);
 }
 
+/// Names the fields of a solver object that the pass over contacts reads, to ask for them ahead.
+struct ObjectFields : btCollisionObject {
+  static const void* ShapeField(const btCollisionObject& object) {
+    return &(object.*(&ObjectFields::m_collisionShape));
+  }
+  static const void* FlagsField(const btCollisionObject& object) {
+    return &(object.*(&ObjectFields::m_collisionFlags));
+  }
+};
+
+/// The line that holds a manifold's bodies and its count of points, which follows its points.
+void PrefetchCount(const btPersistentManifold& manifold) {
+  __builtin_prefetch(&manifold.getContactPoint(0) + MANIFOLD_CACHE_SIZE);
+}
+
+/// Once its count has come in: the points that the deepest is looked for among, and the fields of its
+/// bodies that are read.
+void PrefetchContents(const btPersistentManifold& manifold) {
+  if (manifold.getNumContacts() == 0) return;
+  for (int i = 0; i < manifold.getNumContacts(); i++)
+    __builtin_prefetch(&manifold.getContactPoint(i).m_distance1);
+  for (const btCollisionObject* body : {manifold.getBody0(), manifold.getBody1()}) {
+    __builtin_prefetch(ObjectFields::ShapeField(*body));
+    __builtin_prefetch(ObjectFields::FlagsField(*body));
+  }
+}
+
+/// Once its bodies have come in: their shapes, which name the colliders.
+void PrefetchShapes(const btPersistentManifold& manifold) {
+  if (manifold.getNumContacts() == 0) return;
+  __builtin_prefetch(manifold.getBody0()->getCollisionShape());
+  __builtin_prefetch(manifold.getBody1()->getCollisionShape());
+}
+
 void NoteFixtureTouch(const btCollisionObject& first, const btCollisionObject& second, int step) {
   if (!first.isStaticObject() && !second.isStaticObject()) return;
   // A manifold hands out our own bodies as constant.
@@ -205,8 +239,16 @@ void PhysicsWorld::BuildQueuedBodies() {
 }
 
 void PhysicsWorld::FindContacts() {
-  for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
-    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+  // Most of this pass waits for manifolds, solver objects and shapes scattered on the heap, so each is
+  // asked for a few manifolds ahead of its turn, once what points to it has come in.
+  constexpr int AHEAD = 8, CONTENTS_AHEAD = 4, SHAPES_AHEAD = 2;
+  const btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
+  const int count = dispatcher.getNumManifolds();
+  for (int i = 0; i < count; i++) {
+    if (i + AHEAD < count) PrefetchCount(*manifolds[i + AHEAD]);
+    if (i + CONTENTS_AHEAD < count) PrefetchContents(*manifolds[i + CONTENTS_AHEAD]);
+    if (i + SHAPES_AHEAD < count) PrefetchShapes(*manifolds[i + SHAPES_AHEAD]);
+    const btPersistentManifold& manifold = *manifolds[i];
     if (manifold.getNumContacts() == 0) continue;
     NoteFixtureTouch(*manifold.getBody0(), *manifold.getBody1(), stepsSolved);
     const btManifoldPoint& point = DeepestPoint(manifold);
