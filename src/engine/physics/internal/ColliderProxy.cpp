@@ -134,6 +134,7 @@ void ColliderIndex::Add(ColliderProxy& collider) {
   auto& entries = layers[collider.layer];
   collider.indexSlot = static_cast<int>(entries.size());
   entries.push_back({{}, &collider, collider.isTrigger, !collider.MovesInStep()});
+  if (collider.isTrigger) triggerCounts[collider.layer]++;
 }
 
 void ColliderIndex::Remove(ColliderProxy& collider) {
@@ -141,6 +142,7 @@ void ColliderIndex::Remove(ColliderProxy& collider) {
   entries.back().collider->indexSlot = collider.indexSlot;
   entries[collider.indexSlot] = entries.back();
   entries.pop_back();
+  if (collider.isTrigger) triggerCounts[collider.layer]--;
 }
 
 void ColliderIndex::SetExtent(const ColliderProxy& collider, const Extent& extent) {

@@ -136,13 +136,19 @@ class ColliderIndex {
   /// `meeting` says for each layer. Triggers far from all they could meet are passed over unvisited.
   template <class Visit>
   void ForEachTriggerNearAny(const std::array<LayerMask, 32>& meeting, Visit visit) const {
-    std::array<Extent, 32> bounds;
+    // Only the layers that some trigger meets are bounded.
+    LayerMask met;
     for (int layer = 0; layer < std::ssize(layers); layer++) {
+      if (triggerCounts[layer] > 0) met.bits |= meeting[layer].bits;
+    }
+    std::array<Extent, 32> bounds;
+    for (std::uint32_t bits = met.bits; bits != 0; bits &= bits - 1) {
+      const int layer = std::countr_zero(bits);
       bounds[layer] = NOTHING;
       for (const Entry& entry : layers[layer]) Grow(bounds[layer], entry.extent);
     }
     for (int layer = 0; layer < std::ssize(layers); layer++) {
-      if (std::ranges::none_of(layers[layer], &Entry::isTrigger)) continue;
+      if (triggerCounts[layer] == 0) continue;
       Extent near = NOTHING;
       for (std::uint32_t bits = meeting[layer].bits; bits != 0; bits &= bits - 1) {
         Grow(near, bounds[std::countr_zero(bits)]);
@@ -204,6 +210,8 @@ class ColliderIndex {
   }
 
   std::array<std::vector<Entry>, 32> layers;
+  /// How many of each layer's entries are triggers.
+  std::array<int, 32> triggerCounts{};
 };
 
 }  // namespace engine
