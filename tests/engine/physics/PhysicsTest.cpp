@@ -187,6 +187,28 @@ TEST_F(PhysicsTest, ABodyThatHasLongLainStillAnswersAtOnceToWhatWouldMoveIt) {
   }
 }
 
+TEST_F(PhysicsTest, ASleeperKnockedIntoAZoneIsFoundInTheStepThatWokeIt) {
+  for (const float speed : {9.0f, 30.0f, 60.0f}) {
+    NewStage();
+    AddGround();
+    auto& ball = Add("Ball", "Enemy", {0, 0.5f, 0}, SOLID + ", RigidBody: {}");
+    auto& zone = Add("Zone", "EnemyZone", {1.52f, 0.5f, 0}, "SphereCollider: {isTrigger: true, radius: 1}");
+    RunSteps(150);
+    ASSERT_EQ(TakeEvents(zone), "");
+    BodyOf(Add("Cue", "Enemy", {-3, 0.5f, 0}, SOLID + FLOATING)).SetVelocity(RIGHT * speed);
+    bool hasEntered = false;
+    for (int step = 0; step < 40 && !hasEntered; step++) {
+      RunSteps();
+      hasEntered = TakeEvents(zone) == "+Ball";
+      const float gap = Distance(ball.Position(), zone.Position()) - 1.5f;
+      if (std::abs(gap) > 1e-3f) {
+        EXPECT_EQ(hasEntered, gap < 0) << speed << " " << step;
+      }
+    }
+    EXPECT_TRUE(hasEntered) << speed;
+  }
+}
+
 TEST_F(PhysicsTest, EachPartOfABodyKeepsItsOwnLayer) {
   const auto part = [](const char* layer, int x) {
     return fmt::format("{{layer: {}, at: [{}, 0, 0], components: {{BoxCollider: {{}}}}}}", layer, x);

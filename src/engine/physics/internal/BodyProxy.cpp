@@ -81,6 +81,7 @@ void BodyProxy::Rebuild() {
 }
 
 void BodyProxy::LeaveSolver() {
+  isDormant = false;
   if (!simulated) return;
   world->Remove(*this, *simulated->solverBody);
   simulated.reset();
@@ -271,7 +272,14 @@ void BodyProxy::AdvanceToFirstHit(float seconds) {
 }
 
 void BodyProxy::ReadFromSolver(float seconds) {
-  if (body.isKinematic || IsAsleep()) return;
+  if (body.isKinematic) return;
+  // A sleeper whose object a body above it has just carried off is not left where it lay.
+  const bool isLeftLying = IsAsleep() && simulated->agreedVersion == object.PoseVersion();
+  if (isLeftLying != isDormant) {
+    isDormant = isLeftLying;
+    for (ColliderProxy* collider : colliders) collider->NoteCarried(Moved());
+  }
+  if (IsAsleep()) return;
   const btRigidBody& solverBody = *simulated->solverBody;
   const bool wasWoken = solverBody.getActivationState() != DISABLE_DEACTIVATION;
   if (wasWoken) simulated->stillSeconds = 0;

@@ -35,6 +35,9 @@ class BodyProxy {
   /// Whether the solver holds it, or will once the step builds it: otherwise only its object's writes move
   /// it, and none comes within a step.
   bool IsSolved() const { return simulated || isWaitingForBuild; }
+  /// Whether it slept through the last step and was left where it lay, so that nothing in the step moved
+  /// its colliders.
+  bool IsDormant() const { return isDormant; }
   /// How many objects were above it when it was built.
   int Depth() const { return depth; }
 
@@ -74,6 +77,7 @@ class BodyProxy {
   Vec3 moved;
   int movedForStep = -1;
   bool isWaitingForBuild = false;
+  bool isDormant = false;
   int depth = 0;
   std::vector<ColliderProxy*> colliders;
 };

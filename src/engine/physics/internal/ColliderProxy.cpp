@@ -8,6 +8,12 @@ namespace {
 
 constexpr float SCALE_TOLERANCE = 1e-4f;
 
+/// Whether a step may move a collider on `body`: the solver holds the body and it is awake, or it was
+/// moved for the step.
+bool IsCarried(const BodyProxy* body, Vec3 moved) {
+  return body && ((body->IsSolved() && !body->IsDormant()) || moved != ZERO);
+}
+
 }  // namespace
 
 ColliderProxy::ColliderProxy(Collider& collider)
@@ -108,7 +114,7 @@ void ColliderProxy::PlaceFixture() {
 void ColliderProxy::BeginStep() {
   FollowObject();
   const Vec3 moved = body ? body->Moved() : ZERO;
-  if (const bool carried = body && (body->IsSolved() || moved != ZERO); carried != isCarried) {
+  if (const bool carried = IsCarried(body, moved); carried != isCarried) {
     isCarried = carried;
     world->Colliders().NoteMotion(*this);
   }
@@ -116,6 +122,13 @@ void ColliderProxy::BeginStep() {
     stepStart = shape->WorldPose().position - moved;
   } else if (!isTrigger && (isFixtureStale || !fixture) && world->LayersMeeting(layer) != LayerMask()) {
     PlaceFixture();
+  }
+}
+
+void ColliderProxy::NoteCarried(Vec3 moved) {
+  if (const bool carried = IsCarried(body, moved); carried != isCarried) {
+    isCarried = carried;
+    world->Colliders().NoteMotion(*this);
   }
 }
 

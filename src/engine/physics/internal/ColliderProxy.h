@@ -51,6 +51,8 @@ class ColliderProxy {
   void ApplySurfaceTo(btCollisionObject& solverObject) const;
 
   void BeginStep();
+  /// Its body has fallen asleep or woken within the step, or has been moved for it.
+  void NoteCarried(Vec3 moved);
   void EndStep();
   /// Starts loading what a step reads of it first: its own fields and where its shape lies, and for one
   /// that is likely to be placed anew, the shape's measures as well.
@@ -90,7 +92,8 @@ class ColliderProxy {
   bool ignoresAny;
   bool isShapeStale = true;
   bool isFixtureStale = true;
-  /// As of the last `BeginStep`: its body is solved, or was moved. Until then it counts as carried.
+  /// As of the last `BeginStep` or change in its body's sleep: its body is solved and awake, or was moved.
+  /// Until then it counts as carried.
   bool isCarried = true;
   int layer = 0;
   int indexSlot = -1;
