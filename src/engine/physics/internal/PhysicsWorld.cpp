@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr int SOLVER_ITERATIONS = 8;
+/// The solver takes islands together until their contacts and joints pass this many. A crowd's islands are
+/// mostly small; solved on their own, each one's rows stay in the cache through all the iterations, while a
+/// batch of a hundred would be fetched anew for each. Islands never act on one another, so the motion is
+/// the same either way.
+constexpr int SOLVER_BATCH = 4;
 /// How far ahead, in halves of its own size, the broadphase stretches a moving body's box. A crowd that
 /// walks then leaves its boxes every few steps instead of every step, and each time it leaves one the
 /// broadphase walks its trees for that body.
@@ -201,6 +206,7 @@ PhysicsWorld::PhysicsWorld() : matrix(ReadCollisionMatrix()) {
   solver.setForceUpdateAllAabbs(false);
   broadphase.setVelocityPrediction(BROADPHASE_LOOKAHEAD);
   solver.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+  solver.getSolverInfo().m_minimumSolverBatchSize = SOLVER_BATCH;
   dispatcher.setNearCallback(&Dispatcher::FindNearContacts);
 }
 
