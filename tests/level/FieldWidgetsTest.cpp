@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "combat/CombatTest.h"
 #include "combat/units/UnitDataBehaviour.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,34 @@ TEST_F(FieldWidgetsTest, AUnitsBarShowsWhenItIsHurtAndSlidesOnlyForALargeChange)
   soldier->KillInstant();
   RunFrames();
   EXPECT_FALSE(look.IsShow());
+}
+
+TEST_F(FieldWidgetsTest, AUnitsBarLeftAloneFollowsEveryKindOfChangeOnTheNextFrame) {
+  const UiHealthBar& bar = *soldier->GetComponentInChildren<UiHealthBar>();
+  const BaseAnimation& look = *bar.GetComponent<BaseAnimation>();
+  const float full = soldier->MaxHealthPoints();
+  struct Change {
+    std::string_view name;
+    std::function<void()> apply;
+    float fill;
+    bool isShown;
+  };
+  const std::vector<Change> changes = {
+      {"a hit", [&] { soldier->Hit(nullptr, full * 0.02f, false); }, 0.98f, true},
+      {"a write", [&] { SetHealth(0.97f); }, 0.97f, true},
+      {"a heal", [&] { soldier->Heal(static_cast<int>(full * 0.01f)); }, 0.98f, true},
+      {"a death", [&] { soldier->KillInstant(); }, 0.98f, false},
+      {"a respawn", [&] { soldier->Respawn(true); }, 1, false},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    // Long enough for the bar to have nothing left to do.
+    RunFrames(5);
+    change.apply();
+    RunFrames();
+    EXPECT_FLOAT_EQ(FillOf(bar), change.fill);
+    EXPECT_EQ(look.IsShow(), change.isShown);
+  }
 }
 
 TEST_F(FieldWidgetsTest, ThePanelKeepsOneBarForAUnitUntilThatHasHealedOrIsGone) {

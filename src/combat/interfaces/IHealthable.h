@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Component;
+}  // namespace engine
+
 namespace game {
 
 /// What a health bar reads each frame.
@@ -11,6 +15,9 @@ class IHealthable {
   virtual float CurrentHealthFactor() const = 0;
   virtual float MaxHealthPoints() const = 0;
   virtual bool IsAlive() const = 0;
+  /// Wakes the frames of `watcher` (see `Component::WakeFrames`) whenever the health, its maximum or the
+  /// life changes, so that a watcher may rest while none does. False where that is not told.
+  virtual bool WakeOnHealthChange(engine::Component& /*watcher*/) { return false; }
 };
 
 }  // namespace game

@@ -83,6 +83,7 @@ void BaseUnit::Initialize() {
   SetMaxHealthPoints(std::max(MaxHealthPoints(), healthSettings.healthPoints));
   RecoverHealth();
   isAlive = true;
+  HealthChanged();
   canShoot = true;
   currentHealDelay = 0;
   isRespawnAllowed = true;
@@ -94,6 +95,7 @@ void BaseUnit::Initialize() {
 
 void BaseUnit::SetIsAlive(bool alive) {
   isAlive = alive;
+  HealthChanged();
   if (alive) return;
   SetIsInFight(false);
   SetIsHealing(false);
@@ -102,6 +104,7 @@ void BaseUnit::SetIsAlive(bool alive) {
 void BaseUnit::KillInstant() {
   if (!isAlive) return;
   currentHealth = 0;
+  HealthChanged();
   Kill();
 }
 
@@ -160,6 +163,7 @@ void BaseUnit::Respawn(bool /*isInstance*/) {
   if (collider) collider->SetEnabled(true);
   currentHealth = MaxHealthPoints();
   isAlive = true;
+  HealthChanged();
   Object().SetRotation(startRotation);
   if (unitEffectsController) unitEffectsController->ClearEffectsOnRespawn();
   for (const auto& component : unitComponents) component->Respawn();
@@ -184,6 +188,7 @@ void BaseUnit::Hit(BaseUnit* owner, float damage, bool isCritical) {
   if (canReceiveDamage && (!squad || squad->CanReceiveDamage())) {
     currentHealDelay = 0;
     currentHealth -= damage;
+    HealthChanged();
     OnTakeDamage.Raise(currentHealth);
     if (glowComponent) glowComponent->ActivateGlow();
   }
@@ -204,10 +209,12 @@ void BaseUnit::Heal(int amount) {
 
 void BaseUnit::AddHealth(float amount) {
   currentHealth = Clamp(currentHealth + amount, 0, cachedMaxHealthPoints);
+  HealthChanged();
 }
 
 void BaseUnit::RecoverHealth() {
   currentHealth = MaxHealthPoints();
+  HealthChanged();
   SetIsHealing(false);
 }
 
@@ -232,6 +239,18 @@ void BaseUnit::SetIsHealing(bool healing) {
   }
 }
 
+bool BaseUnit::WakeOnHealthChange(Component& watcher) {
+  if (std::ranges::find(healthWatchers, Ref(watcher)) == healthWatchers.end())
+    healthWatchers.emplace_back(watcher);
+  return true;
+}
+
+void BaseUnit::HealthChanged() {
+  for (const Ref<Component>& watcher : healthWatchers) {
+    if (watcher) watcher->WakeFrames();
+  }
+}
+
 float BaseUnit::CurrentHealthFactor() const {
   return cachedMaxHealthPoints > 0 ? currentHealth / cachedMaxHealthPoints : 0;
 }
@@ -253,6 +272,7 @@ void BaseUnit::SetCharacterParameter(CharacterParameterType type, float value) {
   if (type != CharacterParameterType::Health) return;
   currentHealth = CurrentHealthFactor() * value;
   cachedMaxHealthPoints = value;
+  HealthChanged();
   healthToHeal = healthSettings.canHeal ? value / healthSettings.healingTime * Time::NOMINAL_STEP : 0;
 }
 

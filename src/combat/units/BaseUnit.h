@@ -77,6 +77,7 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
   /// `isInstance` asks for a respawn without any entrance.
   virtual void Respawn(bool isInstance);
   bool IsAlive() const final { return isAlive; }
+  bool WakeOnHealthChange(Component& watcher) final;
   /// Runs none of the steps of death or respawn.
   void SetIsAlive(bool alive);
   void ClearKillEvent() { OnKill.Clear(); }
@@ -107,7 +108,10 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
   void SetCanReceiveDamage(bool canReceive) { canReceiveDamage = canReceive; }
   float CurrentHealth() const { return currentHealth; }
   /// Raises no event and never kills.
-  void SetCurrentHealth(float value) { currentHealth = value; }
+  void SetCurrentHealth(float value) {
+    currentHealth = value;
+    HealthChanged();
+  }
   float CurrentHealthFactor() const final;
   float MaxHealthPoints() const final { return cachedMaxHealthPoints; }
   void SetMaxHealthPoints(float value) { SetCharacterParameter(CharacterParameterType::Health, value); }
@@ -174,6 +178,8 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
   void WhenDestroyed() override;
 
   virtual void InitializeCharacterParameters();
+  /// After every write of the health, its maximum or the life.
+  void HealthChanged();
 
   /// Only tower-defence levels honour `false`.
   bool isDamagable = true;
@@ -234,6 +240,7 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
   SpawnRef<EffectHandler> healingEffectHandler;
   Tween killTween;
   std::unique_ptr<game::UnitEffectsController> unitEffectsController;
+  std::vector<Ref<Component>> healthWatchers;
 
   STEELHOLD_FIELDS(BaseUnit, Component, isDamagable, mainIconSprite, unitDataBehaviour, rigidbody, collider,
                    healthSettings, deathEffectPrefab, deathEffectTransformData, healEffectPrefab,

@@ -23,6 +23,8 @@ void UiHealthBar::WhenCreated() {
 
 void UiHealthBar::Initialize(IHealthable& unit) {
   BaseUiHealthBar::Initialize(unit);
+  isWatching = unit.WakeOnHealthChange(*this);
+  WakeFrames();
   Object().SetActive(true);
   neededHealthFactor = unit.CurrentHealthFactor();
   ChangeFactor(1);
@@ -37,10 +39,14 @@ void UiHealthBar::EachFrame() {
   } else {
     const float factor = unit->CurrentHealthFactor();
     if (!Extensions::Approximately(factor, neededHealthFactor)) FollowHealth(factor);
-    if (currentHealthFactor == neededHealthFactor) return;
-    ChangeFactor(
-        MoveTowards(currentHealthFactor, neededHealthFactor, changeHealthPointSpeed * Time::Delta()));
+    if (currentHealthFactor != neededHealthFactor) {
+      ChangeFactor(
+          MoveTowards(currentHealthFactor, neededHealthFactor, changeHealthPointSpeed * Time::Delta()));
+      return;
+    }
   }
+  // Until the unit's health or life changes, each frame would do the same as this one.
+  if (isWatching && unit) RestFrames();
 }
 
 void UiHealthBar::FollowHealth(float factor) {

@@ -12,7 +12,8 @@ class BaseAnimation;
 class EffectHandler;
 
 /// The small bar over a unit, on the unit's own canvas. It slides after the unit's health, and keeps out of
-/// sight while a boss dies. With no unit it switches itself off.
+/// sight while a boss dies. With no unit it switches itself off. While nothing slides and its unit tells of
+/// changes to its health, it rests its frames until the next change.
 class UiHealthBar : public BaseUiHealthBar {
  public:
   /// A change no larger than this is shown at once.
@@ -47,6 +48,8 @@ class UiHealthBar : public BaseUiHealthBar {
 
   float currentHealthFactor = -1;
   float neededHealthFactor = -1;
+  /// The unit wakes this bar whenever its health or life changes.
+  bool isWatching = false;
 
   STEELHOLD_FIELDS(UiHealthBar, BaseUiHealthBar, healthFilledImages, lowHpEffectHandler, showHideAnimation,
                    coloredImage, lerpColorCurve, startColor, endColor, healthFactorForShow,

@@ -40,7 +40,7 @@ void InGameBase::WhenStarted() {
   SetMaxHealthPoints(MaxHealthPoints() * AbTestController::MainBaseHpMultiplayer());
   if (const auto* squad = PlayerController::Current()) playerTransform = squad->MainPointToFollow().Object();
   const float stored = LevelManager::CurrentLevelSavedInfo().baseHealthPoint;
-  currentHealth = stored > 0 ? std::min(stored, MaxHealthPoints()) : MaxHealthPoints();
+  SetCurrentHealth(stored > 0 ? std::min(stored, MaxHealthPoints()) : MaxHealthPoints());
 }
 
 // ---- Being spared while the squad is away
@@ -110,8 +110,8 @@ void InGameBase::BreakApart() {
 
 void InGameBase::HealByReward() {
   if (!isAlive) return;
-  currentHealth =
-      Clamp(currentHealth + MaxHealthPoints() * rewardHealSettings.healAmount, 0, MaxHealthPoints());
+  SetCurrentHealth(
+      Clamp(currentHealth + MaxHealthPoints() * rewardHealSettings.healAmount, 0, MaxHealthPoints()));
   OnHealthChanged.Raise(currentHealth);
   OnRecovered.Raise();
   for (int stage = 0; stage < std::ssize(healthFactorsToChangeSkin); stage++) {
