@@ -111,24 +111,21 @@ void ColliderProxy::PlaceFixture() {
                                      static_cast<int>(world->LayersMeeting(layer).bits));
 }
 
-void ColliderProxy::BeginStep() {
-  FollowObject();
-  const Vec3 moved = body ? body->Moved() : ZERO;
-  if (const bool carried = IsCarried(body, moved); carried != isCarried) {
-    isCarried = carried;
-    world->Colliders().NoteMotion(*this);
-  }
-  if (body) {
-    stepStart = shape->WorldPose().position - moved;
-  } else if (!isTrigger && (isFixtureStale || !fixture) && world->LayersMeeting(layer) != LayerMask()) {
-    PlaceFixture();
-  }
-}
-
 void ColliderProxy::NoteCarried(Vec3 moved) {
   if (const bool carried = IsCarried(body, moved); carried != isCarried) {
     isCarried = carried;
     world->Colliders().NoteMotion(*this);
+  }
+}
+
+void ColliderProxy::BeginStep() {
+  FollowObject();
+  const Vec3 moved = body ? body->Moved() : ZERO;
+  NoteCarried(moved);
+  if (body) {
+    stepStart = shape->WorldPose().position - moved;
+  } else if (!isTrigger && (isFixtureStale || !fixture) && world->LayersMeeting(layer) != LayerMask()) {
+    PlaceFixture();
   }
 }
 
