@@ -103,8 +103,7 @@ void BaseUnit::SetIsAlive(bool alive) {
 
 void BaseUnit::KillInstant() {
   if (!isAlive) return;
-  currentHealth = 0;
-  HealthChanged();
+  SetCurrentHealth(0);
   Kill();
 }
 
@@ -187,8 +186,7 @@ void BaseUnit::Hit(BaseUnit* owner, float damage, bool isCritical) {
   const PlayerController* squad = PlayerController::Current();
   if (canReceiveDamage && (!squad || squad->CanReceiveDamage())) {
     currentHealDelay = 0;
-    currentHealth -= damage;
-    HealthChanged();
+    SetCurrentHealth(currentHealth - damage);
     OnTakeDamage.Raise(currentHealth);
     if (glowComponent) glowComponent->ActivateGlow();
   }
@@ -208,13 +206,11 @@ void BaseUnit::Heal(int amount) {
 }
 
 void BaseUnit::AddHealth(float amount) {
-  currentHealth = Clamp(currentHealth + amount, 0, cachedMaxHealthPoints);
-  HealthChanged();
+  SetCurrentHealth(Clamp(currentHealth + amount, 0, cachedMaxHealthPoints));
 }
 
 void BaseUnit::RecoverHealth() {
-  currentHealth = MaxHealthPoints();
-  HealthChanged();
+  SetCurrentHealth(MaxHealthPoints());
   SetIsHealing(false);
 }
 

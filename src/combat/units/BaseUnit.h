@@ -178,6 +178,8 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
   void WhenDestroyed() override;
 
   virtual void InitializeCharacterParameters();
+  /// Within nought and the maximum.
+  void AddHealth(float amount);
   /// After every write of the health, its maximum or the life.
   void HealthChanged();
 
@@ -219,7 +221,6 @@ class BaseUnit : public Component, public IAffectedByBullet, public IHealthable 
  private:
   void HealOverTime();
   void CountDownRespawn();
-  void AddHealth(float amount);
   void ShowDamageNumber(const BaseUnit* owner, float damage, bool isCritical);
   EffectHandler& AttachEffect(const EffectHandler& prefab, const TransformData& placement);
   void ScheduleRemoval();

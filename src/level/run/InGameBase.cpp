@@ -110,8 +110,7 @@ void InGameBase::BreakApart() {
 
 void InGameBase::HealByReward() {
   if (!isAlive) return;
-  SetCurrentHealth(
-      Clamp(currentHealth + MaxHealthPoints() * rewardHealSettings.healAmount, 0, MaxHealthPoints()));
+  AddHealth(MaxHealthPoints() * rewardHealSettings.healAmount);
   OnHealthChanged.Raise(currentHealth);
   OnRecovered.Raise();
   for (int stage = 0; stage < std::ssize(healthFactorsToChangeSkin); stage++) {
