@@ -4,8 +4,10 @@
 #include <csignal>
 #include <span>
 
+#include "battlefield/chests/ResourcesBuilding.h"
 #include "engine/core/Screen.h"
 #include "engine/host/Platform.h"
+#include "level/data/LevelSavedInfo.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Touches.h"
 #include "reliability/Soak.h"
@@ -168,6 +170,49 @@ TEST_P(KillTest, InABattleNothingIsLostAndTheRunGoesOn) {
   }
   auditor.Run(
       "start \n until 10 scene SquadScene \n quit \n start SampleScene \n until 20 touchable StartWave");
+}
+
+/// A kill at any moment after a gold chest opens leaves it either full and in place, or gone and paid in
+/// full.
+TEST(GoldChestKillTest, AChestIsPaidInTheFrameThatStoresItAsEmptied) {
+  constexpr int PICKUPS = 4, GOLD_IN_EACH = 4, START_GOLD = 30, WORTH = PICKUPS * GOLD_IN_EACH;
+  playtest::TemporaryFolder home;
+  playtest::Driver game({.dataFolder = home.Path()});
+  game.Run(
+      fmt::format("set IsTutorialCompleted int 1 \n set GoldCurrencyCount int {} \n"
+                  "config pregenerated_levels {{\"levels\":[{{\"path\":\"levels/Treasury\"}}]}} \n"
+                  "config level_gold_chests_settings {{\"freeChestResourcesToDrop\":{{\"resourceAmount\":{},"
+                  "\"resourcesToDrop\":{}}}}}",
+                  START_GOLD, GOLD_IN_EACH, PICKUPS));
+  const auto audit = [&] {
+    const playtest::TemporaryFolder copy;
+    std::filesystem::copy(home.Path(), copy.Path());
+    playtest::Driver reader({.dataFolder = copy.Path()});
+    reader.Start("BareShell");
+    const auto& emptied = SaveManager::LevelSavedInfo().collectedLevelGoldChests;
+    return std::pair{SaveManager::GetCurrency(CurrencyType::Gold), std::ranges::count(emptied, 0) == 1};
+  };
+
+  // From the opening to the last pickup's arrival, and a little beyond.
+  for (const float moment : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f, 2.1f, 2.4f, 3.0f, 4.0f}) {
+    game.Run("start SampleScene \n wait 1");
+    ChestLevelGold* chest = FindFirst<ChestLevelGold>();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->CanBeOpened()) << "the chest of an earlier run came back after it paid";
+    chest->Drop();
+    game.Wait(moment);
+    game.Kill();
+
+    const auto [gold, isEmptied] = audit();
+    EXPECT_EQ(gold, isEmptied ? START_GOLD + WORTH : START_GOLD) << moment << " s after the opening";
+    if (moment >= 3) {
+      EXPECT_TRUE(isEmptied) << moment << " s after the opening";
+    }
+    // The next run begins where a player would: with the chest back, and nothing paid for it.
+    if (isEmptied) {
+      game.Run(fmt::format("set GoldCurrencyCount int {} \n set SavedLevelInfo string {{}}", START_GOLD));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Reliability, KillTest, ::testing::Range(1, IsSoak() ? 6 : 2));

@@ -106,6 +106,7 @@ void BaseChest::Throw(const ResourceToDrop& entry, float extraDelay) {
   resource.MainRigidbody().AddForce(direction * dropForce.RandomValue() + UP * dropUpForce);
   resource.IncreaseFlyDelay(extraDelay);
   ResourceDropped(resource);
+  if (paysWhenThrown) resource.PayInAdvance();
 }
 
 void BaseChest::Close() {

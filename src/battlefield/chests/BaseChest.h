@@ -52,6 +52,9 @@ class BaseChest : public Component {
   /// Gives each entry that has one its value, and leaves the rest.
   void SetResourcesToDropValue(const std::vector<ChestResourcesValue>& values);
   void SetResourcesToDropValue(const ChestResourcesValue& firstValue);
+  /// Its pickups are paid into the store in the frame that throws them, which is when the chest counts as
+  /// emptied; their flight then only shows the gain.
+  void PayWhenThrown() { paysWhenThrown = true; }
   /// For a chest that is already on show. Only one that displays its contents takes them.
   virtual void OverwriteResourcesToDrop(const Contents& /*contents*/) {}
 
@@ -103,6 +106,7 @@ class BaseChest : public Component {
   Vec3 startScale = ONE;
   Tween hiding;
   bool hasDropped = false;
+  bool paysWhenThrown = false;
 
   STEELHOLD_FIELDS(BaseChest, Component, resourcesToDrop, openTime, collider, openAnimator, dropPoint,
                    directionPoint, scatterAngle, dropForce, dropUpForce, resourcesDropDelay,

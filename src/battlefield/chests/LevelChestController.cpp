@@ -72,6 +72,8 @@ void LevelChestController::FillGoldChests() {
       chest->SetResourcesToDropValue(isLongLevel ? settings.adsChestIncreasedResourcesToDrop
                                                  : settings.adsChestResourcesToDrop);
     }
+    // It is stored as emptied when it throws, so it pays then too.
+    chest->PayWhenThrown();
     chest->OnResourcesDropped.Subscribe(this, [index] { GoldChest_OnResourcesDropped(index); });
   }
 }

@@ -42,6 +42,7 @@ void Resource::WhenCreated() {
 void Resource::Initialize(int count) {
   isCollected = false;
   isFromAds = false;
+  isPaid = false;
   amount = RoundToInt(static_cast<float>(count) * ResourcesStorage::LevelMultiplier(resourceType));
   SetShown(true);
   resourcesStorage->AddResource(*this);
@@ -59,8 +60,10 @@ void Resource::CollectBy(const SceneObject& toucher) {
 void Resource::CollectResource(IResourceCollector* collector, const SceneObject& collectTransform) {
   if (!collector || isCollected) return;
   isCollected = true;
+  const int paid = isPaid ? amount : 0;
   amount = collector->MultiplyResourceAmount(amount);
-  Credit();
+  Credit(SaturatingAdd(amount, -paid));
+  if (paid != 0) CurrencyManager::AddCurrency(resourceType, paid, AddingType::Ui);
 
   pickUpEffectGenerationInfo.CreateAndPlayEffect(collectTransform.Position());
   SoundManager::PlayIfSet(pickUpSound);
@@ -73,13 +76,22 @@ void Resource::CollectResource(IResourceCollector* collector, const SceneObject&
   if (!Pool::Return(*this)) Object().Destroy();
 }
 
-void Resource::Credit() const {
+void Resource::PayInAdvance() {
+  if (isPaid || isCollected) return;
+  isPaid = true;
+  Credit(amount, false);
+}
+
+void Resource::Credit(int paidAmount, bool movesCounter) const {
+  if (paidAmount == 0) return;
   if (resourceType == CurrencyType::Gold && isFromAds) {
-    SaveManager::SetLevelCollectedGoldsByAds(SaturatingAdd(SaveManager::LevelCollectedGoldsByAds(), amount));
+    SaveManager::SetLevelCollectedGoldsByAds(
+        SaturatingAdd(SaveManager::LevelCollectedGoldsByAds(), paidAmount));
   } else if (resourceType == CurrencyType::Gold) {
-    SaveManager::SetLevelCollectedGolds(SaturatingAdd(SaveManager::LevelCollectedGolds(), amount));
+    SaveManager::SetLevelCollectedGolds(SaturatingAdd(SaveManager::LevelCollectedGolds(), paidAmount));
   }
-  CurrencyManager::AddCurrency(resourceType, amount, AddingType::PrefsAndUi);
+  CurrencyManager::AddCurrency(resourceType, paidAmount,
+                               movesCounter ? AddingType::PrefsAndUi : AddingType::Prefs);
 }
 
 void Resource::SetShown(bool isShown) {

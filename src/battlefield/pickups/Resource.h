@@ -31,6 +31,9 @@ class Resource : public Component {
 
   /// Money and Gold are scaled by the level's multipliers.
   void Initialize(int count);
+  /// Pays it into the store now, in the same frame as whatever else its spawner stores, so that no crash can
+  /// part the two. Its collection then only moves the counter, and pays what a collector adds on top.
+  void PayInAdvance();
   /// Does nothing without a collector, or a second time.
   void CollectResource(IResourceCollector* collector, const SceneObject& collectTransform);
   void IncreaseFlyDelay(float delay);
@@ -51,7 +54,8 @@ class Resource : public Component {
 
  private:
   void CollectBy(const SceneObject& toucher);
-  void Credit() const;
+  /// Into the store, and unless it is paid ahead of its flight onto the counter too.
+  void Credit(int paidAmount, bool movesCounter = true) const;
   void SetShown(bool isShown);
 
   CurrencyType resourceType = CurrencyType::None;
@@ -67,6 +71,7 @@ class Resource : public Component {
   int amount = 0;
   bool isCollected = false;
   bool isFromAds = false;
+  bool isPaid = false;
 
   STEELHOLD_FIELDS(Resource, Component, resourceType, pickUpEffectGenerationInfo, pickUpSound, defaultEffect,
                    model, mainRigidbody, collisionChecker, resourceMagnet)
