@@ -5,6 +5,7 @@
 #include "foundation/input/TouchManager.h"
 #include "playtest/checks/Legibility.h"
 #include "playtest/driver/TemporaryFolder.h"
+#include "services/publisher/EventLog.h"
 #include "services/publisher/Zorbel.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "support/Desktop.h"
@@ -40,6 +41,36 @@ TEST(DriverTest, WhatDoesNotHoldNamesItsLineAndSaysWhy) {
     game.Run("# A comment\n\nstart Buttons  # and another");
     const auto run = [&game, line = line] { game.Run(line); };
     EXPECT_THAT(run, ThrowsMessage<Failure>(AllOf(StartsWith("line 4: "), HasSubstr(reason)))) << line;
+  }
+}
+
+TEST(DriverTest, AnEventIsFoundByWholeWordsOnly) {
+  Driver game;
+  std::ofstream(game.Options().dataFolder / services::EventLog::FILE_NAME)
+      << R"({"name":"showRewarded","place":"ad_rewarded_package_boost","values":[5,0]})"
+      << "\n";
+  const std::pair<const char*, bool> cases[] = {
+      {"ad_rewarded_package_boost", true},
+      {"showRewarded ad_rewarded_package_boost", true},
+      {"place:ad_rewarded_package_boost", true},
+      {"5,0", true},
+      {"[5,0]", true},
+      {"0", true},
+      {"package_boost", false},
+      {"ad_rewarded", false},
+      {"Rewarded", false},
+      {"show", false},
+      {"showRewarded boost", false},
+      {"5,", true},
+      {",0]", true},
+  };
+  for (const auto& [words, holds] : cases) {
+    const auto expect = [&game, words = words] { game.Run(fmt::format("expect event {}", words)); };
+    if (holds) {
+      EXPECT_NO_THROW(expect()) << words;
+    } else {
+      EXPECT_THAT(expect, ThrowsMessage<Failure>(HasSubstr("none of the event log's"))) << words;
+    }
   }
 }
 

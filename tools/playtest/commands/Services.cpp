@@ -1,5 +1,6 @@
 // The outside services: configuration overrides, how the player answers their dialogs, and the event log.
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,23 @@ const Command PURCHASE("purchase", "succeed|fail", [](Driver& driver, Words& wor
   driver.SetReflex("purchase", Answering<services::PurchaseSheet>(succeeds ? "Confirm" : "Cancel"));
 });
 
+bool IsWordLetter(char letter) {
+  return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_';
+}
+
+/// `word` stands in `line` as a whole: `package_boost` is not part of `ad_rewarded_package_boost`. Where the
+/// word begins or ends with a mark, such as `5,`, that end may touch anything.
+bool HoldsWord(std::string_view line, std::string_view word) {
+  if (word.empty()) return true;
+  for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    const bool startsClean = !IsWordLetter(word.front()) || at == 0 || !IsWordLetter(line[at - 1]);
+    const bool endsClean = !IsWordLetter(word.back()) || end == line.size() || !IsWordLetter(line[end]);
+    if (startsClean && endsClean) return true;
+  }
+  return false;
+}
+
 const Condition EVENT("event", "WORDS", [](Driver& driver, Words& words) {
   std::vector<std::string> wanted = words.Remaining();
   for (std::string& word : wanted) word = WithoutQuotes(word);
@@ -83,7 +101,7 @@ const Condition EVENT("event", "WORDS", [](Driver& driver, Words& words) {
     std::ifstream log(driver.Options().dataFolder / name);
     for (std::string line; std::getline(log, line); lines++) {
       const std::string bare = WithoutQuotes(line);
-      const auto isInLine = [&](const std::string& word) { return bare.find(word) != std::string::npos; };
+      const auto isInLine = [&](const std::string& word) { return HoldsWord(bare, word); };
       if (std::ranges::all_of(wanted, isInLine)) return Finding{true, "the event log has " + line};
     }
   }
