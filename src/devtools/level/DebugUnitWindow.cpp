@@ -103,14 +103,15 @@ void DebugUnitWindow::Spawn(Vec3 point) {
 }
 
 void DebugUnitWindow::Despawn(Vec3 point) const {
-  const BaseUnit* nearest = nullptr;
+  BaseUnit* nearest = nullptr;
   std::array<Collider*, EXPLODE_HIT_COLLIDERS_COUNT> buffer;
   for (const Collider* collider : Physics::OverlapSphere(point, despawnRadius, despawnLayerMask, buffer)) {
-    const auto* unit = collider->GetComponent<BaseUnit>();
-    if (unit && (!nearest || Distance(unit->Position(), point) < Distance(nearest->Position(), point)))
-      nearest = unit;
+    auto* unit = collider->GetComponent<BaseUnit>();
+    if (!unit || !unit->IsAlive()) continue;
+    if (!nearest || Distance(unit->Position(), point) < Distance(nearest->Position(), point)) nearest = unit;
   }
-  if (nearest) nearest->Object().Destroy();
+  // It dies as in a fight, so that its wave, its squad and whatever else follows its life hear of it.
+  if (nearest) nearest->KillInstant();
 }
 
 }  // namespace game

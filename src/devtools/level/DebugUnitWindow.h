@@ -23,6 +23,8 @@ class DebugUnitWindow : public BaseWindow {
 
   void Show(WindowInfoPtr screenInfo = nullptr) override;
   void Hide(Callback<> onComplete = {}, bool isNeedDestroy = true) override;
+  /// What a tap does in that mode: the living unit nearest to the point, within reach, dies.
+  void Despawn(Vec3 point) const;
 
  protected:
   void WhenCreated() override;
@@ -35,7 +37,6 @@ class DebugUnitWindow : public BaseWindow {
   void ListTemplates();
   std::vector<Ref<Enemy>> OfferedTemplates() const;
   void Spawn(Vec3 point);
-  void Despawn(Vec3 point) const;
 
   Ref<Button> closeButton;
   OrderedMap<CharacterType, std::vector<Ref<Enemy>>> enemies;
