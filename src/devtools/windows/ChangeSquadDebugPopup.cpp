@@ -2,6 +2,7 @@
 
 #include "combat/squad/FollowerPlayer.h"
 #include "devtools/windows/BaseDebugWindow.h"
+#include "menu/squad/CardsVisualUnitsField.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/data/CharactersInfo.h"
 #include "shell/save/SaveManager.h"
@@ -47,6 +48,7 @@ void SquadSoldierUiInfo::Initialize(const CharactersInfo& charactersInfo, game::
 }
 
 void ChangeSquadDebugPopup::WhenCreated() {
+  openPlaces = CardsVisualUnitsField::OpenPlaceIndices();
   for (const CardSavedInfo& card : UnitCardsStorage::UnitsCardsNonCached()) {
     if (card.isEquipped) AddRow(card.characterType, card.cardLevel);
   }
@@ -56,23 +58,31 @@ void ChangeSquadDebugPopup::WhenCreated() {
 }
 
 void ChangeSquadDebugPopup::AddRow(CharacterType type, int level) {
+  // A row stands for a soldier on an open place, and the rank still locks the rest.
+  if (infos.size() >= openPlaces.size()) return;
   SquadSoldierUiInfo& row = Instantiate(*squadSoldierUiInfoPrefab, *parentForInfo);
   row.Initialize(*charactersInfo, type, level);
-  row.OnRemoved.Subscribe(this, [this](SquadSoldierUiInfo& removed) { std::erase(infos, Ref(removed)); });
+  row.OnRemoved.Subscribe(this, [this](SquadSoldierUiInfo& removed) {
+    std::erase(infos, Ref(removed));
+    addButton->Object().SetActive(true);
+  });
   infos.emplace_back(row);
+  addButton->Object().SetActive(infos.size() < openPlaces.size());
 }
 
 void ChangeSquadDebugPopup::Apply() {
   if (infos.empty()) return;
-  std::vector<CardSavedInfo> cards;
-  for (const auto& row : infos) {
-    CardSavedInfo card = *UnitCardsStorage::CreateCardSavedInfo(row->CharacterType(), row->CharacterLevel());
-    card.isEquipped = true;
-    card.fieldPlaceIndex = static_cast<int>(cards.size());
-    cards.push_back(std::move(card));
+  const std::vector<CardPtr> earlier = UnitCardsStorage::UnitsCards();
+  // Each new card joins the storage before the next is made, so that no two share a key.
+  for (std::size_t index = 0; index < infos.size(); index++) {
+    const CardPtr card =
+        UnitCardsStorage::CreateCardSavedInfo(infos[index]->CharacterType(), infos[index]->CharacterLevel());
+    card->isEquipped = true;
+    card->fieldPlaceIndex = openPlaces.at(index);
+    UnitCardsStorage::AddToUnitCards(card, "");
   }
-  SaveManager::SetCardsSavedInfos(cards);
-  UnitCardsStorage::DropCaches();
+  for (const CardPtr& card : earlier) UnitCardsStorage::RemoveFromUnitCards(card, "");
+  UnitCardsStorage::SaveUnitsCards();
   OnClosed.Raise(true);
 }
 

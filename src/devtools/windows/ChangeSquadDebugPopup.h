@@ -30,7 +30,8 @@ class SquadSoldierUiInfo : public Component {
                    removeDropDownButton)
 };
 
-/// Lets a developer rewrite the equipped squad. Applying it throws every other unit card away.
+/// Lets a developer rewrite the equipped squad, with one row for each place that is open. Applying it throws
+/// every other unit card away.
 class ChangeSquadDebugPopup : public Component {
  public:
   /// With whether the squad was rewritten. Whoever opened the pop-up destroys it.
@@ -49,6 +50,8 @@ class ChangeSquadDebugPopup : public Component {
   Ref<SceneObject> parentForInfo;
 
   std::vector<Ref<SquadSoldierUiInfo>> infos;
+  /// Where the rows' soldiers will stand, in order; there are no more rows than these.
+  std::vector<int> openPlaces;
 
   STEELHOLD_FIELDS(ChangeSquadDebugPopup, Component, squadSoldierUiInfoPrefab, addButton, closeButton,
                    applyButton, charactersInfo, parentForInfo)

@@ -29,20 +29,29 @@ void CardsVisualUnitsField::Initialize(const std::vector<int>& unlockedByPricePl
 
 void CardsVisualUnitsField::InitializePlace(CardVisualUnitPlace& place, bool isBought) {
   const std::optional<PlaceUnlockSettings> terms = GetPlaceUnlockSettings(place);
-  bool isOpen = isBought;
-  if (!terms) {
-    isOpen = GetPlaceIndex(place) == 0;
-  } else if (terms->isUnlockByRank) {
-    isOpen = RankManager::RankLevel() >= terms->neededRank;
-  } else if (!isBought) {
-    lockedByPricePlaces.emplace_back(place);
-  }
-
-  if (isOpen) {
+  if (terms && !terms->isUnlockByRank && !isBought) lockedByPricePlaces.emplace_back(place);
+  if (IsPlaceOpen(GetPlaceIndex(place), terms, isBought)) {
     place.Unlock();
   } else {
     place.Lock();
   }
+}
+
+bool CardsVisualUnitsField::IsPlaceOpen(int index, const std::optional<PlaceUnlockSettings>& terms,
+                                        bool isBought) {
+  if (!terms) return index == 0;
+  return terms->isUnlockByRank ? RankManager::RankLevel() >= terms->neededRank : isBought;
+}
+
+std::vector<int> CardsVisualUnitsField::OpenPlaceIndices() {
+  const std::vector<PlaceUnlockSettings> terms = AbTestController::LockedPlacesSettings();
+  const std::vector<int> bought = SaveManager::UnlockedByPricePlacesIndices();
+  std::vector<int> open;
+  for (int index = 0; index < std::max<int>(1, std::ssize(terms)); index++) {
+    const auto own = index < std::ssize(terms) ? std::optional(terms[index]) : std::nullopt;
+    if (IsPlaceOpen(index, own, std::ranges::count(bought, index) > 0)) open.push_back(index);
+  }
+  return open;
 }
 
 void CardsVisualUnitsField::Enter() {

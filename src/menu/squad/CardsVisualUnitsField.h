@@ -15,6 +15,12 @@ class CardsVisualUnitsField : public Component {
   /// With the place's index. The listener stores it.
   Event<int> OnPlaceByPriceUnlocked;
 
+  /// Whether a place is open now. With no terms only the first one is.
+  static bool IsPlaceOpen(int index, const std::optional<PlaceUnlockSettings>& terms, bool isBought);
+  /// The indices of the places that are open now, lowest first, from the configuration, the rank and the
+  /// stored purchases; for a scene that has no field.
+  static std::vector<int> OpenPlaceIndices();
+
   /// Once, with the indices of the places that were bought.
   void Initialize(const std::vector<int>& unlockedByPricePlacesIndices);
   /// Plays the opening of the places whose rank was reached since the last visit.
