@@ -1,11 +1,15 @@
 #include "engine/ui/Controls.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
+
+/// Canvas units that an open list keeps from the screen's edges.
+constexpr float MARGIN = 24;
 
 bool IsContinuationByte(const std::string& text, std::size_t index) {
   return index < text.size() && (text[index] & 0xC0) == 0x80;
@@ -112,13 +116,35 @@ void Dropdown::Open() {
   LayoutRule::Rebuild(*list);
 
   // With no room below the control, the list opens above it.
-  RectTransform& panel = RectOf(*item->Object().Parent());
+  RectTransform& panel = scroll ? *scroll->Viewport().ParentRect() : RectOf(*item->Object().Parent());
   const auto hangFrom = [&](float edge) {
     panel.SetAnchors({0, edge}, {1, edge});
     panel.SetPivot({0.5f, 1 - edge});
   };
   hangFrom(0);
+  if (scroll) return FitToScreen(panel);
   if (panel.ScreenRect().min.y < 0) hangFrom(1);
+}
+
+void Dropdown::FitToScreen(RectTransform& panel) {
+  const Rect control = Rectangle().ScreenRect();
+  const Rect screen = Screen::SafeArea();
+  const float pixelsPerUnit = Rectangle().ScreenRect().Size().y / std::max(Rectangle().Height(), 1.f);
+  const float margin = MARGIN * pixelsPerUnit;
+  const float below = control.min.y - screen.min.y - margin;
+  const float above = screen.max.y - control.max.y - margin;
+  // The panel's frame around what scrolls, then all the options.
+  const float frame = panel.Height() - scroll->Viewport().Height();
+  const float wanted = (frame + scroll->ContentRect().Height()) * pixelsPerUnit;
+  const bool opensBelow = wanted <= below || below >= above;
+  if (!opensBelow) {
+    panel.SetAnchors({0, 1}, {1, 1});
+    panel.SetPivot({0.5f, 0});
+  }
+  panel.SetHeight(std::max(std::min(wanted, opensBelow ? below : above), 0.f) / pixelsPerUnit);
+  LayoutRule::Rebuild(*list);
+  scroll->SetVerticalPosition(options.size() > 1 ? 1 - static_cast<float>(value) / (std::ssize(options) - 1)
+                                                 : 1);
 }
 
 void Dropdown::Close() {

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -61,7 +62,8 @@ class Slider : public Control {
 };
 
 /// One of a list of texts. A click shows `list`, in which `item` (a button with a label) is copied for each
-/// option; a click on one of them or on `blocker` closes it.
+/// option; a click on one of them or on `blocker` closes it. With a `scroll`, the list opens on the side with
+/// more room, keeps within the screen's safe area, and scrolls to the chosen option.
 class Dropdown : public Control {
  public:
   Event<int> OnValueChanged;
@@ -84,15 +86,20 @@ class Dropdown : public Control {
   void Open();
   void Close();
 
+  /// With a scroll view, caps the panel to the room on the screen, and shows the chosen option.
+  void FitToScreen(RectTransform& panel);
+
   std::vector<std::string> options;
   int value = 0;
   Ref<Label> caption;
   Ref<SceneObject> list;
   Ref<Button> item;
   Ref<Button> blocker;
+  /// What the options scroll in, inside the panel; without one the panel fits all the options.
+  Ref<ScrollView> scroll;
   std::vector<Ref<SceneObject>> shownItems;
 
-  STEELHOLD_FIELDS(Dropdown, Control, options, value, caption, list, item, blocker)
+  STEELHOLD_FIELDS(Dropdown, Control, options, value, caption, list, item, blocker, scroll)
 };
 
 STEELHOLD_ENUM(TextKind, Any, Integer, Decimal);

@@ -144,6 +144,37 @@ TEST_F(PointerTest, ControlsRaiseTheirEventsForThePlayerButNotForAQuietSet) {
   EXPECT_FALSE(Part<Toggle>("Toggle").IsOn());
 }
 
+TEST_F(PointerTest, ALongDropdownListKeepsWithinTheScreenAndScrollsToItsLastOption) {
+  std::vector<std::string> names;
+  for (int number = 1; number <= 44; number++) names.push_back(fmt::format("Option {}", number));
+  // Near the top, near the bottom, and in the middle of the screen.
+  for (const char* place : {"top: 100", "bottom: 100", "y: 0"}) {
+    SCOPED_TRACE(place);
+    Show(fmt::format("Drop: {{extends: ui/Dropdown, rect: {{{}}}}}", place));
+    auto& drop = Part<Dropdown>("Drop");
+    drop.SetOptions(names);
+    Tap(CentreOf("Drop"));
+    const Rect panel = Part("Items").ScreenRect();
+    EXPECT_GE(panel.min.y, 0);
+    EXPECT_LE(panel.max.y, 1920);
+    EXPECT_GT(panel.Size().y, 500) << "it opens on the side with more room";
+    const auto reachable = [](std::string_view text) {
+      const auto found = InterfaceProbe::Find(text);
+      return found && InterfaceProbe::ReachablePoint(*found);
+    };
+    EXPECT_TRUE(reachable("text:Option 1"));
+    EXPECT_FALSE(reachable("text:Option 44"));
+
+    Drag(panel.Centre(), {0, 4000}, 20);
+    RunSeconds(2);
+    ASSERT_TRUE(reachable("text:Option 44"));
+    Tap(*InterfaceProbe::ReachablePoint(*InterfaceProbe::Find("text:Option 44")));
+    EXPECT_EQ(drop.Value(), 43);
+    canvas->Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(PointerTest, ATextInputEditsWholeCharactersWhileItHasTheFocus) {
   Show("Name: {extends: ui/TextInput}");
   Tap(MIDDLE);
