@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, std::string ServiceSettings::*> FIELDS[] =
     {"applicationSecret", &ServiceSettings::applicationSecret},
     {"storePageUrl", &ServiceSettings::storePageUrl},
     {"supportUrl", &ServiceSettings::supportUrl},
+    {"socialPageUrl", &ServiceSettings::socialPageUrl},
     {"configSource", &ServiceSettings::configSource},
     {"developerTools", &ServiceSettings::developerTools}};
 

@@ -18,6 +18,8 @@ struct ServiceSettings {
   /// The game's page in a store, which the rate-us window opens.
   std::string storePageUrl;
   std::string supportUrl;
+  /// The game's page on a social network, which the menu's follow button opens in place of its own.
+  std::string socialPageUrl;
   /// Where the configuration overrides are: an http(s) address, or a file (relative to services.yaml).
   std::string configSource;
   /// "true" lets F12 open the developer window, and switches the developer keys on.

@@ -1,8 +1,12 @@
+#include <fstream>
+
+#include "engine/host/Platform.h"
 #include "level/data/LevelSavedInfo.h"
 #include "menu/MenuTest.h"
 #include "menu/main/MainMenuManager.h"
 #include "menu/main/MainMenuUniversalWindow.h"
 #include "meta/rank/RankManager.h"
+#include "shell/flow/ProgressManager.h"
 #include "shell/save/SaveManager.h"
 
 namespace game {
@@ -41,6 +45,28 @@ TEST_F(MainMenuTest, OnlyAnotherOpenTabChangesThePart) {
   player.Run("wait 1 \n expect touchable Play \n expect not window TowersMenu");
   EXPECT_THAT(entered, ElementsAre(MenuPartType::Towers, MenuPartType::Game, MenuPartType::Towers,
                                    MenuPartType::Game));
+}
+
+TEST_F(MainMenuTest, TheFollowButtonsCoinsFlyToABarThatSlidesInAndItOpensThePageThatIsSet) {
+  std::vector<std::string> opened;
+  const auto listen = [&] {
+    Platform::OnUrlOpened.Subscribe(Owner::Application(),
+                                    [&](const std::string& url) { opened.push_back(url); });
+  };
+  OpenMenu(2);
+  listen();
+  player.Run("expect not visible ValueBar(Clone) \n tap Follow \n pause \n resume \n wait 0.4");
+  player.Run(
+      "expect visible ValueBar(Clone)/Text \n until 4 store coins_count == 50 \n expect visible text:50");
+  player.Run("wait 3 \n expect not visible ValueBar(Clone)/Text \n expect not visible Follow/Coins");
+
+  std::ofstream(player.ConfigFolder() / "services.yaml") << "socialPageUrl: https://example.org/elsewhere";
+  OpenMenu(2);
+  listen();
+  player.Run("tap Follow \n pause \n resume \n wait 1 \n expect not visible ValueBar(Clone)/Text");
+  EXPECT_THAT(opened,
+              ElementsAre("https://example.org/steelhold/community", "https://example.org/elsewhere"));
+  EXPECT_EQ(ProgressManager::CoinsCount(), 50);
 }
 
 TEST_F(MainMenuTest, TheTowersTabIsLockedUntilItsLevelAndSaysWhich) {

@@ -4,6 +4,7 @@
 #include "engine/host/Platform.h"
 #include "engine/ui/Button.h"
 #include "foundation/animation/BaseAnimation.h"
+#include "services/ServiceSettings.h"
 #include "shell/flow/ProgressManager.h"
 #include "shell/save/CheckedPrefs.h"
 #include "shell/services/ZorbelController.h"
@@ -52,7 +53,8 @@ bool SocialNetworkButton::IsFollowedInNetwork() const { return CheckedPrefs::Get
 
 void SocialNetworkButton::Click() {
   isClicked = !IsFollowedInNetwork();
-  Platform::OpenUrl(url);
+  const std::string& page = services::ServiceSettings::Current().socialPageUrl;
+  Platform::OpenUrl(page.empty() ? url : page);
 }
 
 void SocialNetworkButton::WhenPaused(bool) {
@@ -62,6 +64,10 @@ void SocialNetworkButton::WhenPaused(bool) {
 }
 
 void SocialNetworkButton::PayReward() {
+  // The bar slides in to take the coins, and out again a moment after the last has landed.
+  WindowManager& windows = WindowManager::Instance();
+  windows.ChangeCountForValueBar(coinBarIndex, ProgressManager::CoinsCount());
+  windows.ShowValueBar(coinBarIndex);
   ValueCollectedAnimation flight{
       .startAnimationPosition = moneyTransform->Position(), .reward = reward, .coinBarIndex = coinBarIndex};
   if (const Camera* camera = Camera::Main(); camera && !isUiAnimation) {
@@ -73,8 +79,14 @@ void SocialNetworkButton::PayReward() {
   flight.coinAnimationCallbacks.onEndFly = {
       Owner::Application(),
       [](int share) { ProgressManager::SetCoinsCount(SaturatingAdd(ProgressManager::CoinsCount(), share)); }};
-  flight.coinAnimationCallbacks.animationEnded = {this, [this] { showHideMoneyAnimation->Hide(); }};
-  WindowManager::Instance().StartValueCollectedAnimation(std::move(flight));
+  flight.coinAnimationCallbacks.animationEnded = {
+      this, [this] {
+        showHideMoneyAnimation->Hide();
+        After(BAR_STAY_SECONDS, &WindowManager::Instance(), [index = coinBarIndex] {
+          WindowManager::Instance().HideValueBar(index);
+        }).OnRealTime();
+      }};
+  windows.StartValueCollectedAnimation(std::move(flight));
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ class SupportButton : public ServiceButton {
   STEELHOLD_FIELDS(SupportButton, ServiceButton)
 };
 
-/// Opens the game's page on a social network, and pays coins once, when the player first leaves for it.
+/// Opens the game's page on a social network, and pays coins once, when the player first leaves for it: they
+/// fly to a value bar that slides in for them. The page that services.yaml names wins over its own.
 class SocialNetworkButton : public ServiceButton {
  public:
   bool IsFollowedInNetwork() const;
@@ -57,6 +58,8 @@ class SocialNetworkButton : public ServiceButton {
  private:
   static constexpr std::string_view IS_FOLLOWED_ON_NETWORK_PREFIX = "is_followed_in_";
   static constexpr float FAR_DISTANCE_CAMERA = 5;
+  /// Real seconds for which the bar shows the new count.
+  static constexpr float BAR_STAY_SECONDS = 1.5f;
 
   std::string Key() const;
   void PayReward();

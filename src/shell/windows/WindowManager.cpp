@@ -30,7 +30,11 @@ const ContentCheck WINDOW_TYPES("windows", [](Validator& validator) {
 Vec3 EndOfFlight(const ValueCollectedAnimation& animation, const ValueBar& bar) {
   if (animation.newEndPosition) return *animation.newEndPosition;
   const Camera* camera = Camera::Main();
-  if (animation.isUiAnimation || !camera) return bar.CoinPosition();
+  if (animation.isUiAnimation || !camera) {
+    // A bar that is sliding in is met where it comes to rest.
+    if (!bar.IsShowed()) return bar.CoinPosition();
+    return {Vec2(bar.CoinViewPortPosition()) * Screen::Size(), bar.CoinPosition().z};
+  }
   const float depth = animation.zOffset.value_or(-camera->Object().Position().z);
   return camera->ViewportToWorldPoint({Vec2(bar.CoinViewPortPosition()), depth});
 }
