@@ -205,6 +205,22 @@ children:
   EXPECT_THAT(patrol.Position(), IsNear(post, 0.01f));
 }
 
+TEST_F(SquadTest, APatrolPlacedWithARouteWalksItFromTheStart) {
+  auto& patrol = Spawn<PatrolSoldier>(R"(
+children:
+  Watch:
+    extends: range/Target
+    layer: Player
+    components:
+      RigidBody: {locks: {position: Y}}
+      PatrolSoldier: {replaces: BasePlayer, minDistanceToChangeWayPoint: 0.3, rotationSpeed: 10, route: [../East, ../West]}
+  East: {at: [4, 1, 2]}
+  West: {at: [-4, 0, 2]})");
+  for (const float x : {4.0f, -4.0f, 4.0f}) {
+    EXPECT_TRUE(RunUntil([&] { return Distance(patrol.Position(), Vec3(x, 0, 2)) < 0.4f; }, 4)) << x;
+  }
+}
+
 TEST_F(SquadTest, SavedParametersSurviveARestartOnlyWhenSavedAndNotCleared) {
   using Saved = SavedPlayerParametersManager;
   Saved::GetSavedCharacterParameters(Soldier).upgradeLevelNumber = 3;

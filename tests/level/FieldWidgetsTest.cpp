@@ -206,22 +206,25 @@ TEST_F(FieldWidgetsTest, APriceCountsDownAndIsRebuiltOnlyWhenAskedTo) {
 }
 
 TEST_F(FieldWidgetsTest, ARewardedPricePaysOnlyAfterAnUnbrokenFill) {
-  CurrencyManager::SetCurrency(CurrencyType::RewardTicket, 2, AddingType::Prefs);
-  auto& price = Spawn<InGameResourceCurrencyPopup>("extends: hud/PricePopup");
-  int rewards = 0;
-  price.OnRewardGot.Subscribe(price, [&] { rewards++; });
-  price.MakeRewarded(false);
+  for (const char* popup : {"extends: hud/PricePopup", "extends: hud/GatePricePopup"}) {
+    CurrencyManager::SetCurrency(CurrencyType::RewardTicket, 2, AddingType::Prefs);
+    auto& price = Spawn<BaseCurrencyPopup>(popup);
+    int rewards = 0;
+    price.OnRewardGot.Subscribe(price, [&] { rewards++; });
+    price.MakeRewarded(false);
 
-  price.StartFillReward();
-  RunSeconds(0.6f);
-  price.StopFillReward();
-  price.StartFillReward();
-  RunSeconds(0.6f);
-  EXPECT_EQ(rewards, 0);
-  price.StartFillReward();
-  RunSeconds(0.6f);
-  EXPECT_EQ(rewards, 1);
-  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RewardTicket), 1);
+    price.StartFillReward();
+    RunSeconds(0.6f);
+    price.StopFillReward();
+    price.StartFillReward();
+    RunSeconds(0.6f);
+    EXPECT_EQ(rewards, 0) << popup;
+    price.StartFillReward();
+    RunSeconds(0.6f);
+    EXPECT_EQ(rewards, 1) << popup;
+    EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::RewardTicket), 1) << popup;
+    price.Object().Destroy();
+  }
 }
 
 TEST_F(FieldWidgetsTest, ASecondRushRestartsTheTimeAndNeverBoostsTwice) {

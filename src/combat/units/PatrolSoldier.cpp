@@ -17,6 +17,11 @@ void PatrolSoldier::SetWayPoint(std::vector<Ref<SceneObject>> points) {
   currentWayPointId = 0;
 }
 
+void PatrolSoldier::WhenStarted() {
+  BasePlayer::WhenStarted();
+  if (!route.empty()) SetWayPoint(route);
+}
+
 void PatrolSoldier::EachPhysicsStep() {
   BasePlayer::EachPhysicsStep();
   if (wayPoints.empty()) return;

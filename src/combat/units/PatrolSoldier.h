@@ -15,15 +15,19 @@ class PatrolSoldier : public BasePlayer {
   void SetWayPoint(std::vector<Ref<SceneObject>> points);
 
  protected:
+  void WhenStarted() override;
   void EachPhysicsStep() override;
 
  private:
   float minDistanceToChangeWayPoint = 0;
+  /// The loop that a patrol placed in a level walks from its start. Keep the points out of the patrol itself,
+  /// which would carry them along.
+  std::vector<Ref<SceneObject>> route;
 
   std::size_t currentWayPointId = 0;
   std::vector<Ref<SceneObject>> wayPoints;
 
-  STEELHOLD_FIELDS(PatrolSoldier, BasePlayer, minDistanceToChangeWayPoint)
+  STEELHOLD_FIELDS(PatrolSoldier, BasePlayer, minDistanceToChangeWayPoint, route)
 };
 
 /// A patrol on wheels, which steers, leaves tracks and flies apart when it dies.
