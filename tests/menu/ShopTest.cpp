@@ -63,6 +63,16 @@ TEST_F(ShopTest, TheButtonsFollowTheBalanceAndAnOpeningThatTurnsFree) {
   player.Run("clock 70 \n wait 0.1 \n tap Regular/Buttons/Buy \n expect window OpenPackage");
 }
 
+TEST_F(ShopTest, AnOpeningThatTurnsFreeTakesTheAdvertButtonAwayAndSpendsNoAdvertOpening) {
+  Sell(UNIT, R"("isFreeAfterTime":true,"delayForFreePackage":60,"isLimitedAdsAvailable":true,)"
+             R"("limitedAdsCount":3,"limitedAdsRefreshingDelay":600,)");
+  OpenShop(0);
+  player.Run("expect visible Regular/Buttons/Watch \n clock 61 \n wait 0.1 \n expect not visible Watch");
+  // A click that left the advert button just before it went.
+  The<ShopMenuWindow>().OnBuyPackageClicked.Raise(PackageType::Regular, 1, true);
+  player.Run("wait 0.8 \n expect window OpenPackage \n expect store LimitedAdsPackageOpensCountRegular == 3");
+}
+
 TEST_F(ShopTest, APackageWithNoTableIsRefusedBeforeItIsPaidFor) {
   // A guarantee at every opening covers the openings before the first table, but the guarantee that this
   // player's record holds is due later, as an earlier configuration set it.

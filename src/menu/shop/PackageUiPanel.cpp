@@ -147,7 +147,11 @@ void PackageUiPanel::TryUpdateOrCreateLimitedAdsButton() {
   PackageObject& package = *connectedPackageObject;
   const bool isOffered = package.Info().isLimitedAdsAvailable && !package.IsNextOpeningFree();
   limitedRefreshesPanel->SetActive(isOffered);
-  if (!isOffered) return;
+  if (!isOffered) {
+    // Beside a free opening the button would spend an advert opening on what costs nothing.
+    limitedByAdsTimer.Stop();
+    return Extensions::Discard(std::exchange(limitedAdsBuyPackageButton, {}));
+  }
 
   const int openingsLeft = package.LimitedAdsOpensCount();
   const auto showTime = [this](int seconds) {

@@ -75,7 +75,8 @@ void ShopMenuController::ShopMenuWindow_OnBuyPackageClicked(PackageType type, in
   if (found == packages.end() || !(*found)->CanOpen(count)) return;
   const std::shared_ptr<PackageObject>& package = *found;
 
-  if (package->IsNextOpeningFree()) return OpenPackage(package, count, isByLimitedAds);
+  // A click that was meant for an advert still opens a free package for nothing, and spends no advert.
+  if (package->IsNextOpeningFree()) return OpenPackage(package, count, /*isByLimitedAds=*/false);
   if (isByLimitedAds || IsPricedInAdverts(*package)) return OpenForAdvert(package, count, isByLimitedAds);
 
   CurrencyValue price = package->Info().priceValue;
