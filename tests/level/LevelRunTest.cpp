@@ -178,6 +178,21 @@ TEST_F(LevelRunTest, TheFixedLevelsAreFollowedByEndlessPermutationsOfThoseThatEx
   EXPECT_THAT(play(3), isARound);
 }
 
+TEST_F(LevelRunTest, ANewRoundNeverOpensWithTheLevelJustPlayed) {
+  // The last fixed level comes round again as a random one, and each round holds two.
+  Configure("pregenerated_levels", R"({"levels":[{"path":"levels/Level2"},{"path":"levels/Siege"}]})");
+  Configure("pregenerated_random_levels",
+            R"({"levels":[{"path":"levels/Siege"},{"path":"levels/Massacre"}]})");
+  std::string previous;
+  for (int level = 0; level < 40; level++) {
+    const std::string path = LevelsSequence::GetCurrentLevelPath();
+    EXPECT_NE(path, previous) << "after " << level << " wins";
+    previous = path;
+    ProgressManager::SetLastCompletedLevel(level + 1);
+    LevelsSequence::TryShuffleRandomLevels();
+  }
+}
+
 TEST_F(LevelRunTest, AWaveThatIsBeatenOnTheWayHomeWinsNothing) {
   StartLevel("waves: [North: [Soldier]]");
   Enemy& last = LandFirstEnemy();

@@ -19,6 +19,17 @@ int RandomIndex(const LevelPathList& permutation) {
   return played % static_cast<int>(permutation.levels.size());
 }
 
+/// The level that the last win was counted for, when it is known.
+std::string LastPlayedPath() {
+  const int played = ProgressManager::LastCompletedLevel() - 1;
+  if (played < 0) return {};
+  if (played < LevelsSequence::LevelsCount()) return LevelsSequence::GetLevelPathByIndex(played);
+  const LevelPathList permutation = SaveManager::CurrentRandomLevelPathList();
+  if (permutation.levels.empty()) return {};
+  const int round = static_cast<int>(permutation.levels.size());
+  return permutation.levels[(played - LevelsSequence::LevelsCount()) % round].path;
+}
+
 }  // namespace
 
 const LevelPathList& LevelsSequence::LevelPrefabPathList() {
@@ -47,15 +58,22 @@ std::string LevelsSequence::GetCurrentLevelPath() {
   return permutation.levels[RandomIndex(permutation)].path;
 }
 
-void LevelsSequence::ShuffleRandomLevels() {
+void LevelsSequence::ShuffleRandomLevels(std::string_view lastPlayedPath) {
   LevelPathList permutation = QuorJson::GetFromJson(AbTestController::PregeneratedRandomLevelPaths(),
                                                     SaveManager::CurrentRandomLevelPathList());
-  Extensions::Shuffle(permutation.levels);
+  std::vector<LevelPath>& levels = permutation.levels;
+  Extensions::Shuffle(levels);
+  // The player would meet the same map twice in a row. Any other level may open the round instead.
+  if (levels.size() > 1 && levels.front().path == lastPlayedPath) {
+    std::swap(levels.front(), levels[Random().Range(1, static_cast<int>(levels.size()))]);
+  }
   SaveManager::SetCurrentRandomLevelPathList(permutation);
 }
 
 void LevelsSequence::TryShuffleRandomLevels() {
-  if (IsRandomChunks() && RandomIndex(SaveManager::CurrentRandomLevelPathList()) == 0) ShuffleRandomLevels();
+  // The win has been counted, so the permutation still holds the level that it was for.
+  if (IsRandomChunks() && RandomIndex(SaveManager::CurrentRandomLevelPathList()) == 0)
+    ShuffleRandomLevels(LastPlayedPath());
 }
 
 void LevelsSequence::IncrementLevelIndex() {

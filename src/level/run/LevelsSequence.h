@@ -21,7 +21,8 @@ class LevelsSequence {
   static std::string GetCurrentLevelPath();
   static std::string GetLevelPathByIndex(int index);
 
-  static void ShuffleRandomLevels();
+  /// Draws a new permutation, which does not begin with the level just played while it has another.
+  static void ShuffleRandomLevels(std::string_view lastPlayedPath = {});
   /// After a win has been counted: shuffles if the next level is the first of a permutation.
   static void TryShuffleRandomLevels();
 
