@@ -165,7 +165,8 @@ void ContentLoader::ReadFields(const DataNode& data, const TypeInfo& type, void*
     if (!field) {
       std::vector<std::string_view> names;
       for (const FieldInfo& known : type.fields) names.push_back(known.name);
-      value.Fail(fmt::format("{} has no field '{}'; it has: {}", type.Name(), key, fmt::join(names, ", ")));
+      value.Fail(fmt::format("{} has no field '{}'; it has: {}", type.Name(), key,
+                             fmt::join(NearestFirst(key, std::move(names)), ", ")));
     }
     Read(value, field->type(), field->In(record));
   }

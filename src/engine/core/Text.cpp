@@ -126,6 +126,30 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+int EditDistance(std::string_view a, std::string_view b) {
+  const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+  const auto same = [&](char x, char y) { return lower(x) == lower(y); };
+  // Three rows of the table of distances between the starts of the two names.
+  std::vector<int> beforeLast(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); j++) last[j] = static_cast<int>(j);
+  for (std::size_t i = 1; i <= a.size(); i++) {
+    row[0] = static_cast<int>(i);
+    for (std::size_t j = 1; j <= b.size(); j++) {
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same(a[i - 1], b[j - 1]) ? 0 : 1)});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
+        row[j] = std::min(row[j], beforeLast[j - 2] + 1);
+    }
+    std::swap(beforeLast, last);
+    std::swap(last, row);
+  }
+  return last[b.size()];
+}
+
+std::vector<std::string_view> NearestFirst(std::string_view name, std::vector<std::string_view> names) {
+  std::ranges::stable_sort(names, {}, [name](std::string_view known) { return EditDistance(name, known); });
+  return names;
+}
+
 std::string ToLower(std::string text) { return ShiftLetters(std::move(text), 'A', 'a'); }
 std::string ToUpper(std::string text) { return ShiftLetters(std::move(text), 'a', 'A'); }
 

@@ -31,6 +31,11 @@ std::string FillPattern(std::string_view pattern, const std::vector<PatternValue
 std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// The letters to insert, remove, change or swap with a neighbour to turn one name into the other, whatever
+/// their case: 1 from "Sigth" to "Sight".
+int EditDistance(std::string_view a, std::string_view b);
+/// The names, those nearest to `name` first; equally near ones keep their order.
+std::vector<std::string_view> NearestFirst(std::string_view name, std::vector<std::string_view> names);
 /// ASCII letters only.
 std::string ToLower(std::string text);
 std::string ToUpper(std::string text);
