@@ -12,8 +12,10 @@ namespace {
 
 /// No file can hold this key, since `#` starts a comment.
 constexpr std::string_view DEFINED = "#defined";
-constexpr std::string_view PLAIN_KEYS[] = {DEFINED, "abstract", "active", "layer",      "at",
-                                           "turn",  "scale",    "repeat", "components", "children"};
+/// Written on a child that is meant to stand beside an inherited one of a name so like its own.
+constexpr std::string_view NEW = "new";
+constexpr std::string_view PLAIN_KEYS[] = {DEFINED, NEW,     "abstract", "active",     "layer",   "at",
+                                           "turn",  "scale", "repeat",   "components", "children"};
 constexpr int MAX_DEPTH = 32;
 
 Global<std::map<std::string, DataNode>> normalisedFiles;
@@ -49,13 +51,49 @@ const DataNode& BaseOf(const DataNode& extends) {
   return (*normalisedFiles)[file] = Normalise(Content::Data(file)).Without("abstract");
 }
 
+/// Whether two names tell apart objects that are numbered, such as "Lane1" and "Lane2".
+bool DifferOnlyInDigits(std::string_view a, std::string_view b) {
+  const auto letters = [](std::string_view name) {
+    std::string kept(name);
+    std::erase_if(kept, [](char letter) { return (letter >= '0' && letter <= '9') || letter == ' '; });
+    return kept;
+  };
+  return letters(a) == letters(b);
+}
+
+/// A child that an object adds beside an inherited one is most often a slip of the pen in the name of the
+/// one that it meant to change, and would silently stand as a second object.
+void CheckAddedChildren(const DataNode& inherited, const DataNode& written) {
+  if (!inherited.IsMap() || !written.IsMap()) return;
+  const DataNode& inheritedChildren = inherited["children"];
+  if (!inheritedChildren.IsMap() || !written["children"].IsMap()) return;
+  for (const auto& [name, child] : written["children"].Entries()) {
+    if (inheritedChildren.Has(name)) {
+      CheckAddedChildren(inheritedChildren[name], child);
+      continue;
+    }
+    if (!child.IsMap() || (child.Has(NEW) && child[NEW].Bool())) continue;
+    for (const auto& [known, unused] : inheritedChildren.Entries()) {
+      // Short names of different things are often a letter or two apart, such as "Track" and "Wreck".
+      const int tolerance = std::min(name.size(), known.size()) < 8 ? 1 : 2;
+      if (EditDistance(name, known) > tolerance || DifferOnlyInDigits(name, known)) continue;
+      child.Fail(
+          fmt::format("'{}' is added beside the inherited '{}'; correct the name to change that one, or "
+                      "write `new: true` in it",
+                      name, known));
+    }
+  }
+}
+
 DataNode Inherit(const DataNode& object, std::vector<std::string>& files, int depth) {
   const DataNode& extends = object["extends"];
   if (!extends) return object;
   if (depth > MAX_DEPTH) extends.Fail(fmt::format("'{}' extends itself", extends.Text()));
   const DataNode& base = BaseOf(extends);
   files.push_back(base.File());
-  return Inherit(base, files, depth + 1).MergedWith(object.Without("extends"));
+  const DataNode inherited = Inherit(base, files, depth + 1);
+  CheckAddedChildren(inherited, object);
+  return inherited.MergedWith(object.Without("extends"));
 }
 
 DataNode Expand(const DataNode& written, std::vector<std::string>& files, int depth) {

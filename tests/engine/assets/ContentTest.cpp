@@ -64,6 +64,7 @@ extends: t/Base
 components: {Sample: {health: 60}}
 children:
   Hat: remove
+  Hut: {new: true}
   Wall: {at: [0, 0, 1], repeat: {count: 2, step: [2, 0, 0]}}
 override:
   Gun/Barrel/Tip: {components: {Sample: {health: 7, peer: /}}}
@@ -76,6 +77,7 @@ override:
   EXPECT_EQ(unit.peer->place->Name(), "Gun") << "'/' is the root of the file that it is written in";
   EXPECT_EQ(unit.peer->peer.Get(), &unit);
   EXPECT_FALSE(unit.Object().Find("Hat"));
+  EXPECT_TRUE(unit.Object().Find("Hut")) << "it says that it is no misspelt Hat";
   EXPECT_THAT(unit.Object().Find("Wall 2")->Position(), IsNear({2, 0, 1}));
 }
 
@@ -128,10 +130,14 @@ TEST_F(Loading, BrokenContentNamesItsFileLineAndFault) {
       {"components:\n  Sample:\n    health: 0", ":2: Sample on .*: it needs health"},
       {"components:\n  Sample:\n    prices:\n      Low: {amount: 0}", ":4: Price: nothing is free"},
       {"override:\n  Arm: {at: 1}", ":2: there is no object 'Arm' to override"},
+      {"extends: t/Armed\nchildren:\n  Sigth: {at: 1}", ":3: 'Sigth' is added beside the inherited 'Sight'"},
+      {"extends: t/Armed\nchildren:\n  Model:\n    children:\n      canvas: {}", ":5: 'canvas' .* 'Canvas'"},
       {"\nextends: SELF", ":2: .* extends itself"},
       {"children:\n  A: {extends: SELF}\n  B: {extends: SELF}", ":2: this template contains itself"},
       {"&loop\nchildren: {A: *loop}", "contains itself"},
   };
+  WriteContent("templates/t/Armed.yaml",
+               "abstract: true\nchildren: {Sight: {}, Model: {children: {Canvas: {}}}}");
   int number = 0;
   for (const auto& [yaml, complaint] : cases) {
     const std::string name = "Broken" + std::to_string(number++);
