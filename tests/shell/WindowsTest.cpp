@@ -114,6 +114,22 @@ TEST_F(WindowsTest, TheDeveloperSwitchVeilsWindowsWithoutHarmingTheirOwnGroups) 
   EXPECT_THAT(alphas(), ElementsAre(1));
 }
 
+TEST_F(WindowsTest, ATypeThatHasNoTemplateFailsTheCheckAndItsShowIsLogged) {
+  constexpr std::string_view BARE =
+      "{extends: shell/Interface, components: {WindowManager: {windowsPrefabPaths: {Nuke: remove}}}}";
+  WriteContent("scenes/Bare.yaml", fmt::format("children: {{Interface: {}}}", BARE));
+  const auto check = std::ranges::find(ContentCheck::All(), "windows", &ContentCheck::name);
+  ASSERT_NE(check, ContentCheck::All().end());
+  Validator validator;
+  (*check)->check(validator);
+  EXPECT_THAT(validator.problems,
+              ElementsAre("scenes/Bare: Nuke needs a window template in windowsPrefabPaths"));
+
+  auto& bare = Spawn<WindowManager>(std::string(BARE));
+  EXPECT_FALSE(bare.ShowWindow(WindowType::Nuke));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("no window template for Nuke")));
+}
+
 TEST_F(WindowsTest, ARatingIsAskedForOnceAndOpensTheGateOnInterstitials) {
   const Callback<bool> note(this,
                             [this](bool wasAsked) { notes.emplace_back(wasAsked ? "asked" : "not asked"); });

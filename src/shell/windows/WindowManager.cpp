@@ -25,6 +25,20 @@ const ContentCheck WINDOW_TYPES("windows", [](Validator& validator) {
     validator.Require(!root || (window && window->WindowType() == type),
                       fmt::format("windows/{0} needs a window whose windowType is {0}", NameOf(type)));
   }
+  // Every scene's manager can show every type, from a template that is a window of that type.
+  for (const std::string& scene : Content::List("scenes")) {
+    const SceneObject* root = Content::LoadSceneTemplate(scene);
+    if (!root) continue;
+    for (const Ref<WindowManager>& manager : root->GetComponentsInChildren<WindowManager>(Search::All)) {
+      for (const WindowType type : ValuesOf<WindowType>()) {
+        const std::string& path = manager->TemplatePath(type);
+        const BaseWindow* window = path.empty() ? nullptr : PrefabLoader::LoadObject<BaseWindow>(path);
+        validator.Require(
+            window && window->WindowType() == type,
+            fmt::format("scenes/{}: {} needs a window template in windowsPrefabPaths", scene, NameOf(type)));
+      }
+    }
+  }
 });
 
 Vec3 EndOfFlight(const ValueCollectedAnimation& animation, const ValueBar& bar) {
@@ -56,7 +70,11 @@ void WindowManager::WhenCreated() {
 
 BaseWindow* WindowManager::ShowWindow(WindowType windowType, WindowInfoPtr windowInfo) {
   const BaseWindow* source = TemplateOf(windowType);
-  if (!source || IsWindowActive(windowType)) return nullptr;
+  if (!source) {
+    LogError("There is no window template for {} at '{}'", NameOf(windowType), TemplatePath(windowType));
+    return nullptr;
+  }
+  if (IsWindowActive(windowType)) return nullptr;
 
   BaseWindow& window = Instantiate(*source, *windowTransform);
   if (isNeedDisableUi) MakeInvisible(window);
@@ -69,8 +87,14 @@ BaseWindow* WindowManager::ShowWindow(WindowType windowType, WindowInfoPtr windo
   return &window;
 }
 
+const std::string& WindowManager::TemplatePath(WindowType windowType) const {
+  static const std::string NONE;
+  const std::string* path = windowsPrefabPaths.Find(windowType);
+  return path ? *path : NONE;
+}
+
 const BaseWindow* WindowManager::TemplateOf(WindowType windowType) const {
-  const std::string path = windowsPrefabPaths.ValueOr(windowType);
+  const std::string& path = TemplatePath(windowType);
   return path.empty() ? nullptr : PrefabLoader::LoadObject<BaseWindow>(path);
 }
 

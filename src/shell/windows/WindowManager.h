@@ -21,7 +21,8 @@ struct ValueCollectedAnimation;
 /// fades the whole interface, asks for a rating, and holds the sliding coin bars.
 class WindowManager : public Singleton<WindowManager> {
  public:
-  /// Null when the type has no template or is already active; the info's callbacks then never run.
+  /// Null when the type is already active, or has no template, which is logged; the info's callbacks then
+  /// never run.
   BaseWindow* ShowWindow(WindowType windowType, WindowInfoPtr windowInfo = nullptr);
   /// The type is free again at once. With no such window, `onComplete` runs at once.
   void Hide(WindowType windowType, Callback<> onComplete = {});
@@ -65,6 +66,9 @@ class WindowManager : public Singleton<WindowManager> {
   void HideTestWindow() { Hide(testWindow); }
   void ShowTestWinWindow();
 
+  /// Empty when the type has none.
+  const std::string& TemplatePath(WindowType windowType) const;
+
  protected:
   void WhenCreated() override;
   void Validate(Validator& validator) const override;
@@ -79,7 +83,7 @@ class WindowManager : public Singleton<WindowManager> {
   ValueBar* BarAt(int index) const;
 
   Ref<engine::Canvas> canvas;
-  /// Loaded when first shown, so a path need not have its template.
+  /// Loaded when first shown. The content check holds that each type has one, and that it is that window.
   OrderedMap<WindowType, std::string> windowsPrefabPaths;
   Ref<SceneObject> windowTransform;
   WindowType testWindow = WindowType::RateUs;
