@@ -220,6 +220,17 @@ TEST_F(VehicleTest, OnlyTheFirstDropOfAKindStopsTheGameAndItLandsMeanwhile) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(VehicleTest, ThePadsCountdownIsGoneThroughTheCloseUpOfItsFirstVehicle) {
+  StartLevelWith(R"({Pad: {extends: vehicles/Pad, at: [6, 0, 14],
+      components: {SpawnVehicleController: {vehicleActivators: [$vehicles/Car], delayForSpawn: 8}}}})");
+  const SceneObject& clock = *Level().Object().Find("Pad/Timer/Clock");
+  EXPECT_THAT(clock.LocalScale(), IsNear(ONE));
+  ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 10));
+  RunSeconds(1);
+  EXPECT_EQ(Time::Scale(), 0) << "the close-up still runs";
+  EXPECT_THAT(clock.LocalScale(), IsNear(ZERO));
+}
+
 TEST_F(VehicleTest, ThePadOffersEachKindOnceForAnAdvertOrATicket) {
   StartWithKnownVehicles(R"({Pad: {extends: vehicles/Pad, at: [6, 0, 14],
       components: {SpawnVehicleController: {delayForSpawn: 0, delayForRespawn: 7}}}})");
