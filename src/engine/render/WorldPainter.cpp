@@ -122,31 +122,22 @@ void WorldPainter::Paint(const DrawList& list) {
 }
 
 void WorldPainter::PaintFloorFirst(const DrawList& list) {
-  // What lies on the ground: the opaque surfaces that take shadows but cast none, then the decals that open
-  // the transparent batches. Whatever stands on them is opaque and covers them where it is nearer, so they
-  // may come before it. This costs the pixels that are covered later, but as soon as they are handed over
-  // the rasteriser's threads draw the largest surfaces of the picture while the models are still being set
-  // up here, instead of after the last draw.
+  // The opaque surfaces that take shadows but cast none: the ground and what lies flat on it. Whatever stands
+  // on them is opaque and covers them where it is nearer, so they may come before it. This costs the pixels
+  // that are covered later, but as soon as they are handed over the rasteriser's threads draw the largest
+  // surfaces of the picture while the models are still being set up, instead of after the last draw.
+  // The decals stay after every opaque thing: they write no depth, so whatever opaque came after them would
+  // cover them, even from below, as a lake's shore does its water.
   const auto isFloor = [](const DrawList::Batch* batch) {
     const Shader& shader = batch->style.material->GetShader();
     const ShaderProgram* program = ShaderProgram::Of(shader, batch->mesh ? Form::Model : Form::Loose);
     return batch->mesh && shader.IsOpaque() && !shader.castsShadows && program && program->ReadsShadowMap();
   };
-  const auto isOpaque = [](const DrawList::Batch* batch) {
-    return batch->style.material->GetShader().IsOpaque();
-  };
-  const auto isDecal = [](const DrawList::Batch* batch) {
-    return batch->style.material->GetShader().surface == Surface::Decal;
-  };
-  const auto firstClear = std::ranges::find_if_not(late, isOpaque);
-  const auto decalsEnd = std::find_if_not(firstClear, late.end(), isDecal);
-  bool hasFloor = firstClear != decalsEnd;
+  bool hasFloor = false;
   for (const DrawList::Batch* batch : late) {
     if (isFloor(batch)) PaintBatch(list, *batch), hasFloor = true;
   }
   if (!hasFloor) return;
-  for (auto batch = firstClear; batch != decalsEnd; ++batch) PaintBatch(list, **batch);
-  late.erase(firstClear, decalsEnd);
   std::erase_if(late, isFloor);
   gl::Device::Current().Flush();
 }

@@ -37,7 +37,7 @@ class WorldPainter {
   void UploadLooseTriangles(const DrawList& list);
   void PaintShadows(const DrawList& list);
   void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
-  /// On a software rasteriser, draws the ground and what lies on it out of `late`, and hands them over.
+  /// On a software rasteriser, draws the ground out of `late`, and hands it over.
   void PaintFloorFirst(const DrawList& list);
   /// False when the batch's shader is broken.
   bool Prepare(const DrawList& list, const DrawList::Batch& batch, ShaderProgram::Form form);

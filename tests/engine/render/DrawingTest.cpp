@@ -183,6 +183,17 @@ TEST_F(DrawingTest, AModelHidesTheGroundAndADecalUnderItAndWhatIsBlendedInFrontO
   EXPECT_GT(tinted.r, 0.3f);
 }
 
+TEST_F(DrawingTest, ADecalShowsOverAnOpaqueSurfaceThatCastsShadowsUnderIt) {
+  // Water over the sand of its shore, which casts shadows for the reeds on it.
+  Spawn("components: {Ground: {}}");
+  Spawn("{model: plane, at: [0, 0.01, 0], scale: 8, material: {shader: lit, color: '#ff0000'}}");
+  Spawn("{model: plane, at: [0, 0.05, 0], scale: 4, material: {shader: decal, color: '#0000ffff'}}");
+
+  const Color water = ColorAt({0, 0.05f, 0});
+  EXPECT_GT(water.b, water.r + 0.3f);
+  EXPECT_TRUE(IsRed(ColorAt({3, 0.01f, 0})));
+}
+
 TEST_F(DrawingTest, ARimFlashLightsOneInstanceOnly) {
   Spawn<MeshRenderer>("{model: pillar, at: [-3, 0, 0]}").SetRim(WHITE, 1);
   Spawn("{model: pillar, at: [3, 0, 0]}");
