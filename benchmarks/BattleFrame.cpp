@@ -63,6 +63,10 @@ class Siege {
   int dropped = 0;
 };
 
+/// Apart, so that an instruction count can be taken of the measured frames alone:
+/// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrame*'
+[[gnu::noinline]] void MeasuredFrame(Siege& siege) { siege.RunFrame(); }
+
 void BattleFrame(benchmark::State& state) {
   Battle battle("levels/Onslaught");
   // The interface is listed only where there is a device for its atlas.
@@ -71,7 +75,7 @@ void BattleFrame(benchmark::State& state) {
   for (int frame = 0; frame < SETTLING_FRAMES; frame++) siege.RunFrame();
 
   const int droppedBefore = siege.Dropped();
-  for ([[maybe_unused]] auto frame : state) siege.RunFrame();
+  for ([[maybe_unused]] auto frame : state) MeasuredFrame(siege);
   state.counters["killed"] = siege.Dropped() - droppedBefore;
   state.counters["fighting"] = static_cast<double>(siege.Fighting());
   // Fails on any error that was logged meanwhile.

@@ -116,4 +116,13 @@ LayerMask Physics::LayersMeeting(int layer) { return PhysicsWorld::Shared()->Lay
 
 int Physics::BodyCount() { return PhysicsWorld::Shared()->Solver().getNumCollisionObjects(); }
 
+int Physics::AwakeBodyCount() {
+  const btCollisionObjectArray& objects = PhysicsWorld::Shared()->Solver().getCollisionObjectArray();
+  int awake = 0;
+  for (int i = 0; i < objects.size(); i++) {
+    awake += !objects[i]->isStaticOrKinematicObject() && objects[i]->getActivationState() != ISLAND_SLEEPING;
+  }
+  return awake;
+}
+
 }  // namespace engine

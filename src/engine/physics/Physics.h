@@ -51,6 +51,8 @@ class Physics {
   static LayerMask LayersMeeting(int layer);
   /// How many bodies and static colliders the solver held in the last step.
   static int BodyCount();
+  /// How many of those bodies the solver moved in the last step, neither asleep nor kinematic.
+  static int AwakeBodyCount();
 };
 
 }  // namespace engine

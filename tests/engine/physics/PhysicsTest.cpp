@@ -488,7 +488,11 @@ TEST_F(PhysicsTest, ARagdollCostsNothingUntilItFallsAndThenLiesInOnePiece) {
     bone->GetComponent<Collider>()->SetEnabled(true);
     bone->AddForceAtPosition({0, 150, -200}, bone->Position());
   }
-  RunSteps(200);
+  // Once it lies still, the whole of it sleeps.
+  RunSteps(100);
+  EXPECT_GT(Physics::AwakeBodyCount(), 0);
+  RunSteps(100);
+  EXPECT_EQ(Physics::AwakeBodyCount(), 0);
   EXPECT_LT(soldier.FindDescendant("Head")->Position().y, 0.6f);
   for (std::size_t i = 0; i < bones.size(); i++) {
     SCOPED_TRACE(bones[i]->Object().Name());
@@ -498,6 +502,15 @@ TEST_F(PhysicsTest, ARagdollCostsNothingUntilItFallsAndThenLiesInOnePiece) {
       EXPECT_THAT(bones[i]->Object().LocalPosition(), IsNear(sockets[i], 0.05f));
     }
   }
+
+  // A kick to one bone wakes them all, and the rest follow it.
+  RigidBody& head = *soldier.FindDescendant("Head")->GetComponent<RigidBody>();
+  const Vec3 hips = bones[0]->Position();
+  head.AddForceAtPosition({0, 400, 0}, head.Position());
+  RunSteps();
+  EXPECT_EQ(Physics::AwakeBodyCount(), static_cast<int>(bones.size()));
+  RunSteps(10);
+  EXPECT_GT(Distance(bones[0]->Position(), hips), 0.01f);
 
   soldier.Destroy();
   RunSteps(2);

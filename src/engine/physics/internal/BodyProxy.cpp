@@ -1,5 +1,8 @@
 #include "engine/physics/internal/BodyProxy.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/Joint.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
@@ -9,6 +12,10 @@ namespace {
 /// A body that has moved less than this keeps its object's pose, so nothing that hangs on it is redone.
 constexpr float REST_TOLERANCE = 2e-5f;
 constexpr float STILL_SECONDS_TO_SLEEP = 0.2f;
+/// Joints and contacts keep a ragdoll on the ground rocking a little for as long as it lies there, so a
+/// joined body counts as settled when it moves slower than these: what it would still move before it goes
+/// is a few millimetres, and a turn of a few degrees.
+constexpr float SETTLED_SPEED = 0.2f, SETTLED_SPIN = 1.0f;
 constexpr float SHAPE_TOLERANCE = 1e-3f;
 constexpr float MAX_SPEED = 1000;
 
@@ -37,6 +44,8 @@ struct BodyProxy::Simulated {
   Pose agreedCentre;
   std::optional<std::uint32_t> agreedVersion;
   float stillSeconds = 0;
+  /// For a joined body: for how long it has moved no faster than a settled one.
+  float settledSeconds = 0;
   /// The least inner radius of the solids: a body that moves less in a step skips nothing.
   float thinnest = std::numeric_limits<float>::infinity();
   std::vector<ColliderProxy*> solids;
@@ -197,17 +206,57 @@ bool BodyProxy::IsAsleep() const { return simulated->solverBody->getActivationSt
 
 /// The solver wakes a sleeper that something runs into. All else that could move it is looked for here.
 bool BodyProxy::MaySleep() const {
-  const bool isPushed = body.pendingForce != ZERO || body.pendingTorque != ZERO || body.velocity != ZERO ||
-                        body.angularVelocity != ZERO;
-  return simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP && body.usesGravity && !isPushed &&
-         world->TouchesFixture(*simulated->solverBody) && !simulated->compound && body.joints.empty() &&
-         !world->AreSleepersDisturbed() && simulated->agreedVersion == object.PoseVersion();
+  if (!IsAtRest() || world->AreSleepersDisturbed()) return false;
+  if (body.joints.empty()) return world->TouchesFixture(*simulated->solverBody);
+  return MayJoinedBodiesSleep();
+}
+
+bool BodyProxy::IsAtRest() const {
+  if (!simulated || !body.usesGravity || simulated->compound || body.pendingForce != ZERO ||
+      body.pendingTorque != ZERO || simulated->agreedVersion != object.PoseVersion()) {
+    return false;
+  }
+  if (!body.joints.empty()) return simulated->settledSeconds >= STILL_SECONDS_TO_SLEEP;
+  return simulated->stillSeconds >= STILL_SECONDS_TO_SLEEP && body.velocity == ZERO &&
+         body.angularVelocity == ZERO;
+}
+
+/// Bodies that are joined sleep together or not at all: the solver would wake a sleeper whose joint pulls
+/// on one that is awake, and then neither would stay still for long enough. So a body of a fallen ragdoll
+/// sleeps once every body that it is joined to, near or far, is at rest, and one of them lies on a fixture.
+/// A ragdoll that comes to rest on the ground then costs the solver nothing for the rest of its time there.
+bool BodyProxy::MayJoinedBodiesSleep() const {
+  // A ragdoll has seven bodies; a larger group is simply left to the solver.
+  constexpr std::size_t MOST_JOINED = 16;
+  std::array<const BodyProxy*, MOST_JOINED> group{this};
+  std::size_t count = 1;
+  bool isSupported = false;
+  for (std::size_t next = 0; next < count; next++) {
+    const BodyProxy& member = *group[next];
+    if (!member.IsAtRest()) return false;
+    isSupported |= world->TouchesFixture(*member.simulated->solverBody);
+    for (const Ref<Joint>& joint : member.body.joints) {
+      if (!joint) continue;
+      for (const Ref<RigidBody>& end : {joint->body, joint->connectedBody}) {
+        const BodyProxy* other = end ? end->proxy.get() : nullptr;
+        if (!other) return false;
+        if (std::find(group.begin(), group.begin() + count, other) != group.begin() + count) continue;
+        if (count == MOST_JOINED) return false;
+        group[count++] = other;
+      }
+    }
+  }
+  return isSupported;
 }
 
 void BodyProxy::WriteToSolver(float seconds) {
   const bool sleeps = MaySleep();
   simulated->solverBody->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-  if (sleeps) return;
+  if (sleeps) {
+    // A joined body falls asleep with the trace of its trembling, which it would wake with.
+    if (!body.joints.empty()) body.velocity = body.angularVelocity = ZERO;
+    return;
+  }
   FollowObject();
   if (simulated->compound) FollowColliders();
   if (body.isKinematic) return;
@@ -282,10 +331,11 @@ void BodyProxy::ReadFromSolver(float seconds) {
   if (IsAsleep()) return;
   const btRigidBody& solverBody = *simulated->solverBody;
   const bool wasWoken = solverBody.getActivationState() != DISABLE_DEACTIVATION;
-  if (wasWoken) simulated->stillSeconds = 0;
+  if (wasWoken) simulated->stillSeconds = simulated->settledSeconds = 0;
   const Pose centre = FromBullet(solverBody.getWorldTransform());
   body.velocity = FromBullet(solverBody.getLinearVelocity());
   body.angularVelocity = FromBullet(solverBody.getAngularVelocity());
+  if (!body.joints.empty()) NoteSettling(seconds);
   if (!IsFinite(centre.position + body.velocity + body.angularVelocity)) {
     body.Stop();
     simulated->agreedVersion.reset();
@@ -299,6 +349,12 @@ void BodyProxy::ReadFromSolver(float seconds) {
   object.SetPosition(centre.position - centre.rotation * simulated->centre);
   simulated->agreedCentre = centre;
   simulated->agreedVersion = object.PoseVersion();
+}
+
+void BodyProxy::NoteSettling(float seconds) {
+  const bool isSettled = SqrLength(body.velocity) < SETTLED_SPEED * SETTLED_SPEED &&
+                         SqrLength(body.angularVelocity) < SETTLED_SPIN * SETTLED_SPIN;
+  simulated->settledSeconds = isSettled ? simulated->settledSeconds + seconds : 0;
 }
 
 /// What lies on the ground keeps a trace of speed from the solver, which would never let it sleep.

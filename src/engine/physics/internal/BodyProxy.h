@@ -62,6 +62,10 @@ class BodyProxy {
   Pose ObjectPose() const;
   bool IsAsleep() const;
   bool MaySleep() const;
+  /// Still for long enough, under gravity, with nothing that pushes it.
+  bool IsAtRest() const;
+  bool MayJoinedBodiesSleep() const;
+  void NoteSettling(float seconds);
   void LieStill(float seconds);
   void FollowObject();
   void FollowColliders();
