@@ -33,7 +33,7 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
+float Camera::Aspect() const { return Frame().Width() / Frame().Height(); }
 
 RenderTexture* Camera::TargetTexture() const { return targetTexture.Get(); }
 void Camera::SetTargetTexture(RenderTexture* texture) { targetTexture = texture; }
@@ -45,7 +45,7 @@ void Camera::Render() const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   const Vec3 local = Inverse(Object().DrawnRotation()) * (world - Object().DrawnPosition());
   if (std::abs(local.z) < 1e-6f) return ZERO;
-  return {Vec2(local) / local.z / HalfExtent() * 0.5f + 0.5f, local.z};
+  return {(Vec2(local) / local.z / HalfExtent() + LensShift()) * 0.5f + 0.5f, local.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -53,7 +53,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-  const Vec3 local = Vec3((Vec2(viewport) * 2.0f - 1.0f) * HalfExtent(), 1) * viewport.z;
+  const Vec3 local = Vec3((Vec2(viewport) * 2.0f - 1.0f - LensShift()) * HalfExtent(), 1) * viewport.z;
   return Object().DrawnPosition() + Object().DrawnRotation() * local;
 }
 
@@ -62,7 +62,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 CameraRay Camera::ViewportPointToRay(Vec2 viewport) const {
-  const Vec3 direction = Object().DrawnRotation() * Vec3((viewport * 2.0f - 1.0f) * HalfExtent(), 1);
+  const Vec3 direction =
+      Object().DrawnRotation() * Vec3((viewport * 2.0f - 1.0f - LensShift()) * HalfExtent(), 1);
   return {Object().DrawnPosition(), Normalized(direction)};
 }
 
@@ -70,7 +71,7 @@ CameraRay Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRa
 
 View Camera::MakeView() const {
   View view = View::Perspective(Object().DrawnPosition(), Object().DrawnRotation(), HalfExtent(), nearPlane,
-                                farPlane);
+                                farPlane, LensShift());
   view.layers = cullingMask;
   view.lighting = isCloseUp ? Lighting::CloseUp() : Lighting{.fog = Palette::CurrentFog().WithAlpha(FAR_FOG)};
   view.lighting.hasShadows = shadowDistance > 0;
@@ -102,8 +103,18 @@ Vec2 Camera::PixelSize() const {
 }
 
 Vec2 Camera::HalfExtent() const {
-  const float halfHeight = std::tan(Radians(Clamp(fieldOfView, NARROWEST, WIDEST)) / 2);
-  return {halfHeight * Aspect(), halfHeight};
+  const float halfHeight =
+      std::tan(Radians(Clamp(fieldOfView, NARROWEST, WIDEST)) / 2) * PixelSize().y / Frame().Height();
+  return {halfHeight * PixelSize().x / PixelSize().y, halfHeight};
+}
+
+Vec2 Camera::LensShift() const { return (Frame().min + Frame().max - PixelSize()) / PixelSize(); }
+
+Rect Camera::Frame() const {
+  const Rect whole{Vec2(0), PixelSize()};
+  if (targetTexture || !framesSafeArea) return whole;
+  const Rect safe = Screen::SafeArea();
+  return safe.Width() >= 1 && safe.Height() >= 1 ? safe : whole;
 }
 
 }  // namespace engine

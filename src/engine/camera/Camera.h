@@ -58,6 +58,9 @@ class Camera : public Component {
   bool isCloseUp = false;
   /// Metres; shadows are the sharper the less they must cover. 0 draws none.
   float shadowDistance = 90;
+  /// On the screen, the field of view spans the safe area and centres on it, so what the camera frames stays
+  /// clear of a notch; the rest of the screen shows what lies around it.
+  bool framesSafeArea = false;
 
  protected:
   void WhenEnabled() override;
@@ -68,13 +71,17 @@ class Camera : public Component {
   Vec2 PixelSize() const;
   /// Half the view's width and height, one metre away.
   Vec2 HalfExtent() const;
+  /// How far the view's centre lies from the screen's, in halves of the screen (as -1..1 spans it).
+  Vec2 LensShift() const;
+  /// The part of the drawn picture that the field of view spans.
+  Rect Frame() const;
 
   float fieldOfView = 30;
   int order = 0;
   Ref<RenderTexture> targetTexture;
 
   STEELHOLD_FIELDS(Camera, Component, fieldOfView, nearPlane, farPlane, cullingMask, background, isCloseUp,
-                   shadowDistance, order)
+                   shadowDistance, framesSafeArea, order)
 };
 
 }  // namespace engine

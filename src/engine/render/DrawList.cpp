@@ -58,7 +58,7 @@ bool CanShareCall(const DrawList::Batch& a, const DrawList::Batch& b) {
 Bounds ReceiversOf(const View& view, Quat intoSunSpace) {
   Bounds box;
   for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-    const Vec3 direction = view.rotation * Vec3(corner * view.halfExtent, 1);
+    const Vec3 direction = view.rotation * Vec3((corner - view.lensShift) * view.halfExtent, 1);
     const bool isDownwards = direction.y < -0.01f;
     for (const float height : {0.0f, RECEIVER_HEIGHT}) {
       const float level = height == 0 ? view.shadowDistance : 0;

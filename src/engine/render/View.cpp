@@ -24,15 +24,19 @@ bool Frustum::Touches(const Bounds& box) const {
 
 Lighting Lighting::CloseUp() { return {.towardsSun = AngleAxis(-60, UP) * Lighting().towardsSun}; }
 
-View View::Perspective(Vec3 position, Quat rotation, Vec2 halfExtent, float nearPlane, float farPlane) {
+View View::Perspective(Vec3 position, Quat rotation, Vec2 halfExtent, float nearPlane, float farPlane,
+                       Vec2 lensShift) {
   Mat4 projection(0);
   projection[0][0] = 1 / halfExtent.x;
   projection[1][1] = 1 / halfExtent.y;
   projection[2][2] = (farPlane + nearPlane) / (farPlane - nearPlane);
   projection[2][3] = 1;
+  projection[2][0] = lensShift.x;
+  projection[2][1] = lensShift.y;
   projection[3][2] = -2 * farPlane * nearPlane / (farPlane - nearPlane);
   const Quat turnBack = Inverse(rotation);
-  return {position, rotation, projection * ComposeMatrix(turnBack * -position, turnBack, ONE), halfExtent};
+  return {position, rotation, projection * ComposeMatrix(turnBack * -position, turnBack, ONE), halfExtent,
+          lensShift};
 }
 
 }  // namespace engine

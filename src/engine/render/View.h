@@ -33,13 +33,16 @@ struct Lighting {
 
 /// One look at the world: what a camera works out for a frame, and all that drawing knows of it.
 struct View {
-  static View Perspective(Vec3 position, Quat rotation, Vec2 halfExtent, float nearPlane, float farPlane);
+  /// `lensShift` moves the picture off its centre, in halves of its size.
+  static View Perspective(Vec3 position, Quat rotation, Vec2 halfExtent, float nearPlane, float farPlane,
+                          Vec2 lensShift = Vec2(0));
 
   Vec3 position;
   Quat rotation;
   Mat4 viewProjection;
   /// Half the width and height that it shows, one metre away.
   Vec2 halfExtent;
+  Vec2 lensShift{0};
   LayerMask layers = LayerMask::All();
   Lighting lighting;
   /// Metres from the eye beyond which no shadow is drawn.

@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
@@ -40,6 +41,29 @@ TEST_F(CameraTest, ViewportPointsHaveYUpAndASignedDepthAndRaysLeadBack) {
   EXPECT_THAT(camera->ScreenToWorldPoint(onScreen), IsNear({3, 0, 4}));
   EXPECT_THAT(camera->ScreenPointToRay(Vec2(onScreen)).AtHeight(0).value(), IsNear({3, 0, 4}));
   EXPECT_FALSE(camera->ScreenPointToRay(Vec2(onScreen)).AtHeight(30));
+}
+
+TEST_F(CameraTest, ACameraThatFramesTheSafeAreaShowsItsFieldOfViewBetweenTheNotches) {
+  Screen::SetSafeArea({{0, 60}, {540, 850}});
+  camera->SetFieldOfView(90);
+  camera->framesSafeArea = true;
+  camera->Object().SetPosition({1, 20, -15});
+  camera->Object().SetEuler({50, 10, 0});
+  const View view = camera->MakeView();
+  // Where the field of view's edges and centre meet the screen, by the camera and by what it draws.
+  for (const auto& [local, screen] : {std::pair{Vec3(0, 10, 10), Vec2(270, 850)},
+                                      {Vec3(0, -10, 10), Vec2(270, 60)},
+                                      {Vec3(0, 0, 10), Vec2(270, 455)},
+                                      {Vec3(10 * 540 / 790.0f, 0, 10), Vec2(540, 455)}}) {
+    const Vec3 world = camera->Object().Position() + camera->Object().Rotation() * local;
+    EXPECT_THAT(camera->WorldToScreenPoint(world), IsNear(Vec3(screen, 10)));
+    const Vec4 clip = view.viewProjection * Vec4(world, 1);
+    EXPECT_THAT(Vec3((Vec2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size(), clip.w), IsNear(Vec3(screen, 10)));
+    EXPECT_THAT(camera->ScreenToWorldPoint(Vec3(screen, 10)), IsNear(world));
+    EXPECT_THAT(camera->ScreenPointToRay(screen).PointAt(Length(local)), IsNear(world));
+  }
+  EXPECT_NEAR(camera->Aspect(), 540 / 790.0f, 1e-5f);
+  Screen::Resize(540, 960);
 }
 
 TEST_F(CameraTest, TheHighestPriorityWinsThenTheNewestAndEachChangeIsAnnouncedEvenACut) {
