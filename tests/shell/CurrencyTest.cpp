@@ -102,6 +102,28 @@ TEST_F(CurrencyTest, ACounterStaysUntilItsLastOwnerLetsGoAndAFullBarMakesNone) {
   EXPECT_THAT(FindAll<BarCurrencyItem>(), SizeIs(2));
 }
 
+TEST_F(CurrencyTest, ACounterBeyondAFullFirstLineGoesOnTheNextLineWhichSwitchesWithItsPlacement) {
+  Spawn("extends: shell/Managers");
+  Spawn(R"({extends: shell/Interface, override: {
+      CurrencyBar: {components: {CurrencyItemsController: {defaultCurrencies: [Gold, Money]}},
+                    children: {Next: {rect: {top: 138, left: 30, size: [220, 92]}, grid: {cell: [220, 92]}}}},
+      CurrencyBar/Row: {grid: {columns: 2},
+                        components: {GridLayoutCurrencyBarSorting: {nextLine: ../Next, perLine: 2}}}}})");
+  const Tracked shop;
+  Bar().ShowValueBar(TICKET, shop, CurrencyBarOrderType::Last, false, false);
+  std::map<std::string, std::string> lines;
+  for (const auto& counter : FindAll<BarCurrencyItem>())
+    lines[counter->Object().Name()] = counter->Object().Parent()->Name();
+  EXPECT_EQ(lines, (std::map<std::string, std::string>{
+                       {"GoldCounter", "Row"}, {"MoneyCounter", "Row"}, {"RewardTicketCounter", "Next"}}));
+
+  SceneObject& next = *FindAll<BarCurrencyItem>()[0]->Object().Parent()->Parent()->Find("Next");
+  Bar().ChangeSortingType(CurrencyBarSortingType::Vertical);
+  EXPECT_FALSE(next.IsActiveSelf());
+  Bar().ChangeSortingType(CurrencyBarSortingType::Horizontal);
+  EXPECT_TRUE(next.IsActiveSelf());
+}
+
 TEST_F(CurrencyTest, AFlightPaysAtOnceAndCountsUpAsIconsLandOnTheCounter) {
   SpawnShell();
   RunSeconds(0.5f);

@@ -17,7 +17,18 @@ BarCurrencyItem& CurrencyBarSorting::SpawnBar(const BarCurrencyItem& source) con
   return Instantiate(source, SpawnPoint());
 }
 
-SceneObject& GridLayoutCurrencyBarSorting::SpawnPoint() const { return gridLayout->Object(); }
+SceneObject& GridLayoutCurrencyBarSorting::SpawnPoint() const {
+  const auto& counters = gridLayout->Object().Children();
+  const bool isLineFull = std::ranges::count_if(counters, [](const SceneObject* counter) {
+                            return counter->GetComponent<BarCurrencyItem>() != nullptr;
+                          }) >= perLine;
+  return nextLine && perLine > 0 && isLineFull ? nextLine->Object() : gridLayout->Object();
+}
+
+void GridLayoutCurrencyBarSorting::Enable(bool isEnable) {
+  CurrencyBarSorting::Enable(isEnable);
+  if (nextLine) nextLine->Object().SetActive(isEnable);
+}
 
 void GridLayoutCurrencyBarSorting::WhenLoaded() {
   if (!gridLayout) gridLayout = GetComponentInChildren<GridLayout>(Search::All);
@@ -25,6 +36,7 @@ void GridLayoutCurrencyBarSorting::WhenLoaded() {
 
 void GridLayoutCurrencyBarSorting::Validate(Validator& validator) const {
   validator.Require(gridLayout, "it needs a grid layout");
+  validator.Require(!nextLine || perLine > 0, "a next line needs perLine");
 }
 
 void CurrencyItemsController::WhenLoaded() {

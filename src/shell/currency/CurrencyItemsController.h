@@ -30,9 +30,12 @@ class CurrencyBarSorting : public Component {
   STEELHOLD_FIELDS(CurrencyBarSorting, Component, currencyBarSortingType)
 };
 
+/// A grid of counters. With a `nextLine`, the counters beyond the first `perLine` go there, such as to a
+/// shorter line under the first that keeps clear of what stands beside the bar.
 class GridLayoutCurrencyBarSorting : public CurrencyBarSorting {
  public:
   SceneObject& SpawnPoint() const override;
+  void Enable(bool isEnable) override;
 
  protected:
   void WhenLoaded() override;
@@ -40,8 +43,10 @@ class GridLayoutCurrencyBarSorting : public CurrencyBarSorting {
 
  private:
   Ref<GridLayout> gridLayout;
+  Ref<GridLayout> nextLine;
+  int perLine = 0;
 
-  STEELHOLD_FIELDS(GridLayoutCurrencyBarSorting, CurrencyBarSorting, gridLayout)
+  STEELHOLD_FIELDS(GridLayoutCurrencyBarSorting, CurrencyBarSorting, gridLayout, nextLine, perLine)
 };
 
 /// The scene's currency bar: it makes a counter for each currency that is asked for, and keeps one on
