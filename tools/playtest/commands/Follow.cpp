@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "meta/menututorial/MetaTutorialController.h"
-#include "meta/menututorial/MetaTutorialUiController.h"
+#include "playtest/bot/Shopper.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Touches.h"
 #include "playtest/driver/Vocabulary.h"
@@ -19,11 +19,6 @@ constexpr float SECONDS_BETWEEN_LOOKS = 0.4f;
 
 bool IsOver() {
   return game::SaveManager::MetaTutorialStateIndex() == game::MetaTutorialController::FINISHED;
-}
-
-std::optional<Vec2> HighlightedPoint() {
-  const auto* overlay = engine::FindFirst<game::MetaTutorialUiController>();
-  return overlay && engine::EventSystem::IsInputOn() ? overlay->HighlightedPoint() : std::nullopt;
 }
 
 /// The one stretch in which the tutorial leaves the player alone.
@@ -43,7 +38,7 @@ const Command FOLLOW("follow", "SECONDS [TAPS]", [](Driver& driver, Words& words
                     game::SaveManager::MetaTutorialStateIndex());
     }
     driver.Wait(SECONDS_BETWEEN_LOOKS);
-    if (const std::optional<Vec2> point = HighlightedPoint()) {
+    if (const std::optional<Vec2> point = TutorialHighlight()) {
       TapAt(driver, *point);
       tapsLeft--;
     } else {
@@ -54,7 +49,7 @@ const Command FOLLOW("follow", "SECONDS [TAPS]", [](Driver& driver, Words& words
 
 const Condition HIGHLIGHTED("highlighted", "", [](Driver& driver, Words&) {
   driver.Game();
-  const bool holds = HighlightedPoint().has_value();
+  const bool holds = TutorialHighlight().has_value();
   return Finding{holds, holds ? "the tutorial points at something" : "the tutorial points at nothing"};
 });
 
