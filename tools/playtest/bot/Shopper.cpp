@@ -145,6 +145,12 @@ bool Shopper::EnterNextLevel(float seconds) {
   return false;
 }
 
+bool Shopper::Shop(float seconds) {
+  if (!ReachMenu(seconds) || IsInBattle()) return false;
+  if (style == Style::Thrifty) Spend();
+  return true;
+}
+
 bool Shopper::Dismiss() {
   // Each is the way past a window that offers an advert, a purchase or a reward, without taking the offer.
   static constexpr std::string_view WAYS_OUT[] = {

@@ -33,6 +33,8 @@ class Shopper {
   bool ReachMenu(float seconds);
   /// From there into the next battle, after spending as its style does.
   bool EnterNextLevel(float seconds);
+  /// Reaches the menu and spends as its style does, and stays there.
+  bool Shop(float seconds);
   static bool IsInBattle();
   /// In the level's scene before its level is there.
   static bool IsLoadingLevel();

@@ -116,5 +116,12 @@ const Command CAMPAIGN("campaign", "LEVELS thrifty|miser|idle [TRIES]", [](Drive
   PlayCampaign(driver, levels, style, tries);
 });
 
+/// What the thrifty player buys between levels, without going on to the next.
+const Command SHOP("shop", "SECONDS", [](Driver& driver, Words& words) {
+  const float seconds = words.Seconds();
+  driver.Game();
+  if (!Shopper(driver, Shopper::Style::Thrifty).Shop(seconds)) throw Failure("the menu was not reached");
+});
+
 }  // namespace
 }  // namespace playtest

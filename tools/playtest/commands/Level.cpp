@@ -1,5 +1,6 @@
 // Looking into the running level.
 
+#include "engine/core/Time.h"
 #include "level/enemies/Enemy.h"
 #include "level/run/InGameBase.h"
 #include "level/run/LevelManager.h"
@@ -29,6 +30,13 @@ const Condition ENEMIES("enemies", "COUNT", [](Driver& driver, Words& words) {
   const auto count = std::ranges::count_if(engine::FindAll<game::Enemy>(),
                                            [](const auto& enemy) { return enemy->IsAlive(); });
   return Finding{count == engine::ToInt(words.Number()), fmt::format("{} enemies are on the field", count)};
+});
+
+/// Slow motion: the game's time runs, but slower than the wall clock.
+const Condition SLOWED("slowed", "", [](Driver& driver, Words&) {
+  driver.Game();
+  const float scale = engine::Time::Scale();
+  return Finding{scale > 0 && scale < 1, fmt::format("the game's time runs at {:.2f}", scale)};
 });
 
 }  // namespace
