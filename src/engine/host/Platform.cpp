@@ -26,8 +26,11 @@ fs::path UserFolder(const char* variable, const char* underHome) {
   if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
     return fs::path(folder) / FOLDER_NAME;
   }
+  // A relative home would follow whatever folder the game was started from.
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("There is no folder to keep progress in: HOME is not set.");
+  if (!home || !fs::path(home).is_absolute()) {
+    throw std::runtime_error("There is no folder to keep progress in: HOME is not set to a full path.");
+  }
   return fs::path(home) / underHome / FOLDER_NAME;
 }
 
