@@ -55,20 +55,27 @@ TEST_F(WavesTest, TheLastWaveWinsTheLevelAndNothingFollowsIt) {
       listener, [&](bool, int index) { events.push_back(fmt::format("start {}", index)); });
   WaveController::OnWaveCompleted.Subscribe(
       listener, [&](int next) { events.push_back(fmt::format("next {}", next)); });
-  LevelManager::OnLevelPrepareEnd.Subscribe(listener,
-                                            [&](bool isWin) { events.emplace_back(isWin ? "won" : "lost"); });
+  // A kill during the celebration must not leave a won level to be continued from the menu.
+  std::string storedAtTheWin = "unread";
+  LevelManager::OnLevelPrepareEnd.Subscribe(listener, [&](bool isWin) {
+    events.emplace_back(isWin ? "won" : "lost");
+    storedAtTheWin = Stored().levelName;
+  });
 
-  std::vector<int> recordedWaves;
+  std::vector<int> recordedWaves, endedWaves;
   for (int wave = 0; wave < 3; wave++) {
     BeatWave();
     recordedWaves.push_back(SaveManager::LastWaveSavedInfo().wave);
+    endedWaves.push_back(Stored().endedWavesCount);
   }
   Waves().ForceStartWave();
   Base().KillInstant();
   RunSeconds(1);
   EXPECT_THAT(events, ElementsAre("start 0", "next 1", "start 1", "next 2", "start 2", "won"));
   EXPECT_THAT(recordedWaves, ElementsAre(-1, 0, 0));
-  EXPECT_EQ(Stored().endedWavesCount, 3);
+  EXPECT_THAT(endedWaves, ElementsAre(1, 2, 0));
+  EXPECT_EQ(storedAtTheWin, "");
+  EXPECT_EQ(Stored().levelName, "");
 }
 
 TEST_F(WavesTest, WrongWavesAreRejectedOnLoad) {

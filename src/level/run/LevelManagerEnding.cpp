@@ -92,6 +92,8 @@ void LevelManager::RecordWin() {
   AnalyticsManager::TrackLevelCompleted(levelTimingController->LevelTime(), currentLevel->LevelKey(),
                                         DescribeLevel());
   SaveManager::SetSavedLevelIndex(SaveManager::SavedLevelIndex() + 1);
+  // In the frame that records the win, so that no kill during the celebration leaves it to be continued.
+  ClearLevelSavedInfo();
   After(endWinLevelDelay, this, &LevelManager::ShowWinWindow).OnRealTime();
 }
 
