@@ -4,6 +4,7 @@
 #include "menu/packages/PackageRewards.h"
 #include "menu/packages/RewardDroppingCalculator.h"
 #include "shell/ShellTest.h"
+#include "shell/cards/TowerStorages.h"
 #include "shell/cards/UnitCardsStorage.h"
 #include "shell/cards/UpgradeTables.h"
 #include "shell/config/AbTestController.h"
@@ -16,9 +17,11 @@ namespace {
 
 using Calculator = RewardDroppingCalculator;
 using Kind = PackageRewardType;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PackageTest : public ShellTest {
  protected:
@@ -155,6 +158,20 @@ TEST_F(PackageTest, RewardsAreGrantedReportedAndSummedAndOneWithNoCandidateIsDro
   const auto events = TakeEvents();
   EXPECT_THAT(events, Contains("event package_get 0 0 gold").Times(2));
   EXPECT_THAT(events, Contains(HasSubstr("package_openedgold")));
+}
+
+TEST_F(PackageTest, ABoostPaysTheExtraOfEachKindAndReportsItAsTheBoosts) {
+  const PackageReward boosted[] = {{Kind::Currency, CurrencyType::Gold, 20},
+                                   {Kind::CharacterUpgrade, CharacterType::Sniper, 20},
+                                   {Kind::TowerUpgrade, TowerUnitType::PillBox, 20}};
+  for (const PackageReward& reward : boosted) reward.PayBoost(3);
+
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Gold), 40);
+  EXPECT_EQ(UnitCardsStorage::GetUpgradesCardByType(CharacterType::Sniper), 40);
+  EXPECT_EQ(TowerCardsStorage::GetTowerCardInfo(TowerUnitType::PillBox)->cardsCount, 40);
+  const auto events = TakeEvents();
+  EXPECT_THAT(events, Contains(AllOf(HasSubstr("resource_movement"), HasSubstr("package_boost"))).Times(3));
+  EXPECT_THAT(events, Not(Contains(HasSubstr("tower_upgrade"))));
 }
 
 TEST_F(PackageTest, APlayerWhoNeverPaysWaitsOrWatchesCanUpgradeASoldierAfterMostLevels) {

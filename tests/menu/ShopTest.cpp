@@ -133,6 +133,19 @@ TEST_F(ShopTest, ABoostStartedBeforeTheClaimArrivesKeepsItAwayUntilTheBoostIsOve
                 expect store GoldCurrencyCount == 150)");
 }
 
+TEST_F(ShopTest, ABoostIsPaidInTheFrameThatTakesItsTicketSoAQuitDuringTheRouletteLosesNothing) {
+  Sell(Currency(CurrencyType::Gold, 50, 50));
+  player.Run("set WasPackageBoostClaimed int 1 \n set RewardTicketCurrencyCount int 1");
+  OpenShop(100);
+  BuyAndSkipToResult();
+  player.Run(R"(until 3 touchable Boost
+                tap Boost
+                kill
+                start SquadScene
+                expect store RewardTicketCurrencyCount == 0
+                expect store GoldCurrencyCount == 150)");
+}
+
 TEST_F(ShopTest, WithNothingToBoostTheResultOffersOnlyTheClaim) {
   Sell(UNIT);
   OpenShop(100);

@@ -6,19 +6,21 @@ namespace game {
 
 class PackageRewardUiItem;
 
-/// Picks the reward that a boost multiplies: a highlight hops among the candidates, ever more slowly.
+/// Shows the pick of the reward that a boost multiplies: a highlight hops among the candidates, ever more
+/// slowly, and comes to rest on the one already chosen. The boost is paid before it starts, so a quit or a
+/// crash while it hops loses nothing.
 class BoostRoulette : public Component {
  public:
   using Items = std::vector<Ref<PackageRewardUiItem>>;
 
-  /// There must be a candidate. The highlight stays on one only when there is no other.
-  void Spin(Items candidates, Callback<PackageRewardUiItem&> onLanded);
+  /// `landing` must be one of the candidates. The highlight stays on one only when there is no other.
+  void Spin(const Items& candidates, PackageRewardUiItem& landing, Callback<PackageRewardUiItem&> onLanded);
 
  protected:
   void Validate(Validator& validator) const override;
 
  private:
-  Routine Hop(Items candidates, Callback<PackageRewardUiItem&> onLanded);
+  Routine Hop(Items hops, Callback<PackageRewardUiItem&> onLanded);
 
   int randomTicksCount = 1;
   // Seconds of real time.

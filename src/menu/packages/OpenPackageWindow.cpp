@@ -5,6 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "foundation/audio/SoundManager.h"
+#include "foundation/core/Extensions.h"
 #include "foundation/haptics/HapticsManager.h"
 #include "foundation/input/TouchManager.h"
 #include "menu/packages/BoostRoulette.h"
@@ -295,13 +296,18 @@ void OpenPackageWindow::StartBoost() {
   boostButton->Hide();
   claimButton->Hide();
   universalCloseButton->Lock();
-  boostRoulette->Spin(packageRewardItemsForBoost, {this, &OpenPackageWindow::GainBoost});
+  // Paid in the frame that took the ticket or the advert: the roulette only shows what was drawn.
+  PackageRewardUiItem& landing = *Extensions::RandomValue(packageRewardItemsForBoost);
+  GainBoost(landing);
+  boostRoulette->Spin(packageRewardItemsForBoost, landing,
+                      {this, [this](PackageRewardUiItem& item) {
+                         After(delayToBoostItem, this, [this, &item] { CelebrateBoost(item); }).OnRealTime();
+                       }});
 }
 
 void OpenPackageWindow::GainBoost(PackageRewardUiItem& item) {
   OnBoostGained.Raise(item, boostMultiplayer);
   SaveManager::SetWasBoostClaimed(true);
-  After(delayToBoostItem, this, [this, &item] { CelebrateBoost(item); }).OnRealTime();
 }
 
 void OpenPackageWindow::CelebrateBoost(PackageRewardUiItem& item) {

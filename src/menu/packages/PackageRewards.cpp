@@ -50,7 +50,7 @@ void PackageReward::PayBoost(int multiplier) const {
                                       AnalyticPlacesKeys::PACKAGE_BOOST);
   } else if (kind == Kind::TowerUpgrade) {
     TowerCardsStorage::AddCardsCount(std::get<TowerUnitType>(subject), extra,
-                                     AnalyticPlacesKeys::TOWER_UPGRADE);
+                                     AnalyticPlacesKeys::PACKAGE_BOOST);
   }
 }
 
