@@ -4,6 +4,7 @@
 #include "combat/CombatTest.h"
 #include "engine/physics/RigidBody.h"
 #include "shell/currency/CurrencyManager.h"
+#include "shell/save/SaveManager.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(PickupsTest, AWinGathersAllTheMoneyAndNothingElse) {
   RunFrames();
   EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Money), 11);
   EXPECT_EQ(ResourcesStorage::Instance().Resources(), std::vector<Ref<Resource>>{steel});
+}
+
+TEST_F(PickupsTest, GoldFoundInALevelIsCountedAsFarAsTheBalanceGoesAndReadBackWhole) {
+  // A level that multiplies its Gold a hundred million times leads to such pickups.
+  constexpr int HUGE = 1'500'000'000;
+  Drop("Gold", HUGE, {2, 0, 0});
+  Drop("Gold", HUGE, {-2, 0, 0});
+  ASSERT_TRUE(RunUntil([] { return SaveManager::LevelCollectedGolds() > 0; }, 4));
+  RunSeconds(1);
+  EXPECT_EQ(SaveManager::LevelCollectedGolds(), std::numeric_limits<int>::max());
+  EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::Gold), std::numeric_limits<int>::max());
 }
 
 TEST_F(PickupsTest, TheDroneFetchesEverythingAtItsOwnRateAndFliesHome) {

@@ -46,6 +46,7 @@ TEST_F(ConfigurationTest, AGoodOverrideWinsAndABadOneIsReportedByKeyAndLeavesThe
       {"revive_for_gold_settings", "{oops"},
       {"revive_for_gold_settings", "[1]"},
       {"revive_for_gold_settings", R"({"revivePrice":-5})"},
+      {"package_boost_settings", R"({"isBoostAvailable":true,"boostMultiplayer":0})"},
       {"locked_character_by_rank", "{99:1}"},
       {"pregenerated_levels", R"({"levels":[{"path":"levels/Nowhere"}]})"},
       {"tower_upgrades", fmt::format(TOWER, "")},

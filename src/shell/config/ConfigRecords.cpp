@@ -6,7 +6,8 @@
 namespace game {
 
 void PackageBoostSettings::Validate(Validator& validator) const {
-  RequireAtLeast(validator, 0, boostMultiplayer, "the boost");
+  // A boost of less than 1 would take away from what the package gave.
+  RequireAtLeast(validator, isBoostAvailable ? 1 : 0, boostMultiplayer, "the boost");
 }
 
 void ReviveForGoldSettings::Validate(Validator& validator) const {

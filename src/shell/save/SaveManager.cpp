@@ -22,6 +22,11 @@ int GetAmount(std::string_view key) {
   return CheckedPrefs::GetInt(key, 0, -PLAUSIBLE_LIMIT, std::numeric_limits<int>::max());
 }
 
+/// What was found of a currency, which grows as its balance does and saturates where it does.
+int GetCount(std::string_view key) {
+  return CheckedPrefs::GetInt(key, 0, 0, std::numeric_limits<int>::max());
+}
+
 std::string KeyFor(std::string_view prefix, NamedEnum auto value) {
   return std::string(prefix) + NameOf(value);
 }
@@ -87,7 +92,7 @@ void SaveManager::SetLevelStartMoney(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::LEVEL_START_MONEY, value);
 }
 
-int SaveManager::LevelCollectedGolds() { return CheckedPrefs::GetInt(PrefsKeys::LEVEL_COLLECTED_GOLDS); }
+int SaveManager::LevelCollectedGolds() { return GetCount(PrefsKeys::LEVEL_COLLECTED_GOLDS); }
 void SaveManager::SetLevelCollectedGolds(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::LEVEL_COLLECTED_GOLDS, value);
 }
@@ -97,9 +102,7 @@ void SaveManager::SetLevelStartSilver(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::LEVEL_START_SILVER, value);
 }
 
-int SaveManager::LevelCollectedGoldsByAds() {
-  return CheckedPrefs::GetInt(PrefsKeys::LEVEL_COLLECTED_GOLDS_BY_ADS);
-}
+int SaveManager::LevelCollectedGoldsByAds() { return GetCount(PrefsKeys::LEVEL_COLLECTED_GOLDS_BY_ADS); }
 void SaveManager::SetLevelCollectedGoldsByAds(int value) {
   CustomPlayerPrefs::SetInt(PrefsKeys::LEVEL_COLLECTED_GOLDS_BY_ADS, value);
 }
