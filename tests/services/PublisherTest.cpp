@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "services/LoopbackServer.h"
@@ -114,6 +116,26 @@ TEST_F(PublisherTest, WrongSettingsAreIgnoredWithoutQuotingThem) {
     EXPECT_EQ(ServiceSettings::Current().applicationSecret, "");
     EXPECT_THAT(log, AllOf(HasSubstr("services.yaml"), Not(HasSubstr("hush")))) << settings;
   }
+}
+
+TEST_F(PublisherTest, SettingsWhoseAliasesMultiplyAreRefusedByFileAndLineInLittleMemory) {
+  // Written out, this would be nine to the tenth power texts.
+  std::string settings = "a: &a [x, x, x, x, x, x, x, x, x]\n";
+  for (char name = 'b'; name <= 'j'; name++) {
+    const char earlier = static_cast<char>(name - 1);
+    settings +=
+        fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", name, earlier);
+  }
+  settings += "applicationSecret: hush\n";
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  LaunchWith(settings);
+  getrusage(RUSAGE_SELF, &after);
+
+  EXPECT_THAT(log, ::testing::ContainsRegex("services.yaml:[0-9]+: ignored"));
+  EXPECT_EQ(ServiceSettings::Current().applicationSecret, "");
+  constexpr long MEGABYTE = 1024;  // in the kilobytes that the peak is counted in
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * MEGABYTE);
 }
 
 TEST_F(PublisherTest, SupportOpensOnlyAWebOrMailAddress) {

@@ -27,13 +27,17 @@ struct DataNode::Body {
 /// Turns the parser's tree into ours.
 class YamlReader {
  public:
-  explicit YamlReader(const std::string& fileName) : file(std::make_shared<std::string>(fileName)) {}
+  /// `textSize` sets how many values the file may hold once every alias in it is written out in full.
+  YamlReader(const std::string& fileName, std::size_t textSize)
+      : file(std::make_shared<std::string>(fileName)), valuesLeft(MIN_VALUES + VALUES_PER_BYTE * textSize) {}
 
   /// A value under a key is placed on the key's line, which is where a reader looks for it.
-  DataNode Read(const YAML::Node& node, int line, int depth) const {
+  DataNode Read(const YAML::Node& node, int line, int depth) {
     using Kind = DataNode::Body::Kind;
     DataNode::Body body{.file = file, .line = line};
     if (depth > MAX_DEPTH) Fail(line, "this is nested too deeply, or contains itself");
+    // Aliases of aliases would otherwise grow a few hundred bytes into more than any memory holds.
+    if (valuesLeft-- == 0) Fail(line, "its aliases repeat more values than a file of its size may hold");
     if (node.IsScalar()) {
       body.kind = Kind::Scalar;
       body.text = node.Scalar();
@@ -53,11 +57,14 @@ class YamlReader {
 
  private:
   static constexpr int MAX_DEPTH = 100;
+  // The game's own files hold less than one value for every two bytes.
+  static constexpr std::size_t MIN_VALUES = 10'000;
+  static constexpr std::size_t VALUES_PER_BYTE = 4;
 
   static int LineOf(const YAML::Node& node) { return node.Mark().line + 1; }
 
   void ReadEntry(std::vector<DataNode::Entry>& entries, const YAML::Node& key, const YAML::Node& value,
-                 int depth) const {
+                 int depth) {
     if (!key.IsScalar()) Fail(LineOf(key), "a key must be a plain word");
     for (const auto& entry : entries) {
       if (entry.first == key.Scalar()) Fail(LineOf(key), fmt::format("'{}' is written twice", entry.first));
@@ -66,6 +73,7 @@ class YamlReader {
   }
 
   std::shared_ptr<const std::string> file;
+  std::size_t valuesLeft;
 };
 
 namespace {
@@ -103,7 +111,7 @@ DataNode DataNode::ReadFile(const std::filesystem::path& file) {
 }
 
 DataNode DataNode::Parse(const std::string& text, const std::string& fileName) {
-  const YamlReader reader(fileName);
+  YamlReader reader(fileName, text.size());
   if (const int line = FirstLineThatIsNotText(text))
     reader.Fail(line, "this is not text: the file is damaged or in another encoding");
   try {
