@@ -47,6 +47,8 @@ TEST(TimeConvertExtensionsTest, WritesOnlyTheChosenParts) {
   EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(3725, Hours | Minutes | Seconds, true), "01h:02m:05s");
   EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(3723, Minutes | Seconds, false, ' '), "02 03");
   EXPECT_EQ(TimeConvertExtensions::ToTimeFormat(59.9996, Minutes | Seconds), "01:00");
+  EXPECT_EQ(ClockText(7193), "01:59:53");
+  EXPECT_EQ(ClockText(30 * 86400 + 7193), "30d 01:59:53");
 }
 
 TEST(NumberConvertationServiceTest, CutsToOneDecimal) {

@@ -1,8 +1,11 @@
 #include "battlefield/upgrades/TowersInfoManager.h"
 #include "foundation/storage/CustomPlayerPrefs.h"
+#include "menu/cards/ReusableButton.h"
+#include "menu/data/SavedCountdowns.h"
 #include "menu/packages/PackageObject.h"
 #include "menu/packages/PackageRewards.h"
 #include "menu/packages/RewardDroppingCalculator.h"
+#include "menu/shop/DailyRewardPanel.h"
 #include "shell/ShellTest.h"
 #include "shell/cards/TowerStorages.h"
 #include "shell/cards/UnitCardsStorage.h"
@@ -34,6 +37,8 @@ class PackageTest : public ShellTest {
   }
   static void Pass(double seconds) { WallClock::Advance(TimeSpan::FromSeconds(seconds)); }
 };
+
+Global<int> usesSpent;
 
 int CountOf(Kind kind, const PackageObject::Opening& opening) {
   return static_cast<int>(std::ranges::count(opening.rewards, kind, &RewardInfo::packageRewardType));
@@ -132,6 +137,39 @@ TEST_F(PackageTest, WaitingFreesOneOpeningAndRefillsTheAdverts) {
   EXPECT_TRUE(package.IsNextOpeningFree());
   package.OpenPackage(false);
   EXPECT_FALSE(package.IsNextOpeningFree());
+}
+
+TEST_F(PackageTest, AClockSetBackHoldsNoWaitForLongerThanItsPeriod) {
+  PackageObject package = Define(R"({isVisibleInShop: false, isFreeAfterTime: true, delayForFreePackage: 3600,
+      isLimitedAdsAvailable: true, limitedAdsCount: 2, limitedAdsRefreshingDelay: 600,
+      packageRewardInfoByOpensCount: [{opensCount: 1}]})");
+  package.OpenPackage(/*isByLimitedAds=*/true);
+  SaveManager::SetSquadWindowMoneyButtonTimerStart(WallClock::Now());
+  SaveManager::SetSpecialPackDateTimerStart(WallClock::Now());
+  CustomPlayerPrefs::SetObjectValue("last_free_reward_time", TimeCountdownData{600});
+  const RewardAllowance cardsAdvert{{.secondsToReuseAmountUpdate = 300},
+                                    &usesSpent,
+                                    &SaveManager::UpgradeCardsPopUpCardData,
+                                    &SaveManager::SetUpgradeCardsPopUpCardData};
+  cardsAdvert.Spend();
+  Pass(-30 * 24 * 3600);
+
+  const auto waitOf = [](DateTime end) { return (end - WallClock::Now()).TotalSeconds(); };
+  for (int look = 0; look < 2; look++) {
+    EXPECT_LE(waitOf(package.NextFreeOpeningTime()), 3601);
+    // The squad's advert and the special offer rest from these.
+    EXPECT_LE(SaveManager::SquadWindowMoneyButtonTimerStart(), WallClock::Now());
+    EXPECT_LE(SaveManager::SpecialPackDateTimerStart(), WallClock::Now());
+    EXPECT_LE(waitOf(DailyRewardPanel::NextDrawTime()), 600);
+    EXPECT_LE(cardsAdvert.SecondsToRest(), 300);
+    Pass(1);
+  }
+  EXPECT_EQ(package.LimitedAdsOpensCount(), 1);
+  Pass(600);
+  EXPECT_EQ(package.LimitedAdsOpensCount(), 2);
+  EXPECT_EQ(cardsAdvert.SecondsToRest(), 0);
+  Pass(3000);
+  EXPECT_TRUE(package.IsNextOpeningFree());
 }
 
 TEST_F(PackageTest, RewardsAreGrantedReportedAndSummedAndOneWithNoCandidateIsDropped) {

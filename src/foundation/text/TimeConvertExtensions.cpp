@@ -34,8 +34,10 @@ std::string MinutesText(int seconds) {
 }
 
 std::string ClockText(int seconds) {
-  return TimeConvertExtensions::ToTimeFormat(
+  const std::string clock = TimeConvertExtensions::ToTimeFormat(
       seconds, TimeConvert::Hours | TimeConvert::Minutes | TimeConvert::Seconds);
+  const int days = TimeSpan::FromSeconds(seconds).Days();
+  return days == 0 ? clock : fmt::format("{}d {}", days, clock);
 }
 
 }  // namespace game

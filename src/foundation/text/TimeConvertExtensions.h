@@ -24,7 +24,7 @@ class TimeConvertExtensions {
 
 /// "59:07". Whole hours are left out.
 std::string MinutesText(int seconds);
-/// "03:59:07". Whole days are left out.
+/// "03:59:07", and "2d 03:59:07" for a wait of more than a day.
 std::string ClockText(int seconds);
 
 }  // namespace game

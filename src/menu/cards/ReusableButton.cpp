@@ -22,8 +22,13 @@ STEELHOLD_REGISTER(UpgradePopUpCardsButton)
 int RewardAllowance::UsesLeft() const { return SecondsToRest() > 0 ? 0 : info.reuseAmount - **usesSpent; }
 
 float RewardAllowance::SecondsToRest() const {
-  const UpgradePopUpCurrencyButtonData rest = load();
+  UpgradePopUpCurrencyButtonData rest = load();
   if (!rest.isCountdown) return 0;
+  // A rest that began under a clock since set back begins now, so that it lasts no longer than it should.
+  if (const DateTime now = WallClock::Now(); rest.dateTime > now) {
+    rest.dateTime = now;
+    save(rest);
+  }
   const double elapsed = (WallClock::Now() - rest.dateTime).TotalSeconds();
   return static_cast<float>(std::max(0.0, rest.lastSeconds - elapsed));
 }

@@ -147,8 +147,13 @@ void DailyRewardPanel::WhenCreated() {
 void DailyRewardPanel::Show() { BaseAnimationExtensions::Show(animations); }
 
 DateTime DailyRewardPanel::NextDrawTime() {
-  const TimeCountdownData stored = LastFreeRewardTimeCountdown();
+  TimeCountdownData stored = LastFreeRewardTimeCountdown();
   if (stored.lastTimeDelay < 0) return {};
+  // Drawn under a clock that has since been set back: the wait starts now, and is never longer than a day's.
+  if (const DateTime now = WallClock::Now(); stored.lastTime > now) {
+    stored.lastTime = now;
+    CustomPlayerPrefs::SetObjectValue(SAVE_TIME_KEY, stored);
+  }
   return stored.lastTime +
          TimeSpan::FromSeconds(
              std::min(stored.lastTimeDelay, AbTestController::DailyRewardTicketInfo().timeToRefresh));

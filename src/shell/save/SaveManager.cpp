@@ -27,6 +27,16 @@ int GetCount(std::string_view key) {
   return CheckedPrefs::GetInt(key, 0, 0, std::numeric_limits<int>::max());
 }
 
+/// When a wait began. One that lies ahead began under a clock that has since been set back: it is moved to
+/// now and stored so, which holds the wait to one period however far the clock went.
+DateTime StartOfWait(const std::string& key) {
+  const DateTime start = CheckedPrefs::GetDateTime(key);
+  const DateTime now = WallClock::Now();
+  if (start <= now) return start;
+  CustomPlayerPrefs::SetDateTime(key, now);
+  return now;
+}
+
 std::string KeyFor(std::string_view prefix, NamedEnum auto value) {
   return std::string(prefix) + NameOf(value);
 }
@@ -205,14 +215,14 @@ void SaveManager::SetSpawnedTechnique(std::string_view value) {
 }
 
 DateTime SaveManager::SpecialPackDateTimerStart() {
-  return CheckedPrefs::GetDateTime(PrefsKeys::SPECIAL_PACK_DATE_TIMER_START);
+  return StartOfWait(std::string(PrefsKeys::SPECIAL_PACK_DATE_TIMER_START));
 }
 void SaveManager::SetSpecialPackDateTimerStart(DateTime value) {
   CustomPlayerPrefs::SetDateTime(PrefsKeys::SPECIAL_PACK_DATE_TIMER_START, value);
 }
 
 DateTime SaveManager::SquadWindowMoneyButtonTimerStart() {
-  return CheckedPrefs::GetDateTime(PrefsKeys::SQUAD_WINDOW_MONEY_BUTTON_TIMER_START);
+  return StartOfWait(std::string(PrefsKeys::SQUAD_WINDOW_MONEY_BUTTON_TIMER_START));
 }
 void SaveManager::SetSquadWindowMoneyButtonTimerStart(DateTime value) {
   CustomPlayerPrefs::SetDateTime(PrefsKeys::SQUAD_WINDOW_MONEY_BUTTON_TIMER_START, value);
@@ -354,7 +364,7 @@ DateTime SaveManager::GetFreePackageLastOpenTime(PackageType package) {
   // A damaged time starts the wait too: read as "now" each time, the wait would never end.
   const DateTime unset{DateTime::MAX_TICKS};
   if (CheckedPrefs::GetDateTime(key, unset) == unset) SetFreePackageLastOpenTime(WallClock::Now(), package);
-  return CheckedPrefs::GetDateTime(key);
+  return StartOfWait(key);
 }
 void SaveManager::SetFreePackageLastOpenTime(DateTime time, PackageType package) {
   CustomPlayerPrefs::SetDateTime(KeyFor(PrefsKeys::FREE_PACKAGE_LAST_OPEN_TIME_PREFIX, package), time);
@@ -368,7 +378,7 @@ void SaveManager::SetLimitedAdsOpensCountForPackage(PackageType package, int cou
 }
 
 DateTime SaveManager::GetLimitedAdsDateTime(PackageType package) {
-  return CheckedPrefs::GetDateTime(KeyFor(PrefsKeys::LIMITED_ADS_DATE_TIME_PREFIX, package));
+  return StartOfWait(KeyFor(PrefsKeys::LIMITED_ADS_DATE_TIME_PREFIX, package));
 }
 void SaveManager::SetLimitedAdsDateTime(PackageType package, DateTime time) {
   CustomPlayerPrefs::SetDateTime(KeyFor(PrefsKeys::LIMITED_ADS_DATE_TIME_PREFIX, package), time);
