@@ -26,7 +26,11 @@ class SqliteError : public StorageError {
 
   /// A plain error comes from a statement that does not fit the file: it has no such table.
   bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-  bool IsForbidden() const { return code == SQLITE_READONLY || code == SQLITE_CANTOPEN; }
+  /// The file may be sound, but cannot be opened for writing: the folder is locked, or the disk is full.
+  bool IsForbidden() const {
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_IOERR ||
+           code == SQLITE_FULL || code == SQLITE_PERM;
+  }
 
  private:
   int code;
@@ -114,13 +118,19 @@ class ProgressFile::Database {
     return Database("file://" + name + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).ReadAll();
   }
 
-  static StoredValues Read(const fs::path& file) {
+  /// `isStale` is set when the values had to be read past commits that wait beside the file.
+  static StoredValues Read(const fs::path& file, bool& isStale) {
     // SQLite would take an empty file for a new one, and discard the commits that lie beside it.
     if (fs::file_size(file) == 0) throw SqliteError(SQLITE_NOTADB, "the file is empty");
+    isStale = false;
     try {
       return Database(file, SQLITE_OPEN_READWRITE).ReadAll();
     } catch (const SqliteError& error) {
       if (!error.IsForbidden()) throw;
+      // A read that cannot open the write-ahead log sees the file as it was before the commits in it.
+      std::error_code ignored;
+      const fs::path log = WithSuffix(file, COMPANION_SUFFIXES[0]);
+      isStale = fs::exists(log, ignored) && fs::file_size(log, ignored) > 0;
       return Peek(file);
     }
   }
@@ -185,10 +195,18 @@ void ProgressFile::Lock() {
 }
 
 StoredValues ProgressFile::Load() {
-  if (std::error_code ignored; !fs::exists(file, ignored)) return {};
   try {
+    if (std::error_code ignored; !fs::exists(file, ignored)) return Restore();
     try {
-      return Database::Read(file);
+      bool isStale = false;
+      StoredValues values = Database::Read(file, isStale);
+      if (isStale) {
+        isReadOnly = true;
+        LogWarning(
+            "The saved progress can only be read as it was a moment before the game last stopped. "
+            "It is played from, but left as it is.");
+      }
+      return values;
     } catch (const SqliteError& error) {
       if (!error.IsDamage()) throw;
       return Recover();
@@ -197,6 +215,23 @@ StoredValues ProgressFile::Load() {
     throw StorageError(
         fmt::format("The saved progress in {} cannot be read: {}.", file.string(), error.what()));
   }
+}
+
+StoredValues ProgressFile::Restore() {
+  const fs::path backup = folder / BACKUP_NAME;
+  if (std::error_code ignored; !fs::exists(backup, ignored)) return {};
+  std::optional<StoredValues> values;
+  try {
+    values = Database::Peek(backup);
+  } catch (const StorageError&) {
+    // Kept for whoever may mend it, since a new player's backup would take its place.
+    LogWarning("The saved progress is missing, and its backup is damaged. The backup has been set aside.");
+    SetAside(backup);
+    return {};
+  }
+  LogWarning("The saved progress is missing. Its last backup is used.");
+  PutBackupInPlace();
+  return *values;
 }
 
 StoredValues ProgressFile::Recover() {
@@ -209,31 +244,40 @@ StoredValues ProgressFile::Recover() {
     LogWarning("The saved progress is damaged and has no sound backup. It has been set aside.");
   }
 
-  SetDamagedFileAside();
+  SetAside(file);
   if (!values) {
     fs::remove(file);
+    if (std::error_code ignored; fs::exists(backup, ignored)) SetAside(backup);
     return {};
   }
-  // The damaged file stays until a rename replaces it: a kill in between must not look like a new player.
-  const fs::path restored = WithSuffix(file, ".new");
-  fs::copy_file(backup, restored, fs::copy_options::overwrite_existing);
-  fs::rename(restored, file);
+  PutBackupInPlace();
   return *values;
 }
 
-void ProgressFile::SetDamagedFileAside() const {
+void ProgressFile::PutBackupInPlace() const {
+  // The damaged file stays until a rename replaces it: a kill in between must not look like a new player.
+  const fs::path restored = WithSuffix(file, ".new");
+  fs::copy_file(folder / BACKUP_NAME, restored, fs::copy_options::overwrite_existing);
+  fs::rename(restored, file);
+}
+
+void ProgressFile::SetAside(const fs::path& damaged) {
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside); number++) {
-    aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    aside = WithSuffix(damaged, fmt::format(".damaged-{}", number));
   }
-  fs::copy_file(file, aside);
+  if (fs::is_directory(damaged)) return fs::rename(damaged, aside);
+  fs::copy_file(damaged, aside);
   for (const std::string_view suffix : COMPANION_SUFFIXES) {
-    if (fs::exists(WithSuffix(file, suffix))) fs::rename(WithSuffix(file, suffix), WithSuffix(aside, suffix));
+    if (fs::exists(WithSuffix(damaged, suffix))) {
+      fs::rename(WithSuffix(damaged, suffix), WithSuffix(aside, suffix));
+    }
   }
 }
 
 ProgressFile::Database& ProgressFile::Writable() {
   if (database) return *database;
+  if (isReadOnly) throw StorageError("the saved progress is kept as it was found");
   Lock();
   auto opened = std::make_unique<Database>(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // With a write-ahead log a commit is whole without waiting for the disk, so it fits in a frame.
@@ -268,11 +312,15 @@ void ProgressFile::Sync() { Writable().Prepare("PRAGMA wal_checkpoint(PASSIVE)")
 void ProgressFile::WriteBackup() {
   const fs::path backup = folder / BACKUP_NAME;
   const fs::path written = WithSuffix(backup, ".new");
-  std::error_code problem;
-  fs::remove(written, problem);
-  Writable().Prepare("VACUUM INTO ?").Run(written.string());
-  fs::rename(written, backup, problem);
-  if (problem) throw StorageError(problem.message());
+  try {
+    std::error_code problem;
+    fs::remove_all(written, problem);
+    Writable().Prepare("VACUUM INTO ?").Run(written.string());
+    fs::rename(written, backup, problem);
+    if (problem) throw StorageError(problem.message());
+  } catch (const StorageError& error) {
+    throw BackupError(error.what());
+  }
 }
 
 }  // namespace engine

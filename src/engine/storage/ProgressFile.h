@@ -20,6 +20,12 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Only the backup could not be written: what was committed is safe.
+class BackupError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 /// The SQLite file behind the `Store`, with its backup. It holds the folder against other copies of the
 /// game for as long as it lives. Every failure is a `StorageError` whose message a player can read.
 class ProgressFile {
@@ -33,13 +39,16 @@ class ProgressFile {
   ProgressFile(const ProgressFile&) = delete;
   ProgressFile& operator=(const ProgressFile&) = delete;
 
-  /// A damaged file is set aside and replaced by the backup. Throws when the file may be sound but cannot
-  /// be read, since playing on would write over it.
+  /// A damaged or missing file is replaced by the backup, and a damaged backup is set aside rather than
+  /// written over. A file that cannot be opened for writing is read as it stands; one that can only be read
+  /// without its last commits is never written. Throws when the file may be sound but cannot be read, since
+  /// playing on would write over it.
   StoredValues Load();
   /// All of the changes or none.
   void Commit(const StoredChanges& changes);
   /// Makes what has been committed survive a power cut.
   void Sync();
+  /// Throws a `BackupError`.
   void WriteBackup();
 
  private:
@@ -47,12 +56,15 @@ class ProgressFile {
 
   void Lock();
   Database& Writable();
+  StoredValues Restore();
   StoredValues Recover();
-  void SetDamagedFileAside() const;
+  void PutBackupInPlace() const;
+  static void SetAside(const std::filesystem::path& damaged);
 
   std::filesystem::path folder;
   std::filesystem::path file;
   int lockedFolder = -1;
+  bool isReadOnly = false;
   std::unique_ptr<Database> database;
 };
 

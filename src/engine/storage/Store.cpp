@@ -25,6 +25,7 @@ struct StoreState {
   bool isBackupStale = false;
   /// Set while the disk is failing.
   std::optional<float> retryTime;
+  bool isBackupFailing = false;
   std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -39,6 +40,21 @@ const T* FindOfKind(std::string_view key, std::string_view otherwise) {
   return value;
 }
 
+/// A backup that fails leaves the progress safe, so it waits for the next pause rather than the next second.
+void WriteBackup(StoreState& state) {
+  try {
+    state.file->WriteBackup();
+    state.isBackupStale = false;
+    if (std::exchange(state.isBackupFailing, false)) LogInfo("The backup of the progress is written again.");
+  } catch (const StorageError& error) {
+    if (!std::exchange(state.isBackupFailing, true)) {
+      LogWarning(
+          "Progress is saved, but its backup cannot be written ({}). It is tried again at the next pause.",
+          error.what());
+    }
+  }
+}
+
 void Save() {
   StoreState& state = *store;
   try {
@@ -48,15 +64,19 @@ void Save() {
       state.isBackupStale = true;
     }
     if (state.file && state.isSyncWanted) state.file->Sync();
-    if (state.file && state.isBackupWanted && state.isBackupStale) {
-      state.file->WriteBackup();
-      state.isBackupStale = false;
-    }
-    state.isSyncWanted = state.isBackupWanted = false;
-    if (std::exchange(state.retryTime, {})) LogInfo("Progress is being saved again.");
   } catch (const StorageError& error) {
-    if (!state.retryTime) LogError("Progress cannot be saved ({}). The game keeps trying.", error.what());
+    if (!state.retryTime) {
+      LogError("Progress cannot be saved ({}). The game keeps trying.", error.what());
+      Store::OnSavingChanged.Raise(false);
+    }
     state.retryTime = Time::RealNow() + RETRY_SECONDS;
+    return;
+  }
+  if (state.file && state.isBackupWanted && state.isBackupStale) WriteBackup(state);
+  state.isSyncWanted = state.isBackupWanted = false;
+  if (std::exchange(state.retryTime, {})) {
+    LogInfo("Progress is being saved again.");
+    Store::OnSavingChanged.Raise(true);
   }
 }
 
@@ -106,6 +126,8 @@ std::optional<StoredValue> Store::Find(std::string_view key) {
 }
 
 bool Store::HasKey(std::string_view key) { return store->values.contains(key); }
+
+bool Store::IsSaving() { return !store->retryTime; }
 
 std::vector<std::string> Store::Keys() {
   std::vector<std::string> keys;

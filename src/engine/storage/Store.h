@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 using StoredValue = std::variant<int, float, std::string>;
@@ -37,6 +39,11 @@ class Store {
 
   /// Never commits early: it makes this frame's commit also survive a power cut.
   static void Flush();
+
+  /// False from a commit that failed until one that succeeds. A backup that fails does not count.
+  static bool IsSaving();
+  /// Raised as `IsSaving` changes.
+  static inline GlobalEvent<bool> OnSavingChanged;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -41,6 +42,36 @@ class StoreTest : public EngineTest {
     if (child != 0) return child;
     _exit(Guarded({}, [&] { _exit(play() ? 0 : 1); }) ? 0 : 2);
   }
+  /// Until the end of the test, with RLIMIT_FSIZE at 0, or until `Free` is called.
+  static void FillTheDisk() {
+    getrlimit(RLIMIT_FSIZE, &Room());
+    const rlimit noRoom{0, Room().rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+  }
+  static void FreeTheDisk() { setrlimit(RLIMIT_FSIZE, &Room()); }
+  static rlimit& Room() {
+    static rlimit room{};
+    return room;
+  }
+
+  void TearDown() override {
+    if (Room().rlim_max != 0) FreeTheDisk();
+    EngineTest::TearDown();
+  }
+
+  std::vector<std::string> TakeWarnings() {
+    const std::lock_guard lock(warningsMutex);
+    return std::exchange(warnings, {});
+  }
+
+  std::mutex warningsMutex;
+  std::vector<std::string> warnings;
+  LogListener warningListener{[this](LogLevel level, std::string_view message) {
+    const std::lock_guard lock(warningsMutex);
+    if (level == LogLevel::Warning) warnings.emplace_back(message);
+  }};
+
   static int StatusOf(pid_t child) {
     int status = -1;
     waitpid(child, &status, 0);
@@ -145,6 +176,70 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndItsBackupUsed) {
     Restart();
     EXPECT_EQ(Store::GetInt("afterwards"), number);
   }
+}
+
+TEST_F(StoreTest, AMissingFileIsTakenFromItsBackupAndADamagedBackupIsKeptAside) {
+  Store::SetInt("level", 3);
+  application->SetPaused(true);
+  Close();
+  fs::remove(File());
+
+  Restart();
+  EXPECT_EQ(Store::GetInt("level"), 3);
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("missing")));
+  application->SetPaused(true);
+  EXPECT_EQ(Store::GetInt("level"), 3);
+
+  // A new player's first pause must not write over what might still be mended.
+  Close();
+  fs::remove(File());
+  std::ofstream(Backup()) << "garbage";
+  Restart();
+  EXPECT_FALSE(Store::HasKey("level"));
+  Store::SetInt("level", 1);
+  application->SetPaused(true);
+  EXPECT_EQ(ReadWholeFile(Backup().string() + ".damaged-1"), "garbage");
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("backup is damaged")));
+}
+
+TEST_F(StoreTest, AFullDiskAtTheStartGivesTheProgressAndSavesItOnceThereIsRoom) {
+  Store::SetInt("level", 3);
+  Close();
+  FillTheDisk();
+  Restart();
+  Tracked owner;
+  std::vector<bool> saving;
+  Store::OnSavingChanged.Subscribe(owner, [&](bool isSaving) { saving.push_back(isSaving); });
+  EXPECT_EQ(Store::GetInt("level"), 3);
+  Store::SetInt("level", 4);
+  RunSeconds(3);
+  EXPECT_FALSE(Store::IsSaving());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+
+  FreeTheDisk();
+  RunSeconds(2);
+  EXPECT_TRUE(Store::IsSaving());
+  KillAndRestart();
+  EXPECT_EQ(Store::GetInt("level"), 4);
+  EXPECT_THAT(saving, ElementsAre(false, true));
+}
+
+TEST_F(StoreTest, ABackupThatCannotBeWrittenIsNamedAsSuchAndTriedAgainAtTheNextPauseOnly) {
+  fs::create_directories(Backup() / "in the way");
+  Tracked owner;
+  std::vector<bool> saving;
+  Store::OnSavingChanged.Subscribe(owner, [&](bool isSaving) { saving.push_back(isSaving); });
+  for (int pause = 1; pause <= 3; pause++) {
+    Store::SetInt("level", pause);
+    application->SetPaused(true);
+    application->SetPaused(false);
+    RunSeconds(3);
+  }
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its backup cannot be written")));
+  EXPECT_TRUE(Store::IsSaving());
+  EXPECT_THAT(saving, ::testing::IsEmpty());
+  KillAndRestart();
+  EXPECT_EQ(Store::GetInt("level"), 3);
 }
 
 TEST_F(StoreTest, AFailingDiskIsLoggedOnceAndTriedAgain) {
