@@ -5,6 +5,7 @@
 #include "foundation/language/FontManager.h"
 #include "menu/shop/WaitingWindow.h"
 #include "shell/flow/SplashScreen.h"
+#include "shell/save/SaveNotice.h"
 #include "shell/services/NativeAndroidReviewManager.h"
 #include "shell/services/ZorbelApp.h"
 
@@ -15,6 +16,7 @@ void BeforeFirstScene() {
   ZorbelApp::Init();
   FontManager::Initialize();
   PurchaseListener::Initialize();
+  SaveNotice::Listen();
 }
 
 void AfterFirstScene() {
