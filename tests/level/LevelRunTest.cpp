@@ -3,13 +3,18 @@
 #include "battlefield/pickups/Resource.h"
 #include "battlefield/places/UpgradedTowerController.h"
 #include "combat/squad/FollowerPlayer.h"
+#include "combat/squad/PointToFollow.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/math/Flat.h"
 #include "foundation/storage/QuorJson.h"
 #include "level/LevelTest.h"
 #include "level/run/LevelStatistics.h"
 #include "level/run/LevelsSequence.h"
+#include "level/scenery/Helicopter.h"
 #include "level/windows/ReviveWindow.h"
+#include "shell/cards/UnitCardsStorage.h"
 #include "shell/flow/ProgressManager.h"
+#include "shell/windows/WindowManager.h"
 
 namespace game {
 namespace {
@@ -227,6 +232,68 @@ TEST_F(LevelRunTest, TheFirstEndingStandsAndAPauseDoesNotBringTheRunBack) {
   EXPECT_THAT(endings, ElementsAre(true));
   application->SetPaused(true);
   EXPECT_EQ(Stored().levelName, "");
+}
+
+const std::string WITH_RIDE = R"(
+waves: [North: [Soldier]]
+children: {Ride: {extends: stronghold/FinishHelicopter, active: false}})";
+
+TEST_F(LevelRunTest, TheFinishHelicopterFetchesTheSquadOnlyOnceTheWinIsStored) {
+  std::vector<CardSavedInfo> cards;
+  for (const CharacterType kind : {CharacterType::Soldier, CharacterType::Sniper, CharacterType::Shotgun}) {
+    cards.push_back(*UnitCardsStorage::CreateCardSavedInfo(kind, 1));
+    cards.back().isEquipped = true;
+    cards.back().fieldPlaceIndex = static_cast<int>(cards.size()) - 1;
+  }
+  SaveManager::SetCardsSavedInfos(cards);
+  UnitCardsStorage::DropCaches();
+  StartLevel(WITH_RIDE);
+  Squad().SetCanShot(false);
+  SceneObject& ride = *Level().Object().Find("Ride");
+  auto& helicopter = *ride.GetComponent<LevelFinishHelicopter>();
+  int boardings = 0;
+  bool hasLeft = false;
+  helicopter.OnHelicopterEnter.Subscribe(listener, [&] {
+    boardings++;
+    EXPECT_EQ(ProgressManager::LastCompletedLevel(), 1) << "the win comes first";
+  });
+  helicopter.OnHelicopterFlyAway.Subscribe(listener, [&] { hasLeft = true; });
+  Enemy& last = LandFirstEnemy();
+  MoveLeader({-6, 0, 14});
+  RunSeconds(2);
+  EXPECT_FALSE(ride.IsActive()) << "nothing comes for the squad in the middle of a fight";
+
+  const auto members = Squad().AllCharacters();
+  ASSERT_GE(members.size(), 2);
+  last.KillInstant();
+  ASSERT_TRUE(RunUntil([&] { return boardings > 0; }, 5));
+  // It came down beside the leader, towards the middle of the field, with its door on the leader's side.
+  const Vec3 leader = Squad().MainPointToFollow().Position();
+  EXPECT_THAT(ride.Position(), IsNear(Flat(leader) + Vec3{3, 0, 0}, 0.01f));
+  EXPECT_LT(Distance(ride.Find("Step")->Position(), leader), Distance(ride.Position(), leader));
+
+  // A member who falls on the way aboard costs nothing, and is not brought back.
+  members.back()->KillInstant();
+  ASSERT_TRUE(RunUntil([&] { return hasLeft; }, 8));
+  EXPECT_FALSE(ride.IsActive());
+  EXPECT_EQ(boardings, 1);
+  for (const auto& member : std::span(members).first(members.size() - 1)) {
+    EXPECT_FALSE(member->Model().IsActive()) << "everyone standing is aboard";
+  }
+  EXPECT_FALSE(members.back()->IsAlive());
+  EXPECT_TRUE(
+      RunUntil([] { return WindowManager::Instance().IsWindowActive(WindowType::CardsWinWindow); }, 4));
+  EXPECT_EQ(ProgressManager::LastCompletedLevel(), 1);
+}
+
+TEST_F(LevelRunTest, ASquadWithNoOneStandingAtTheWinIsNotFetched) {
+  StartLevel(WITH_RIDE);
+  Enemy& last = LandFirstEnemy();
+  for (const auto& member : std::vector(Squad().AllCharacters())) member->KillInstant();
+  last.KillInstant();
+  RunSeconds(3);
+  EXPECT_FALSE(Level().Object().Find("Ride")->IsActive());
+  EXPECT_EQ(ProgressManager::LastCompletedLevel(), 1);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "combat/squad/PlayerController.h"
 #include "combat/squad/PointToFollow.h"
 #include "foundation/input/TouchManager.h"
+#include "foundation/math/Flat.h"
 #include "level/enemies/Enemy.h"
 #include "level/enemies/EnemyDifficultyCoefficientController.h"
 #include "level/notifications/UiNotifications.h"
 #include "level/run/InGameBase.h"
 #include "level/run/LevelManager.h"
+#include "level/scenery/Helicopter.h"
 #include "level/waves/WaveController.h"
 #include "shell/config/AbTestController.h"
 #include "shell/data/Checks.h"
@@ -32,6 +34,9 @@ namespace {
 
 /// Enough to live through its last scene, and too little to show in a bar.
 constexpr float DYING_BOSS_HEALTH = 0.1f;
+/// From the leader to where the finish helicopter sets down: inside its zone, and clear of the squad's
+/// places.
+constexpr float FINISH_HELICOPTER_DISTANCE = 3;
 
 /// While the tutorial runs, that alone decides whether there is a joystick.
 void ShowJoystick(bool isShown) {
@@ -58,6 +63,8 @@ void SaveBaseLevel::WhenLoaded() {
   if (!mainBase) mainBase = GetComponentInChildren<InGameBase>();
   if (!waveController) waveController = GetComponent<game::WaveController>();
   if (allWalls.empty()) FindAllWalls();
+  if (!levelFinishHelicopter)
+    levelFinishHelicopter = GetComponentInChildren<LevelFinishHelicopter>(Search::All);
 }
 
 void SaveBaseLevel::FindAllWalls() { allWalls = GetComponentsInChildren<DisabledByCameraObject>(); }
@@ -65,6 +72,8 @@ void SaveBaseLevel::FindAllWalls() { allWalls = GetComponentsInChildren<Disabled
 void SaveBaseLevel::Validate(Validator& validator) const {
   Level::Validate(validator);
   validator.Require(mainBase && waveController, "a level needs a main base and a wave controller");
+  validator.Require(!levelFinishHelicopter || !levelFinishHelicopter->Object().IsActiveSelf(),
+                    "a finish helicopter waits switched off (active: false) until the level is won");
   if (!waveController || !IsTowerDefenceLevel()) return;
   for (const WaveInfo& wave : waveController->WaveInfos()) {
     for (const MiniWave* announced : wave.GetWavesForAnnouncers()) {
@@ -171,6 +180,24 @@ void SaveBaseLevel::WaveController_OnAllWavesCompleted() {
   SendPickupsToSquad();
   LevelManager::Count(&LevelSavedInfo::endedWavesCount);
   LevelEnded(true, true);
+  CallFinishHelicopter();
+}
+
+/// Only once the win is stored, so that nothing that happens around it can cost the player the level. The
+/// squad waits where it stands, and the helicopter sets down beside it, towards the middle of the field, with
+/// its door to the leader; its zone then takes the squad aboard. A squad in a vehicle, or one that has no one
+/// left standing, is not fetched.
+void SaveBaseLevel::CallFinishHelicopter() {
+  PlayerController& squad = PlayerController::Instance();
+  if (!levelFinishHelicopter || squad.IsInVehicle() || squad.AliveFriendlyCharacters().empty()) return;
+  PointToFollow& leader = squad.MainPointToFollow();
+  leader.SetCanMove(false);
+  const float side = leader.Position().x > Object().Position().x ? -1.0f : 1.0f;
+  SceneObject& helicopter = levelFinishHelicopter->Object();
+  helicopter.SetPosition(Flat(leader.Position()) + RIGHT * (side * FINISH_HELICOPTER_DISTANCE));
+  helicopter.SetRotation(AngleAxis(side > 0 ? 0.0f : 180.0f, UP));
+  helicopter.SetActive(true);
+  levelFinishHelicopter->LandHelicopter({});
 }
 
 void SaveBaseLevel::CelebrateWin() {

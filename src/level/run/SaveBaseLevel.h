@@ -9,6 +9,7 @@ class BaseResourceCollectorController;
 class BossEnemyComponent;
 class DisabledByCameraObject;
 class InGameBase;
+class LevelFinishHelicopter;
 class UpgradedTowerController;
 class WaveController;
 
@@ -81,6 +82,7 @@ class SaveBaseLevel : public Level {
   void WaveController_OnWaveCompleted(int nextWaveIndex);
   void WaveController_OnAllWavesCompleted();
   void CelebrateWin();
+  void CallFinishHelicopter();
   void MainBase_OnKill();
   void Boss_OnPrepareToDie(BossEnemyComponent& boss);
   Routine ResumeAfterBoss(Ref<BossEnemyComponent> boss);
@@ -114,6 +116,8 @@ class SaveBaseLevel : public Level {
   OrderedMap<int, OpenedByWaveUnits> openedByWaveUnits;
   float distanceFromBaseToShowAlerts = 0;
   Walls allWalls;
+  /// Optional, and switched off until the win: then it comes down beside the squad and takes it away.
+  Ref<LevelFinishHelicopter> levelFinishHelicopter;
 
   std::optional<LevelRemoteInfo> levelRemoteInfo;
   OrderedMap<Ref<BossEnemyComponent>, Walls> disabledForCameraWalls;
@@ -123,7 +127,7 @@ class SaveBaseLevel : public Level {
   STEELHOLD_FIELDS(SaveBaseLevel, Level, mainBase, distanceFromBaseForReduceDamage,
                    baseTakenDamageMultiplayer, delayForKillBossAfterSlowMo, delayReturnTimeScaleOnBossKilled,
                    bossKilledTimeScale, baseKilledTimeScale, waveController, upgradedUnits, freeUpgradeUnits,
-                   openedByWaveUnits, distanceFromBaseToShowAlerts, allWalls)
+                   openedByWaveUnits, distanceFromBaseToShowAlerts, allWalls, levelFinishHelicopter)
 };
 
 }  // namespace game
