@@ -286,6 +286,28 @@ TEST_F(LevelRunTest, TheFinishHelicopterFetchesTheSquadOnlyOnceTheWinIsStored) {
   EXPECT_EQ(ProgressManager::LastCompletedLevel(), 1);
 }
 
+struct FinishLanding {
+  Vec3 leader, landing;
+};
+
+class FinishLandingTest : public LevelRunTest, public ::testing::WithParamInterface<FinishLanding> {};
+
+TEST_P(FinishLandingTest, TheFinishHelicopterSetsDownTowardsTheMiddleOrAwayFromTheBase) {
+  StartLevel(WITH_RIDE);
+  Squad().SetCanShot(false);
+  Enemy& last = LandFirstEnemy();
+  MoveLeader(GetParam().leader);
+  RunSeconds(0.5f);
+  last.KillInstant();
+  RunSeconds(2.5f);  // on the ground, and not yet away
+  EXPECT_THAT(Level().Object().Find("Ride")->Position(), IsNear(GetParam().landing, 0.01f));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOnTheFieldOrByTheBase, FinishLandingTest,
+                         ::testing::Values(FinishLanding{{7, 0, 20}, {4, 0, 20}},
+                                           FinishLanding{{-3, 0, 5}, {-6, 0, 5}},
+                                           FinishLanding{{3, 0, 4}, {6, 0, 4}}));
+
 TEST_F(LevelRunTest, ASquadWithNoOneStandingAtTheWinIsNotFetched) {
   StartLevel(WITH_RIDE);
   Enemy& last = LandFirstEnemy();

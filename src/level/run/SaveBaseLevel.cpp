@@ -37,6 +37,8 @@ constexpr float DYING_BOSS_HEALTH = 0.1f;
 /// From the leader to where the finish helicopter sets down: inside its zone, and clear of the squad's
 /// places.
 constexpr float FINISH_HELICOPTER_DISTANCE = 3;
+/// A squad this close to the main base is fetched from the side away from it, so the helicopter clears it.
+constexpr float FINISH_HELICOPTER_BASE_CLEARANCE = 8;
 
 /// While the tutorial runs, that alone decides whether there is a joystick.
 void ShowJoystick(bool isShown) {
@@ -184,17 +186,21 @@ void SaveBaseLevel::WaveController_OnAllWavesCompleted() {
 }
 
 /// Only once the win is stored, so that nothing that happens around it can cost the player the level. The
-/// squad waits where it stands, and the helicopter sets down beside it, towards the middle of the field, with
-/// its door to the leader; its zone then takes the squad aboard. A squad in a vehicle, or one that has no one
-/// left standing, is not fetched.
+/// squad waits where it stands, and the helicopter sets down beside it with its door to the leader: towards
+/// the middle of the field, or away from the main base when that is near. Its zone then takes the squad
+/// aboard. A squad in a vehicle, or one that has no one left standing, is not fetched.
 void SaveBaseLevel::CallFinishHelicopter() {
   PlayerController& squad = PlayerController::Instance();
   if (!levelFinishHelicopter || squad.IsInVehicle() || squad.AliveFriendlyCharacters().empty()) return;
   PointToFollow& leader = squad.MainPointToFollow();
   leader.SetCanMove(false);
-  const float side = leader.Position().x > Object().Position().x ? -1.0f : 1.0f;
+  const Vec3 leaderAt = Flat(leader.Position()), base = Flat(mainBase->Object().Position());
+  const bool isWestward = Distance(leaderAt, base) < FINISH_HELICOPTER_BASE_CLEARANCE
+                              ? leaderAt.x <= base.x
+                              : leaderAt.x > Object().Position().x;
+  const float side = isWestward ? -1.0f : 1.0f;
   SceneObject& helicopter = levelFinishHelicopter->Object();
-  helicopter.SetPosition(Flat(leader.Position()) + RIGHT * (side * FINISH_HELICOPTER_DISTANCE));
+  helicopter.SetPosition(leaderAt + RIGHT * (side * FINISH_HELICOPTER_DISTANCE));
   helicopter.SetRotation(AngleAxis(side > 0 ? 0.0f : 180.0f, UP));
   helicopter.SetActive(true);
   levelFinishHelicopter->LandHelicopter({});
