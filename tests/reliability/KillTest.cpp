@@ -80,7 +80,7 @@ class KillTest : public ::testing::TestWithParam<int> {
   }
 
   /// Plays until the game logs `event` once more, and kills it within `seconds` after that.
-  void PlayAndKill(std::span<const std::string_view> event, float seconds) {
+  void PlayAndKill(std::span<const std::string_view> event, float seconds, int signal = SIGKILL) {
     const int earlier = EventCount(event);
     Process game(desktop.GameCommand(Platform::ProgramFolder() / "steelhold", "log"));
     const unsigned long window = desktop.FindWindow();
@@ -96,8 +96,15 @@ class KillTest : public ::testing::TestWithParam<int> {
     const auto end = Clock::now() + std::chrono::duration<float>(random.Range(0.0f, seconds));
     playUntil([&] { return Clock::now() > end; });
 
-    game.Signal(SIGKILL);
-    ASSERT_EQ(game.ExitCode(), 128 + SIGKILL) << Log();
+    game.Signal(signal);
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer reports a fault of its own kind and exits with 1.
+    if (signal == SIGSEGV) {
+      ASSERT_EQ(game.ExitCode(), 1) << Log();
+      return;
+    }
+#endif
+    ASSERT_EQ(game.ExitCode(), 128 + signal) << Log();
     EXPECT_THAT(Log(), ::testing::Not(::testing::ContainsRegex("error:|damaged|ignored")));
   }
 
@@ -113,6 +120,7 @@ class KillTest : public ::testing::TestWithParam<int> {
   }
 
   std::string Log() const { return ReadWholeFile(home.Path() / "log"); }
+  std::string GameLog() const { return ReadWholeFile(home.Path() / "data/steelhold/game.log"); }
 
   playtest::TemporaryFolder home;
   Desktop desktop{home.Path(), WIDTH * 2, HEIGHT};
@@ -212,6 +220,33 @@ TEST(GoldChestKillTest, AChestIsPaidInTheFrameThatStoresItAsEmptied) {
     if (isEmptied) {
       game.Run(fmt::format("set GoldCurrencyCount int {} \n set SavedLevelInfo string {{}}", START_GOLD));
     }
+  }
+}
+
+TEST_P(KillTest, ACrashLeavesOneLineInTheLogAndNoProgressIsLost) {
+  rehearsal.Start();
+  for (const char* target : {"Play", "StartWave"}) LearnToTap(target);
+  rehearsal.Run("kill \n start");
+  LearnToTap("Continue");
+  rehearsal.Kill();
+
+  for (const auto& [signal, name] : {std::pair{SIGSEGV, "SIGSEGV"}, {SIGABRT, "SIGABRT"}}) {
+    const Possessions before = Audit();
+    const std::string logBefore = GameLog();
+    ASSERT_NO_FATAL_FAILURE(PlayAndKill(CHUNK_STARTED, 1, signal));
+    const std::string logAfter = GameLog();
+    std::vector<std::string> told;
+    for (const std::string_view line : Split(std::string_view(logAfter).substr(logBefore.size()), '\n')) {
+      if (line.find("crashed") != std::string_view::npos) told.emplace_back(line);
+    }
+    ASSERT_EQ(told.size(), 1u) << GameLog();
+    EXPECT_THAT(told[0],
+                ::testing::MatchesRegex(fmt::format(
+                    R"(\[[-0-9]+ [:.0-9]+\] .* crashed on {} \(.*\) in the scene SampleScene\.)", name)));
+    const Possessions after = Audit();
+    EXPECT_GE(after.money, before.money);
+    EXPECT_EQ(after.units, before.units);
+    EXPECT_EQ(after.upgradeCards, before.upgradeCards);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/assets/Content.h"
+#include "engine/core/CrashReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FramePacer.h"
@@ -67,6 +68,7 @@ void Play(const HostOptions& options) {
   Window window(options.title);
   Application application(OptionsForPlayer(options.startup));
   LogToFile(application.Options().dataFolder / LOG_FILE);
+  CrashReport::WriteTo(application.Options().dataFolder / LOG_FILE);
   if (const auto icon = Content::FindFile(options.icon)) window.SetIcon(*icon);
   application.SetDrawing(true);
   Drawing::SetPaced(true);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/CrashReport.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Cloner.h"
@@ -41,7 +42,10 @@ void Carry(const PendingLoad& load) {
     World::Current().DestroyScenes(false);
     state->loaded.clear();
   }
-  if (state->loaded.empty()) state->active = load.name;
+  if (state->loaded.empty()) {
+    state->active = load.name;
+    CrashReport::SetScene(load.name);
+  }
   state->loaded.push_back(load.name);
 
   Cloner cloner;
@@ -75,6 +79,7 @@ const std::string& Scenes::Active() { return state->active; }
 void Scenes::SetActive(std::string_view name) {
   if (!IsLoaded(name)) throw std::logic_error(fmt::format("the scene \"{}\" is not loaded", name));
   state->active = name;
+  CrashReport::SetScene(name);
 }
 
 std::string Scenes::NameAt(int buildIndex) { return BuildList().at(buildIndex).Text(); }
