@@ -9,9 +9,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(STEELHOLD_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation flag for the engine and the services")
 set(STEELHOLD_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation flag for the game and its tools")
 option(STEELHOLD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+# On for the dev preset and in CI. Off by default, so that another compiler's new warnings stop no one's build.
+option(STEELHOLD_WERROR "Treat warnings as errors" OFF)
 
+set(warnings_as_errors)
+if(STEELHOLD_WERROR)
+  set(warnings_as_errors -Werror)
+endif()
 # Contraction is off so that a seed plays out alike at every optimisation level.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
+add_compile_options(-Wall -Wextra ${warnings_as_errors} -Wno-missing-field-initializers -ffp-contract=off -pipe)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # g++ 12 raises these falsely inside the standard library.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)

@@ -15,6 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view FOLDER_NAME = "steelhold";
+// Where an install puts the game's data, from the folder of its program. The build sets it from the install
+// folders that it is given, such as games/ and share/games/ for a distribution's games.
+#ifndef STEELHOLD_INSTALLED_DATA
+#define STEELHOLD_INSTALLED_DATA "../share/steelhold"
+#endif
 constexpr std::string_view URL_SCHEMES[] = {"https://", "http://", "mailto:"};
 
 template <class T>
@@ -63,7 +68,7 @@ fs::path Platform::ProgramFolder() {
 
 fs::path Platform::ContentFolder() {
   const fs::path program = ProgramFolder();
-  const fs::path installed = program.parent_path() / "share" / FOLDER_NAME / "content";
+  const fs::path installed = (program / STEELHOLD_INSTALLED_DATA / "content").lexically_normal();
   for (const fs::path& folder : {program / "content", installed}) {
     if (fs::is_directory(folder)) return folder;
   }
