@@ -70,7 +70,13 @@ TEST_F(HudTest, TheStartButtonComesBackAfterEveryWaveButTheLast) {
 }
 
 TEST_F(HudTest, TheTutorialHoldsTheStartButtonBackAndThenHandsItToTheWaves) {
-  StartLevel();
+  // Made while the tutorial counts as done, so that none of its steps runs.
+  StartLevel(R"(children:
+  Chest: {extends: chests/Starting, at: [-4, 0, 6]}
+  Gun: {extends: places/MachineGun, at: [-4, 0, 12]}
+  Tutorial:
+    extends: tutorial/Tutorial
+    components: {LevelTutorialController: {waveController: /, resourceBuilding: /Chest, upgradedInGameUnit: /Gun}})");
   SaveManager::SetLevelTutorialCompleted(false);
   WindowManager::Instance().Hide(WindowType::Game);
   RunSeconds(1);

@@ -91,7 +91,7 @@ void WavesProgressBar::WhenCreated() {
 }
 
 void WavesProgressBar::WhenStarted() {
-  if (LevelTutorialController::IsTutorialCompleted()) {
+  if (!LevelTutorialController::IsAhead()) {
     showHideAnimation->Show();
     return;
   }

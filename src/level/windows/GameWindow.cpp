@@ -10,7 +10,6 @@
 #include "level/windows/SettingsWindow.h"
 #include "meta/tutorial/LevelTutorialController.h"
 #include "meta/tutorial/LevelTutorialStates.h"
-#include "shell/save/SaveManager.h"
 #include "shell/windows/RateUsWindow.h"
 
 namespace game {
@@ -33,7 +32,7 @@ void GameWindow::WhenCreated() {
   startWaveButton->Object().SetName(forceSpawnWaveButtonPrefab->Object().Name());
   startWaveButton->Hide(true);
   startWaveButton->OnClick.Subscribe(this, &GameWindow::StartWaveButton_OnClick);
-  if (SaveManager::IsLevelTutorialCompleted()) {
+  if (!LevelTutorialController::IsAhead()) {
     ShowStartWaveButton();
     FollowWaves();
   } else {

@@ -6,6 +6,8 @@
 #include "combat/squad/PlayerController.h"
 #include "combat/units/BaseUnit.h"
 #include "foundation/math/CustomMath.h"
+#include "level/run/LevelManager.h"
+#include "level/run/SaveBaseLevel.h"
 #include "level/waves/SpawnUnitInRandomPlaceController.h"
 #include "level/waves/WaveController.h"
 
@@ -45,6 +47,12 @@ void LevelTutorialController::CreateStates() {
   for (const auto& state : stateSequence) {
     state->OnStateCompleted.Subscribe(this, &LevelTutorialController::State_OnStateCompleted);
   }
+}
+
+bool LevelTutorialController::IsAhead() {
+  if (IsTutorialCompleted()) return false;
+  const SaveBaseLevel* level = LevelManager::RunningLevel();
+  return level && level->Object().GetComponentInChildren<LevelTutorialController>();
 }
 
 BaseState* LevelTutorialController::CurrentState() const {

@@ -26,6 +26,10 @@ class LevelTutorialController : public Component {
     SaveManager::SetLevelTutorialCompleted(isCompleted);
   }
 
+  /// Whether the running level's interface waits for the tutorial: it is not done, and this level holds it.
+  /// A level without one, even a new player's first, shows its start button at once.
+  static bool IsAhead();
+
   /// The step that runs or is about to; null when the tutorial is over or was not needed.
   BaseState* CurrentState() const;
 
