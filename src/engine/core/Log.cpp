@@ -17,7 +17,8 @@ struct LogState {
   LogState() {
     terminal->set_level(spdlog::level::warn);
     terminal->set_pattern("%l: %v");
-    logger.flush_on(spdlog::level::warn);
+    // Every line is written out at once, so that those before a crash are in the file beside its own.
+    logger.flush_on(spdlog::level::info);
   }
 
   std::recursive_mutex mutex;
