@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Text.h"
 #include "services/LoopbackServer.h"
 #include "services/ServiceSettings.h"
 #include "services/publisher/ConfigSource.h"
@@ -48,8 +49,22 @@ class PublisherTest : public engine::EngineTest {
     }
   }
 
+  /// That the last launch told of the server's failure in one line, and said why.
+  void ExpectOneLineWithTheReason() const {
+    const std::string_view told = "The server gave no usable configuration: ";
+    EXPECT_EQ(std::ranges::count_if(engine::Split(log, '\n'),
+                                    [&](std::string_view line) { return line.starts_with(told); }),
+              1)
+        << log;
+    const std::size_t at = log.find(told);
+    EXPECT_GT(log.find('\n', at), at + told.size() + 3) << "no reason: " << log;
+  }
+
   std::string log;
-  engine::LogListener logReader{[this](engine::LogLevel, std::string_view message) { log += message; }};
+  engine::LogListener logReader{[this](engine::LogLevel, std::string_view message) {
+    log += message;
+    log += '\n';
+  }};
 };
 
 TEST_F(PublisherTest, OverridesOfEveryKindComeAsText) {
@@ -65,6 +80,7 @@ TEST_F(PublisherTest, OverridesOfEveryKindComeAsText) {
 TEST_F(PublisherTest, TheLastGoodCopyStandsInForAServerThatIsDeadOrWrong) {
   const std::string deadUrl = LoopbackServer().Url();
   EXPECT_THAT(OverridesFrom(deadUrl), IsEmpty());
+  ExpectOneLineWithTheReason();
   const auto isGood = ElementsAre(Pair("respawn_delay", "4"));
   EXPECT_THAT(OverridesFrom(LoopbackServer(LoopbackServer::Reply(R"({"respawn_delay": 4})")).Url()), isGood);
 
@@ -82,6 +98,7 @@ TEST_F(PublisherTest, TheLastGoodCopyStandsInForAServerThatIsDeadOrWrong) {
   };
   for (const auto& [name, reply] : wrongReplies) {
     EXPECT_THAT(OverridesFrom(LoopbackServer(reply).Url()), isGood) << name;
+    ExpectOneLineWithTheReason();
   }
 }
 
