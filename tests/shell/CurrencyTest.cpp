@@ -122,6 +122,15 @@ TEST_F(CurrencyTest, ACounterBeyondAFullFirstLineGoesOnTheNextLineWhichSwitchesW
   EXPECT_FALSE(next.IsActiveSelf());
   Bar().ChangeSortingType(CurrencyBarSortingType::Horizontal);
   EXPECT_TRUE(next.IsActiveSelf());
+
+  // A window that lays the bar out anew, as the end of a level does, fills the first line first again.
+  Bar().DeleteItems();
+  Bar().CreateCurrencies({TICKET, CurrencyType::Gold}, true);
+  lines.clear();
+  for (const auto& counter : FindAll<BarCurrencyItem>())
+    if (!counter->Object().IsDoomed()) lines[counter->Object().Name()] = counter->Object().Parent()->Name();
+  EXPECT_EQ(lines,
+            (std::map<std::string, std::string>{{"GoldCounter", "Row"}, {"RewardTicketCounter", "Row"}}));
 }
 
 TEST_F(CurrencyTest, AFlightPaysAtOnceAndCountsUpAsIconsLandOnTheCounter) {

@@ -18,9 +18,10 @@ BarCurrencyItem& CurrencyBarSorting::SpawnBar(const BarCurrencyItem& source) con
 }
 
 SceneObject& GridLayoutCurrencyBarSorting::SpawnPoint() const {
+  // A counter deleted in this frame stays until the frame ends, but no longer holds its place.
   const auto& counters = gridLayout->Object().Children();
   const bool isLineFull = std::ranges::count_if(counters, [](const SceneObject* counter) {
-                            return counter->GetComponent<BarCurrencyItem>() != nullptr;
+                            return counter->GetComponent<BarCurrencyItem>() && !counter->IsDoomed();
                           }) >= perLine;
   return nextLine && perLine > 0 && isLineFull ? nextLine->Object() : gridLayout->Object();
 }
