@@ -115,7 +115,10 @@ TEST(DriverTest, FindsEachKindOfIllegibleTextAndNoOther) {
       FlawsOnScreen(),
       ::testing::ElementsAre(HasSubstr("Notched) is outside the safe area"), HasSubstr("Wide) does not fit"),
                              HasSubstr("Small) is too small"), HasSubstr("Masked) is cut"),
-                             AllOf(HasSubstr("Over) overlaps"), HasSubstr("Under)"))));
+                             AllOf(HasSubstr("Over) overlaps"), HasSubstr("Under)")),
+                             HasSubstr("Patched) is covered by Canvas/Patch"),
+                             HasSubstr("Ribbon/Text) is on Canvas/Ribbon, which is covered by Canvas/Bar"),
+                             HasSubstr("Canvas/Pointer is outside the safe area")));
   EXPECT_THAT([&] { game.Run("proofread \n wait 2"); }, ThrowsMessage<Failure>(HasSubstr("Notched")));
 }
 
