@@ -25,11 +25,13 @@ bool Holds(Driver& driver, std::string_view condition) {
   return Check(driver, words).holds;
 }
 
-/// One JSON line, from which balance tables are made, with the seconds since `start`.
-std::string Standing(float start) {
+/// One JSON line, from which balance tables are made, with the seconds since `start`. The level's own count
+/// of wipe-outs is cleared in the frame that records a win, so the most it has shown is kept in `wipes`.
+std::string Standing(float start, int& wipes) {
   const game::SaveBaseLevel* level = game::LevelManager::RunningLevel();
   if (!level) return "{}";
   const game::LevelSavedInfo& state = game::LevelManager::CurrentLevelSavedInfo();
+  wipes = std::max(wipes, state.allSquadDiedCount);
   std::vector<int> stars;
   for (const auto& place : level->UpgradedDefenceUnits()) {
     stars.push_back(place->Stars());
@@ -38,7 +40,7 @@ std::string Standing(float start) {
       R"({{"level":"{}","seconds":{:.0f},"wave":{},"baseHealth":{:.2f},"stars":[{}],"steel":{},"wipes":{}}})",
       level->LevelKey(), engine::Time::RealNow() - start, level->WaveController().NextWaveIndex(),
       std::max(0.f, level->MainBase().CurrentHealthFactor()), fmt::join(stars, ","),
-      game::CurrencyManager::GetCurrency(game::CurrencyType::Steel), state.allSquadDiedCount);
+      game::CurrencyManager::GetCurrency(game::CurrencyType::Steel), wipes);
 }
 
 /// Lets the bot play the running level to its end, or until `goal` holds. Gives the last look at the level.
@@ -46,10 +48,11 @@ std::string PlayLevel(Driver& driver, float seconds, Bot::Style style, const std
   // The level's state is cleared as it ends, so the last look at it is kept.
   std::string standing;
   bool wasOver = false;
+  int wipes = 0;
   const float start = engine::Time::RealNow();
   const auto isDone = [&] {
     const game::SaveBaseLevel* level = game::LevelManager::RunningLevel();
-    if (!wasOver) standing = Standing(start);
+    if (!wasOver) standing = Standing(start, wipes);
     wasOver = level && level->IsLevelEnded();
     if (!goal.empty()) return Holds(driver, goal);
     return wasOver && (Holds(driver, "window CardsWinWindow") || Holds(driver, "window Revive"));
