@@ -1,6 +1,9 @@
 #include "battlefield/places/UpgradedTowerController.h"
 #include "combat/CombatTest.h"
+#include "combat/camera/CameraController.h"
 #include "combat/squad/FollowerPlayer.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceProbe.h"
@@ -120,6 +123,30 @@ waves: [East: [Soldier x2 every 1], North: [Soldier]])");
   EXPECT_TRUE(pointers[0]);
   RunSeconds(1);
   EXPECT_THAT(FindAll<WaveAlertAnnouncer>(), IsEmpty());
+}
+
+TEST_F(HudTest, PointersKeepOutOfTheNotchesBandsWhetherTheirPlaceIsInViewUnderItOrFarAbove) {
+  Screen::Resize(540, 960);
+  const Rect safe{{0, 60}, {540, 850}};
+  Screen::SetSafeArea(safe);
+  StartLevel(R"(
+children:
+  UnderTheNotch: {lane: [[0, 36], [0, 3]]}
+  FarAbove: {lane: [[0, 120], [0, 3]]}
+waves: [{UnderTheNotch: [Soldier], FarAbove: [Soldier]}])");
+  const CameraController& view = CameraController::Instance();
+  const Vec3 underTheNotch{0, 0, 36};
+  ASSERT_TRUE(view.IsInCameraBounds(underTheNotch));
+  ASSERT_GT(view.WorldToScreenPoint(underTheNotch).y, safe.max.y);
+  RunSeconds(2);
+  const auto pointers = FindAll<WaveAlertAnnouncer>();
+  ASSERT_THAT(pointers, SizeIs(2));
+  for (const auto& pointer : pointers) {
+    const Rect rect = pointer->Rectangle().ScreenRect();
+    EXPECT_TRUE(safe.Contains(rect.min) && safe.Contains(rect.max))
+        << "a pointer from " << rect.min.y << " to " << rect.max.y << " pixels up";
+  }
+  Screen::Resize(540, 960);
 }
 
 TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {

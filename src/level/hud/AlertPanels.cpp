@@ -3,6 +3,7 @@
 #include "battlefield/places/UpgradedTowerController.h"
 #include "combat/camera/CameraController.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
 #include "level/hud/AlertAnnouncers.h"
 #include "level/run/InGameBase.h"
 #include "level/run/LevelManager.h"
@@ -34,6 +35,22 @@ void BaseAlertPanel::AddPointer(Vec3 position, const MiniWave* miniWave) {
   spawnedAnnouncersInfo.push_back({Instantiate(*uiAlertAnnouncerPrefab, Object()), position, miniWave});
 }
 
+Rect BaseAlertPanel::SafeBox(Vec2 pointerSize) const {
+  // The safe area in the panel's units, from its centre. Where a notch cuts into the screen, the pointer
+  // stays wholly below it; where the screen's own edge is, the edge is the bound as before.
+  const Rect panel = Rectangle().ScreenRect();
+  const Rect safe = Screen::SafeArea();
+  const Vec2 unitsPerPixel = Rectangle().Size() / glm::max(panel.Size(), Vec2(1));
+  const Vec2 half = Rectangle().Size() / 2.f;
+  const Vec2 inset = pointerSize / 2.f;
+  Rect box{-half, half};
+  if (safe.min.x > panel.min.x) box.min.x = (safe.min.x - panel.Centre().x) * unitsPerPixel.x + inset.x;
+  if (safe.min.y > panel.min.y) box.min.y = (safe.min.y - panel.Centre().y) * unitsPerPixel.y + inset.y;
+  if (safe.max.x < panel.max.x) box.max.x = (safe.max.x - panel.Centre().x) * unitsPerPixel.x - inset.x;
+  if (safe.max.y < panel.max.y) box.max.y = (safe.max.y - panel.Centre().y) * unitsPerPixel.y - inset.y;
+  return box;
+}
+
 void BaseAlertPanel::ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) const {
   const CameraController& view = CameraController::Instance();
   const Vec3 viewport = view.MainCamera().WorldToViewportPoint(info.middlePosition);
@@ -41,17 +58,29 @@ void BaseAlertPanel::ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) c
   const Vec2 fromCentre = (Vec2(viewport) - 0.5f) * screenSize * (viewport.z < 0 ? -1.f : 1.f);
   UiAlertAnnouncer& pointer = *info.uiAlertAnnouncer;
   pointer.PointAlong(fromCentre);
-  if (view.IsInCameraBounds(info.middlePosition)) {
+  const Rect safe = SafeBox(pointer.Rectangle().Size());
+  // A place under a notch is in the camera's view but not in the player's.
+  if (view.IsInCameraBounds(info.middlePosition) && safe.Contains(fromCentre)) {
     pointer.Rectangle().SetAnchoredPosition(fromCentre);
     return;
   }
 
   const float specialBound = viewport.y > 1 ? ySpecialBoundTop : ySpecialBoundBottom;
-  const Vec2 box =
+  const Vec2 half =
       screenSize / 2.f *
       Vec2(screenBoundsMultiplayer, isNeedSpecialYBound ? specialBound : screenBoundsMultiplayer);
-  const float reach = std::max(std::abs(fromCentre.x) / box.x, std::abs(fromCentre.y) / box.y);
-  pointer.Rectangle().SetAnchoredPosition(reach > 0 ? fromCentre / reach : Vec2(0, -box.y));
+  // The pointers' box, cut to the safe area; with no notch that is the box itself.
+  const Rect box{glm::max(-half, safe.min), glm::min(half, safe.max)};
+  const auto share = [](float along, float low, float high) {
+    if (along > 0) return high > 0 ? along / high : std::numeric_limits<float>::infinity();
+    if (along < 0) return low < 0 ? along / low : std::numeric_limits<float>::infinity();
+    return 0.f;
+  };
+  const float reach =
+      std::max(share(fromCentre.x, box.min.x, box.max.x), share(fromCentre.y, box.min.y, box.max.y));
+  const Vec2 onEdge = reach > 0 && std::isfinite(reach) ? fromCentre / reach : Vec2(0, box.min.y);
+  // A notch so deep that the box no longer holds the centre: keep to the box all the same.
+  pointer.Rectangle().SetAnchoredPosition(glm::min(glm::max(onEdge, box.min), box.max));
 }
 
 void BrokenUnitsAlertPanel::Initialize() {

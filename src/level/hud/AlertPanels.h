@@ -31,6 +31,9 @@ class BaseAlertPanel : public Widget {
   virtual void DrawPointers() = 0;
   void AddPointer(Vec3 position, const MiniWave* miniWave = nullptr);
   void ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) const;
+  /// Where a pointer of this size may stand, in the panel's units from its centre: the screen less any
+  /// band that a notch or rounded corner hides.
+  Rect SafeBox(Vec2 pointerSize) const;
 
   Ref<UiAlertAnnouncer> uiAlertAnnouncerPrefab;
 
