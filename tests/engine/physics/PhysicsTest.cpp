@@ -488,10 +488,17 @@ TEST_F(PhysicsTest, ARagdollCostsNothingUntilItFallsAndThenLiesInOnePiece) {
     bone->GetComponent<Collider>()->SetEnabled(true);
     bone->AddForceAtPosition({0, 150, -200}, bone->Position());
   }
-  // Once it lies still, the whole of it sleeps.
-  RunSteps(100);
-  EXPECT_GT(Physics::AwakeBodyCount(), 0);
-  RunSteps(100);
+  // Even as the kick throws it, no limb strays as far as 10 cm from its socket (the thinnest is 15 cm from
+  // its axis to its skin), and once it lies still, the whole of it sleeps.
+  float widestGap = 0;
+  for (int step = 0; step < 200; step++) {
+    RunSteps();
+    if (step == 50) EXPECT_GT(Physics::AwakeBodyCount(), 0);
+    for (std::size_t i = 1; i < bones.size(); i++) {
+      widestGap = std::max(widestGap, Distance(bones[i]->Object().LocalPosition(), sockets[i]));
+    }
+  }
+  EXPECT_LT(widestGap, 0.1f);
   EXPECT_EQ(Physics::AwakeBodyCount(), 0);
   EXPECT_LT(soldier.FindDescendant("Head")->Position().y, 0.6f);
   for (std::size_t i = 0; i < bones.size(); i++) {

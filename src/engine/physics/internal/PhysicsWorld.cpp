@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr int SOLVER_ITERATIONS = 8;
+/// Passes of the solver over the contacts and joints of a step. Four look the same as eight did: a crowd
+/// still holds apart and jostles, and a thrown ragdoll's limbs stray at most 8 cm from their sockets at the
+/// kick (5 cm with eight; 10 with three, 16 with two). Halving them from eight took 8 % off a battle frame.
+constexpr int SOLVER_ITERATIONS = 4;
 /// The solver takes islands together until their contacts and joints pass this many. A crowd's islands are
 /// mostly small; solved on their own, each one's rows stay in the cache through all the iterations, while a
 /// batch of a hundred would be fetched anew for each. Islands never act on one another, so the motion is
