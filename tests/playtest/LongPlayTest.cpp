@@ -4,8 +4,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Sprite.h"
+#include "playtest/driver/AsInTheWindow.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/Memory.h"
+#include "playtest/driver/Vocabulary.h"
+#include "playtest/driver/Words.h"
 #include "support/EngineTest.h"
 
 namespace playtest {
@@ -71,6 +74,51 @@ TEST(LongPlayTest, TenTripsToALevelAndBackLeaveNothingBehind) {
     if (IS_FREED_MEMORY_REUSED) {
       EXPECT_LT(now.megabytes, first.megabytes * 1.05);
     }
+  }
+}
+
+/// Through the menu's tabs, into the level until the first part of its first wave is beaten, and home past
+/// the warning if it shows.
+void FightAndGoHome(Driver& game) {
+  game.Run(R"(tap ShopButton
+              wait 2
+              tap SquadButton
+              wait 2
+              tap TowersButton
+              wait 2
+              tap GameButton
+              wait 1
+              tap Play
+              until 15 touchable StartWave
+              wave start
+              autoplay 120 event chunkCompleted
+              tap Settings
+              until 3 touchable Home
+              wait 0.6
+              tap Home
+              wait 1)");
+  Words warning("touchable Leave");
+  if (Check(game, warning).holds) game.Run("tap Leave");
+  game.Run("until 5 scene SquadScene \n until 5 touchable Play \n wait 1");
+}
+
+TEST(LongPlayTest, ThreeLevelsDrawnAsInTheWindowStayUnderThreeHundredMegabytes) {
+  constexpr double MOST_MEGABYTES = 300;
+  if (!IS_FREED_MEMORY_REUSED) GTEST_SKIP() << "the address checker holds on to what is freed";
+  Driver game;
+  DrawAsInTheWindow(game);
+  game.Run(
+      R"(set TowersSavedInfo string {1:{"levelNumber":2,"cardsCount":0},3:{"levelNumber":3,"cardsCount":0}}
+              squad Soldier 5 Shotgun 4 GrenadeThrower 5 MiniGun 6)");
+  game.Run(REACH_THE_MENU);
+  PeakResidentMegabytes();
+  for (const int level : {5, 6, 7}) {
+    SCOPED_TRACE(level);
+    game.Run(fmt::format("set last_completed_level int {}", level - 1));
+    FightAndGoHome(game);
+    const double peak = PeakResidentMegabytes();
+    fmt::print("level {} and back to the menu: at most {} MB resident\n", level, peak);
+    EXPECT_LT(peak, MOST_MEGABYTES);
   }
 }
 

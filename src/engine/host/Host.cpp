@@ -58,13 +58,8 @@ void RunFrames(Application& application, Window& window) {
   }
 }
 
-/// Large blocks, which are mostly the graphics driver's textures and buffers, are then mapped for each
-/// and handed back to the system when they go. By default the allocator raises this limit whenever such a
-/// block is freed and keeps later ones in its heap, where what loading frees stays resident: 25 to 50 MB.
-constexpr int LARGE_BLOCK = 1 << 20;
-
 void Play(const HostOptions& options) {
-  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+  KeepHeapLean();
   Window window(options.title);
   Application application(OptionsForPlayer(options.startup));
   LogToFile(application.Options().dataFolder / LOG_FILE);
@@ -88,6 +83,13 @@ void TellFatalProblem(const std::string& title, const char* problem) {
 }
 
 }  // namespace
+
+/// Large blocks, which are mostly the graphics driver's textures and buffers, are then mapped for each
+/// and handed back to the system when they go. By default the allocator raises this limit whenever such a
+/// block is freed and keeps later ones in its heap, where what loading frees stays resident: 25 to 50 MB.
+constexpr int LARGE_BLOCK = 1 << 20;
+
+void KeepHeapLean() { mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK); }
 
 int PlayInWindow(const HostOptions& options) {
   HandleSignals();

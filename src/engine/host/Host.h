@@ -17,4 +17,8 @@ struct HostOptions {
 /// process is asked to end. Returns the exit code: a fatal problem is told in one sentence and gives 1.
 int PlayInWindow(const HostOptions& options);
 
+/// Has the C library's allocator give memory back to the system as the window's game does for its player.
+/// A measurement of what a player's game holds starts with it too.
+void KeepHeapLean();
+
 }  // namespace engine
