@@ -493,7 +493,9 @@ TEST_F(PhysicsTest, ARagdollCostsNothingUntilItFallsAndThenLiesInOnePiece) {
   float widestGap = 0;
   for (int step = 0; step < 200; step++) {
     RunSteps();
-    if (step == 50) EXPECT_GT(Physics::AwakeBodyCount(), 0);
+    if (step == 50) {
+      EXPECT_GT(Physics::AwakeBodyCount(), 0);
+    }
     for (std::size_t i = 1; i < bones.size(); i++) {
       widestGap = std::max(widestGap, Distance(bones[i]->Object().LocalPosition(), sockets[i]));
     }
