@@ -13,7 +13,7 @@ void FireTowardsSettings::Validate(Validator& validator) const {
 Vec3 PredictPositionCalculator::GetPredictedUnitPosition(Vec3 bulletPosition, const BaseUnit& unit,
                                                          const FireTowardsInfo& fireTowardsInfo,
                                                          const FireTowardsSettings& fireTowardsSettings) {
-  const auto* walker = dynamic_cast<const IMovableUnit*>(&unit);
+  const auto* walker = unit.As<IMovableUnit>();
   if (!walker || !walker->IsMoving()) return unit.GetCenterUnitPosition();
   if (fireTowardsSettings.isPredictedCalculation) {
     return GetPredictedUnitPosition(bulletPosition, unit.GetCenterUnitPosition(), walker->MoveDirection(),

@@ -71,7 +71,7 @@ Vec3 PickOrigin(EmitterShape shape, Vec3 direction, RandomSource& random) {
 
 void ParticleSystem::ForEachUnder(const SceneObject& object, void (ParticleSystem::*step)()) {
   for (const auto& component : object.Components()) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) (system->*step)();
+    if (auto* system = component->As<ParticleSystem>()) (system->*step)();
   }
   for (const SceneObject* child : object.Children()) ForEachUnder(*child, step);
 }

@@ -54,6 +54,16 @@ class Component : public Reflected {
     return object->GetComponentsInChildren<T>(search);
   }
 
+  /// This component as a `T`, one of its bases or interfaces, or null when it is none: what a dynamic_cast
+  /// gives, at the cost of a table read. A component keeps the class that it was made as, and a `T` in it
+  /// lies as far from it as in any other of that class, so each class is cast once for each `T`.
+  template <class T>
+  T* As();
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<const T>();
+  }
+
   /// Runs its first step at once. It ends for good when the object is deactivated or destroyed, but not
   /// when this component is disabled. On an inactive object nothing happens.
   RoutineHandle StartRoutine(Routine routine);
@@ -189,9 +199,27 @@ T* FindFirst() {
 }
 
 template <class T>
+T* Component::As() {
+  using Sought = std::remove_cv_t<T>;
+  // A component made outside a scene has no class noted.
+  if (!classInfo) return dynamic_cast<T*>(this);
+  constexpr std::ptrdiff_t UNKNOWN = PTRDIFF_MAX, NONE = PTRDIFF_MIN;
+  // For each class of component, how far its `T` lies from it.
+  static std::vector<std::ptrdiff_t> offsets;
+  if (classInfo->serial >= offsets.size()) offsets.resize(classInfo->serial + 1, UNKNOWN);
+  std::ptrdiff_t& offset = offsets[classInfo->serial];
+  char* const start = reinterpret_cast<char*>(this);
+  if (offset == UNKNOWN) {
+    Sought* const found = dynamic_cast<Sought*>(this);
+    offset = found ? reinterpret_cast<char*>(found) - start : NONE;
+  }
+  return offset == NONE ? nullptr : reinterpret_cast<Sought*>(start + offset);
+}
+
+template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : components) {
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = component->As<T>()) return found;
   }
   return nullptr;
 }
@@ -200,7 +228,7 @@ template <class T>
 std::vector<Ref<T>> SceneObject::GetComponents() const {
   std::vector<Ref<T>> all;
   for (const auto& component : components) {
-    if (T* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+    if (T* found = component->As<T>()) all.emplace_back(found);
   }
   return all;
 }
@@ -208,7 +236,7 @@ std::vector<Ref<T>> SceneObject::GetComponents() const {
 template <class T>
 void SceneObject::CollectComponents(std::vector<Ref<T>>& all, Search search) const {
   for (const auto& component : components) {
-    if (T* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+    if (T* found = component->As<T>()) all.emplace_back(found);
   }
   for (const SceneObject* child : children) {
     if (child->isActiveSelf || search == Search::All) child->CollectComponents(all, search);

@@ -40,6 +40,7 @@ std::vector<const ClassInfo*> ClassInfo::All() {
 
 bool ClassInfo::Register(ClassInfo info) {
   if (info.name.empty()) info.name = SimpleTypeName(*info.type);
+  info.serial = Registry().byName.size();
   const auto [entry, isNew] = Registry().byName.emplace(info.name, info);
   if (!isNew) throw std::logic_error("two classes are registered as " + info.name);
   Registry().byType[*info.type] = &entry->second;

@@ -52,6 +52,8 @@ struct ClassInfo {
   std::uint32_t hooks = 0;
   std::optional<AssetSource> assetSource;
   mutable std::shared_ptr<TypeInfo> fieldTable;
+  /// Counts the classes from 0 in the order of registration, for tables kept for each class.
+  std::size_t serial = 0;
 };
 
 /// Base of components and assets: things that content describes field by field. A constructor sets

@@ -74,15 +74,15 @@ void Flatten(SceneObject& object, int parent, const Canvas& root, std::vector<Ui
   for (const auto& owned : object.Components()) {
     Component* component = owned.get();
     element.hasPointerHooks |= HasPointerHooks(*component);
-    if (auto* rectangle = dynamic_cast<RectTransform*>(component)) {
+    if (auto* rectangle = component->As<RectTransform>()) {
       element.rectangle = rectangle;
-    } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
+    } else if (const auto* canvas = component->As<Canvas>()) {
       if (!canvas->IsEnabled()) return;
       element.canvas = canvas;
     } else if (component->IsEnabled()) {
-      if (const auto* graphic = dynamic_cast<Graphic*>(component)) element.graphics.push_back(graphic);
-      if (const auto* group = dynamic_cast<CanvasGroup*>(component)) element.group = group;
-      if (const auto* mask = dynamic_cast<Mask*>(component)) element.mask = mask;
+      if (const auto* graphic = component->As<Graphic>()) element.graphics.push_back(graphic);
+      if (const auto* group = component->As<CanvasGroup>()) element.group = group;
+      if (const auto* mask = component->As<Mask>()) element.mask = mask;
     }
   }
 
