@@ -83,18 +83,9 @@ void Image::PaintSliced(Painter& painter, Rect area, Color tint) const {
   float scale = both.y > 0 ? std::min(spriteScale, area.Height() / both.y) : area.Height() / sprite->Size().y;
   if (both.x > 0) scale = std::min(scale, area.Width() / both.x);
 
-  const Vec2 stops[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
-  const Vec2 parts[] = {{0, 0}, low / sprite->Size(), 1.f - high / sprite->Size(), {1, 1}};
-  std::array<SpritePart, 9> cells;
-  for (int y = 0; y < 3; y++) {
-    for (int x = 0; x < 3; x++) {
-      const auto cellOf = [&](const Vec2* at) {
-        return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
-      };
-      cells[y * 3 + x] = {cellOf(parts), cellOf(stops)};
-    }
-  }
-  painter.DrawSpriteParts(*sprite, scale, cells, tint, &kept);
+  const std::array<Vec2, 4> stops{area.min, area.min + low * scale, area.max - high * scale, area.max};
+  const std::array<Vec2, 4> parts{Vec2(0, 0), low / sprite->Size(), 1.f - high / sprite->Size(), Vec2(1, 1)};
+  painter.DrawSpriteGrid(*sprite, scale, stops, parts, tint, &kept);
 }
 
 void Image::PaintTiled(Painter& painter, Rect area, Color tint) const {

@@ -96,6 +96,34 @@ void Painter::DrawSpriteParts(const Sprite& sprite, float scale, std::span<const
   }
 }
 
+void Painter::DrawSpriteGrid(const Sprite& sprite, float scale, const std::array<Vec2, 4>& stops,
+                             const std::array<Vec2, 4>& parts, Color color, KeptPicture* kept) {
+  std::array<SpritePart, 9> cells;
+  for (int y = 0; y < 3; y++) {
+    for (int x = 0; x < 3; x++) {
+      const auto cellOf = [&](const std::array<Vec2, 4>& at) {
+        return Rect{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      };
+      cells[y * 3 + x] = {cellOf(parts), cellOf(stops)};
+    }
+  }
+  const bool allShow = std::ranges::all_of(
+      cells, [](const SpritePart& cell) { return cell.area.Width() > 0 && cell.area.Height() > 0; });
+  if (sprite.Source() || !allShow) return DrawSpriteParts(sprite, scale, cells, color, kept);
+
+  // Each corner is worked out once for the cells that meet there, as each cell would work it out.
+  const Atlas::Entry& entry = atlas.Find(sprite, PixelsOf(sprite, scale), isGrey, kept);
+  const Rect uv = entry.uv;
+  std::array<UiMesh::Corner, 16> corners;
+  for (int y = 0; y < 4; y++) {
+    for (int x = 0; x < 4; x++) {
+      corners[y * 4 + x] = {ToWorld({stops[x].x, stops[y].y}),
+                            uv.min + uv.Size() * Vec2(parts[x].x, parts[y].y)};
+    }
+  }
+  mesh.AddGrid(corners, 3, Shaded(color), entry.texture, isAdditive);
+}
+
 void Painter::DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part,
                           Color color) {
   DrawQuad(&texture.OnDevice(), corners, part, color);
@@ -139,16 +167,19 @@ float Painter::PixelsOf(const Sprite& sprite, float scale) const {
   return std::max(sprite.Size().x, sprite.Size().y) * scale * sharpness;
 }
 
-void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
+Color Painter::Shaded(Color color) const {
   if (isGrey) color.r = color.g = color.b = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   color.a *= alpha;
+  return color;
+}
 
+void Painter::DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
   const std::array<Vec2, 4> uvCorners = CornersOf(uv);
   std::array<UiMesh::Corner, 4> quad;
   for (std::size_t i = 0; i < quad.size(); i++) {
     quad[i] = {ToWorld(corners[i]), uvCorners[i]};
   }
-  mesh.Add(quad, color, texture, isAdditive);
+  mesh.Add(quad, Shaded(color), texture, isAdditive);
 }
 
 }  // namespace engine

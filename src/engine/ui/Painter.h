@@ -55,9 +55,13 @@ class Painter {
     const SpritePart only{part, area};
     DrawSpriteParts(sprite, scale, {&only, 1}, color, kept);
   }
-  /// The same for several parts of one picture, such as the cells of a sliced or tiled image.
+  /// The same for several parts of one picture, such as the tiles of a tiled image.
   void DrawSpriteParts(const Sprite& sprite, float scale, std::span<const SpritePart> parts, Color color,
                        KeptPicture* kept = nullptr);
+  /// A sliced sprite: the grid of cells between `stops` across and up, each showing the part of the sprite
+  /// between the same `parts`. It draws what `DrawSpriteParts` would draw for those cells.
+  void DrawSpriteGrid(const Sprite& sprite, float scale, const std::array<Vec2, 4>& stops,
+                      const std::array<Vec2, 4>& parts, Color color, KeptPicture* kept = nullptr);
   /// Of a texture with premultiplied alpha. The corners run anticlockwise from that of `part.min`.
   void DrawTexture(const Texture& texture, const std::array<Vec2, 4>& corners, Rect part, Color color);
   /// Without a texture. Each triangle takes the hue of its first corner and the alpha of all three.
@@ -74,6 +78,8 @@ class Painter {
   /// The length of the sprite's longer side on the screen, when it is shown at `scale`.
   float PixelsOf(const Sprite& sprite, float scale) const;
   void DrawQuad(const gl::Texture* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color);
+  /// With the graphic's greying and opacity.
+  Color Shaded(Color color) const;
 
   Atlas& atlas;
   UiMesh& mesh;

@@ -141,20 +141,36 @@ void UiMesh::AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskInde
   }
 }
 
-void UiMesh::Append(std::span<const Corner> polygon) {
-  const auto first = static_cast<std::uint32_t>(vertices.size());
-  vertices.resize(first + polygon.size());
-  WorldVertex* vertex = vertices.data() + first;
-  // Corners of one alpha, as most are, share the bytes of their colour.
-  float lastAlpha = NAN;
-  gl::ColorBytes color{};
-  for (const Corner& corner : polygon) {
-    if (!(corner.alpha == lastAlpha)) {
-      lastAlpha = corner.alpha;
-      color = gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha));
+void UiMesh::AddGrid(std::span<const Corner> corners, int across, Color color, const gl::Texture* texture,
+                     bool isAdditive) {
+  style = {texture, isAdditive};
+  tint = color;
+  const auto stride = static_cast<std::uint32_t>(across) + 1;
+  const auto cells = static_cast<std::uint32_t>(corners.size() / stride - 1) * stride;
+  const auto cornersOf = [stride](std::uint32_t start) {
+    return std::array{start, start + 1, start + stride + 1, start + stride};
+  };
+  // A mask may cut each quad apart.
+  if (!masks.empty()) {
+    for (std::uint32_t start = 0; start < cells; start++) {
+      if (start % stride == stride - 1) continue;
+      std::array<Corner, 4> quad;
+      for (std::size_t i = 0; i < quad.size(); i++) quad[i] = corners[cornersOf(start)[i]];
+      AddMasked(quad, 0);
     }
-    *vertex++ = {corner.position, corner.uv, color};
+    return;
   }
+  const std::uint32_t first = AppendCorners(corners);
+  for (std::uint32_t start = 0; start < cells; start++) {
+    if (start % stride == stride - 1) continue;
+    std::array<std::uint32_t, 4> quad = cornersOf(start);
+    for (std::uint32_t& corner : quad) corner += first;
+    AppendQuad(quad);
+  }
+}
+
+void UiMesh::Append(std::span<const Corner> polygon) {
+  const std::uint32_t first = AppendCorners(polygon);
   const Footprint footprint = Footprint::Of(std::span(vertices).subspan(first), projection);
   Run& run = RunFor(footprint);
   const std::size_t firstIndex = run.indices.size();
@@ -165,6 +181,36 @@ void UiMesh::Append(std::span<const Corner> polygon) {
     *index++ = first + i - 1;
     *index++ = first + i;
   }
+  Note(run, footprint);
+}
+
+void UiMesh::AppendQuad(const std::array<std::uint32_t, 4>& quad) {
+  const std::array<WorldVertex, 4> corners{vertices[quad[0]], vertices[quad[1]], vertices[quad[2]],
+                                           vertices[quad[3]]};
+  const Footprint footprint = Footprint::Of(corners, projection);
+  Run& run = RunFor(footprint);
+  run.indices.insert(run.indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+  Note(run, footprint);
+}
+
+std::uint32_t UiMesh::AppendCorners(std::span<const Corner> corners) {
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  vertices.resize(first + corners.size());
+  WorldVertex* vertex = vertices.data() + first;
+  // Corners of one alpha, as most are, share the bytes of their colour.
+  float lastAlpha = NAN;
+  gl::ColorBytes color{};
+  for (const Corner& corner : corners) {
+    if (!(corner.alpha == lastAlpha)) {
+      lastAlpha = corner.alpha;
+      color = gl::ToBytes(tint.WithAlpha(tint.a * corner.alpha));
+    }
+    *vertex++ = {corner.position, corner.uv, color};
+  }
+  return first;
+}
+
+void UiMesh::Note(Run& run, const Footprint& footprint) {
   run.footprint.Include(footprint);
   run.pieces.push_back(footprint);
   covered.Include(footprint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,11 @@ class UiMesh {
   void KeepMasks(int count);
 
   void Add(std::span<const Corner> polygon, Color color, const gl::Texture* texture, bool isAdditive);
+  /// The quads of a grid whose rows of corners lie one after another, `across` quads to a row: each is
+  /// added as `Add` would add it, from its corner on the first row anticlockwise, and in the same order.
+  /// Unmasked, neighbours share their corners.
+  void AddGrid(std::span<const Corner> corners, int across, Color color, const gl::Texture* texture,
+               bool isAdditive);
 
   const gl::Texture* LastTexture() const {
     return runCount == 0 ? nullptr : runs[runCount - 1].style.texture;
@@ -68,6 +74,12 @@ class UiMesh {
   void AddMasked(std::span<const Corner> polygon, std::size_t maskIndex);
   void AddAcrossEdge(std::span<const Corner> polygon, std::size_t maskIndex, const Vec4& edge);
   void Append(std::span<const Corner> polygon);
+  /// A quad of vertices that are in already, by their indices.
+  void AppendQuad(const std::array<std::uint32_t, 4>& quad);
+  /// Adds the corners as vertices and returns the first one's index.
+  std::uint32_t AppendCorners(std::span<const Corner> corners);
+  /// Counts in what a polygon just added to the run covers.
+  void Note(Run& run, const Footprint& footprint);
   std::span<const Vec4> PlanesOf(const MaskShape& mask) const;
   Run& RunFor(const Footprint& footprint);
   const Packing& Packed() const;

@@ -142,6 +142,60 @@ TEST(UiMeshTest, APolygonJoinsTheLastBatchOfItsTextureThatNothingSinceCovers) {
   }
 }
 
+TEST(UiMeshTest, AGridDrawsWhatItsCellsWouldDrawOneByOneAndJoinsBatchesCellByCell) {
+  // A 3 by 3 grid of 10 unit cells from the origin, after a square of its texture and a plain one that lies
+  // over its right column, so that only the cells clear of the plain square join the first batch.
+  const gl::Texture texture;
+  const auto square = [](float x, float y, float size) {
+    return std::array<UiMesh::Corner, 4>{
+        {{{x, y, 0}}, {{x + size, y, 0}}, {{x + size, y + size, 0}}, {{x, y + size, 0}}}};
+  };
+  std::array<UiMesh::Corner, 16> grid;
+  for (int i = 0; i < 16; i++) {
+    const float x = 10.f * static_cast<float>(i % 4), y = 10.f * static_cast<float>(i / 4);
+    grid[i] = {{x, y, 0}, {x / 30, y / 30}, i == 5 ? 0.5f : 1};
+  }
+  using Triangle = std::array<std::tuple<Vec3, Vec2, gl::ColorBytes>, 3>;
+  const auto drawn = [](const UiMesh& mesh) {
+    std::vector<std::pair<const gl::Texture*, std::vector<Triangle>>> batches;
+    for (const UiMesh::Batch& batch : mesh.Batches()) {
+      auto& triangles = batches.emplace_back(batch.texture, std::vector<Triangle>{}).second;
+      for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+        Triangle& triangle = triangles.emplace_back();
+        for (int k = 0; k < 3; k++) {
+          const WorldVertex& vertex = mesh.Vertices()[mesh.Indices()[i + k]];
+          triangle[k] = {vertex.position, vertex.uv, vertex.color};
+        }
+      }
+    }
+    return batches;
+  };
+
+  const Color tint{1, 0.2f, 0.1f, 0.8f};
+  for (const bool isMasked : {false, true}) {
+    SCOPED_TRACE(isMasked ? "masked" : "plain");
+    UiMesh byGrid, byCells;
+    for (UiMesh* mesh : {&byGrid, &byCells}) {
+      mesh->Clear();
+      // Keeps what lies left of x = 15.
+      const Vec4 plane(-1, 0, 0, 15);
+      if (isMasked) mesh->PushMask({&plane, 1});
+      mesh->Add(square(-20, 0, 10), WHITE, &texture, false);
+      mesh->Add(square(22, 0, 30), WHITE, nullptr, false);
+    }
+    byGrid.AddGrid(grid, 3, tint, &texture, false);
+    for (int cell = 0; cell < 9; cell++) {
+      const int at = cell / 3 * 4 + cell % 3;
+      byCells.Add(std::array{grid[at], grid[at + 1], grid[at + 5], grid[at + 4]}, tint, &texture, false);
+    }
+    EXPECT_EQ(drawn(byGrid), drawn(byCells));
+    // The mask cuts the plain square away, and with it what kept the right column apart.
+    EXPECT_EQ(byGrid.Batches().size(), isMasked ? 1 : 3);
+    EXPECT_EQ(byGrid.Covered().min, byCells.Covered().min);
+    EXPECT_EQ(byGrid.Covered().max, byCells.Covered().max);
+  }
+}
+
 TEST_F(PaintingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessItIsOnTop) {
   Spawn("{at: [0, 0, -20], components: {Camera: {}}}");
   Spawn("{at: [0, 0, -5], components: {MeshRenderer: {mesh: quad, tint: '#000000'}}}");
