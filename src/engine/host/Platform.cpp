@@ -21,6 +21,8 @@ constexpr std::string_view FOLDER_NAME = "steelhold";
 #define STEELHOLD_INSTALLED_DATA "../share/steelhold"
 #endif
 constexpr std::string_view URL_SCHEMES[] = {"https://", "http://", "mailto:"};
+/// Read by Mesa's drivers when they first open a display, and left alone by any other driver.
+constexpr const char* DRIVER_THREAD_OPTION = "mesa_glthread";
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, void (*)(void*)>;
@@ -73,6 +75,13 @@ fs::path Platform::ContentFolder() {
     if (fs::is_directory(folder)) return folder;
   }
   throw std::runtime_error(fmt::format("The game's content is missing from {}.", installed.string()));
+}
+
+void Platform::PrepareGraphicsDriver() {
+  if (std::getenv(DRIVER_THREAD_OPTION)) return;
+  setenv(DRIVER_THREAD_OPTION, "true", 1);
+  // Else the driver tells on every start that an option was set, as if the player had set it.
+  setenv("MESA_DEBUG", "silent", 0);
 }
 
 }  // namespace engine

@@ -29,6 +29,11 @@ class Platform {
   static std::filesystem::path ProgramFolder();
   /// The game's content, beside the program or in its install prefix. Throws when it is in neither.
   static std::filesystem::path ContentFolder();
+
+  /// Call before the first graphics context is made, by a window or without one. It asks a software
+  /// rasteriser to make its GL calls on a thread of its own, where it does its vertex work, so that the
+  /// game's thread only hands them over. A choice that the user has already made in the environment stands.
+  static void PrepareGraphicsDriver();
 };
 
 }  // namespace engine

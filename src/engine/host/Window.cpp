@@ -7,6 +7,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/host/Platform.h"
 #include "engine/host/Viewport.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
@@ -137,6 +138,7 @@ Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  Platform::PrepareGraphicsDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
 
   // With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.

@@ -39,11 +39,15 @@ void DrawToScreen() {
   WorldPainter& painter = state->screenPainter;
   painter.Begin(gl::Device::Current().ScreenBuffer(), main ? main->background.WithAlpha(1) : BLACK,
                 state->isMultisampling);
+  bool isInterfaceReady = false;
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera->TargetTexture()) continue;
     state->list.Build(camera->MakeView());
+    // Listed after the world's canvases, as the atlas has always taken in their pictures first.
+    if (!std::exchange(isInterfaceReady, true)) CanvasRenderer::ReadyScreen();
     painter.Paint(state->list);
   }
+  if (!isInterfaceReady) CanvasRenderer::ReadyScreen();
   painter.End();
 }
 

@@ -55,6 +55,7 @@ struct ScreenProgram {
 class Studio {
  public:
   const UiMesh& ListScreenCanvases();
+  void ReadyScreenCanvases();
   void DrawScreenCanvases();
   /// Notes where what it read lay in `read`.
   void SubmitWorldCanvas(const Canvas& canvas, DrawList& list, std::span<const void*> read);
@@ -63,15 +64,20 @@ class Studio {
   Atlas atlas;
 
  private:
-  void DrawMesh();
+  static void Upload(const UiMesh& mesh, gl::Geometry& geometry);
+  void Draw(const UiMesh& mesh, const gl::Geometry& geometry);
   void RasteriseLetters(const TextStyle& style, float pixelsPerUnit);
 
+  /// Of the world canvases, and of warming up.
   UiMesh mesh;
   Painter painter{atlas, mesh};
+  gl::Geometry geometry;
+  UiMesh screenMesh;
+  Painter screenPainter{atlas, screenMesh};
+  gl::Geometry screenGeometry;
   std::vector<const UiElement*> elements;
   std::map<const gl::Texture*, ReadyTexture> readyTextures;
   ScreenProgram textured{{"TEXTURED"}}, plain;
-  gl::Geometry geometry;
 };
 
 void Studio::WarmUp() {
@@ -94,7 +100,8 @@ void Studio::WarmUp() {
     mesh.Add(point, WHITE, nullptr, isAdditive);
     mesh.Add(point, WHITE, atlas.Solid(nullptr).texture, isAdditive);
   }
-  DrawMesh();
+  Upload(mesh, geometry);
+  Draw(mesh, geometry);
 }
 
 void Studio::RasteriseLetters(const TextStyle& style, float pixelsPerUnit) {
@@ -109,25 +116,29 @@ void Studio::RasteriseLetters(const TextStyle& style, float pixelsPerUnit) {
 }
 
 const UiMesh& Studio::ListScreenCanvases() {
-  mesh.Clear();
+  screenMesh.Clear();
   CanvasTree::ListElements(CanvasMode::Screen, elements);
-  for (const UiElement* element : elements) painter.Paint(*element, 1);
-  return mesh;
+  for (const UiElement* element : elements) screenPainter.Paint(*element, 1);
+  return screenMesh;
 }
 
-void Studio::DrawScreenCanvases() {
+void Studio::ReadyScreenCanvases() {
   ListScreenCanvases();
-  DrawMesh();
+  Upload(screenMesh, screenGeometry);
 }
 
-void Studio::DrawMesh() {
-  // Only now, as painting a portrait binds another framebuffer.
-  gl::Device& device = gl::Device::Current();
-  device.ScreenBuffer().Bind();
-  if (mesh.Batches().empty()) return;
+void Studio::DrawScreenCanvases() { Draw(screenMesh, screenGeometry); }
 
+void Studio::Upload(const UiMesh& mesh, gl::Geometry& geometry) {
+  if (mesh.Batches().empty()) return;
   if (!geometry) geometry = WorldVertex::MakeGeometry();
   geometry.Upload(std::as_bytes(std::span(mesh.Vertices())), mesh.Indices());
+}
+
+void Studio::Draw(const UiMesh& mesh, const gl::Geometry& geometry) {
+  // Only now, as painting a portrait while listing binds another framebuffer.
+  gl::Device& device = gl::Device::Current();
+  device.ScreenBuffer().Bind();
   for (const UiMesh::Batch& batch : mesh.Batches()) {
     device.SetState({.blend = batch.isAdditive ? gl::Blend::Additive : gl::Blend::Alpha});
     (batch.texture ? textured : plain).Use();
@@ -205,6 +216,7 @@ const FrameTask DRAW_INTERFACE(Phase::DrawInterface, [] { studio->DrawScreenCanv
 STEELHOLD_REGISTER(CanvasRenderer)
 
 void CanvasRenderer::WarmUpInterface() { studio->WarmUp(); }
+void CanvasRenderer::ReadyScreen() { studio->ReadyScreenCanvases(); }
 
 gl::DrawStats CanvasRenderer::EstimateScreen() {
   const UiMesh& mesh = studio->ListScreenCanvases();

@@ -17,6 +17,11 @@ class CanvasRenderer : public Renderer {
   static void WarmUpInterface();
   /// Lists the screen canvases' triangles without drawing them, and gives their cost. Needs a device.
   static gl::DrawStats EstimateScreen();
+  /// Lists the screen canvases and hands their triangles to the device, for `Phase::DrawInterface` to draw.
+  /// Drawing calls it before it draws the world: a driver that makes the GL calls on a thread of its own
+  /// takes in a large upload only once it has done every draw before it, so after the world the game would
+  /// wait here for all of the world's drawing.
+  static void ReadyScreen();
 
   void Submit(DrawList& list) const override;
   void FetchAhead() const override;

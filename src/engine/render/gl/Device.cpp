@@ -35,6 +35,12 @@ Device::Device() : serial(++devicesMade) {
   }
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  drawTarget = static_cast<unsigned>(framebuffer);
+  GLint area[4]{};
+  glGetIntegerv(GL_VIEWPORT, area);
+  viewport = {area[0], area[1], area[2], area[3]};
 
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
@@ -70,8 +76,10 @@ Picture Device::ReadScreen() {
 }
 
 void Device::Present(PixelRect area, Color bars) {
-  const Framebuffer& source = ScreenBuffer();
+  // As it was drawn: the window may have changed its size since.
+  const Framebuffer& source = screen ? *screen : ScreenBuffer();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  drawTarget = 0;
   Clear(bars);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.handle.Name());
   glBlitFramebuffer(0, 0, source.Width(), source.Height(), area.x, area.y, area.x + area.width,
@@ -80,6 +88,13 @@ void Device::Present(PixelRect area, Color bars) {
 }
 
 void Device::Finish() { glFinish(); }
+
+void Device::BindTarget(unsigned framebuffer, PixelRect area) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(area.x, area.y, area.width, area.height);
+  drawTarget = framebuffer;
+  viewport = area;
+}
 
 void Device::Flush() { glFlush(); }
 
@@ -150,11 +165,17 @@ Handle::~Handle() {
     case Kind::Texture: glDeleteTextures(1, &name); break;
     case Kind::Buffer: glDeleteBuffers(1, &name); break;
     case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); ForgetFramebuffer(name); break;
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
     case Kind::Program: glDeleteProgram(name); break;
   }
   // clang-format on
+}
+
+void Handle::ForgetFramebuffer(unsigned framebuffer) {
+  // Deleting the bound framebuffer binds the window's.
+  if (currentDevice->drawTarget == framebuffer) currentDevice->drawTarget = 0;
+  currentDevice->framebuffersDeleted++;
 }
 
 Handle::operator bool() const { return name != 0 && currentDevice && currentDevice->serial == deviceSerial; }

@@ -86,12 +86,22 @@ class Device {
 
  private:
   friend class Handle;
+  friend class Texture;
+  friend class Framebuffer;
+  friend class KeepTarget;
+
+  /// Binds it for drawing and reading. What is bound is kept here, so that nothing in a frame has to ask the
+  /// driver, which would wait for a driver that works on a thread of its own to catch up.
+  void BindTarget(unsigned framebuffer, PixelRect area);
 
   std::uint32_t serial;
   bool isSoftware = false;
   int maxSamples = 1, maxTextureSize = 0;
   std::optional<DrawState> state;
   std::unique_ptr<Framebuffer> screen;
+  unsigned drawTarget = 0;
+  PixelRect viewport;
+  std::uint64_t framebuffersDeleted = 0;
 };
 
 /// Owns the name of one object of the device.
@@ -111,6 +121,8 @@ class Handle {
   explicit operator bool() const;
 
  private:
+  static void ForgetFramebuffer(unsigned framebuffer);
+
   Kind kind = Kind::Texture;
   unsigned name = 0;
   std::uint32_t deviceSerial = 0;

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/host/Platform.h"
+
 namespace engine::gl {
 
 struct OffscreenContext::Native {
   Native() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Platform::PrepareGraphicsDriver();
     if (SDL_VideoInit("offscreen") == 0) {
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
       SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

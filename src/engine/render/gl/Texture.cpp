@@ -74,7 +74,7 @@ void Texture::Bind(int unit) const {
 void Texture::Copy(const Texture& source, std::span<const Copied> parts) {
   const KeepTarget keep;
   const Handle reading(Handle::Kind::Framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  Device::Current().BindTarget(reading.Name(), {0, 0, source.width, source.height});
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.handle.Name(), 0);
   Bind(SCRATCH_UNIT);
   for (const Copied& part : parts) {
@@ -87,7 +87,7 @@ void Texture::Copy(const Texture& source, std::span<const Copied> parts) {
 Picture Texture::Read(PixelRect area) const {
   const KeepTarget keep;
   const Handle reading(Handle::Kind::Framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  Device::Current().BindTarget(reading.Name(), {0, 0, width, height});
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle.Name(), 0);
   Picture picture{area.width, area.height,
                   std::vector<std::uint8_t>(std::size_t{4} * area.width * area.height)};
@@ -122,25 +122,26 @@ Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
   Device::Current().Clear(CLEAR);
 }
 
-void Framebuffer::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, handle.Name());
-  glViewport(0, 0, width, height);
-}
+void Framebuffer::Bind() const { Device::Current().BindTarget(handle.Name(), {0, 0, width, height}); }
 
 void Framebuffer::CopyTo(const Framebuffer& target) const {
   const KeepTarget keep;
-  Device::Current().SetState({});
+  Device& device = Device::Current();
+  device.SetState({});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
+  device.drawTarget = target.handle.Name();
   glBlitFramebuffer(0, 0, width, height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
                     target.HasSize(width, height) ? GL_NEAREST : GL_LINEAR);
 }
 
 void Framebuffer::CopyDepthTo(const Framebuffer& target) const {
   const KeepTarget keep;
-  Device::Current().SetState({.depth = Depth::TestAndWrite});
+  Device& device = Device::Current();
+  device.SetState({.depth = Depth::TestAndWrite});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
+  device.drawTarget = target.handle.Name();
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -154,13 +155,16 @@ Picture Framebuffer::Read() const {
 }
 
 KeepTarget::KeepTarget() {
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_VIEWPORT, viewport);
+  const Device& device = Device::Current();
+  framebuffer = device.drawTarget;
+  viewport = device.viewport;
+  framebuffersDeleted = device.framebuffersDeleted;
 }
 
 KeepTarget::~KeepTarget() {
-  glBindFramebuffer(GL_FRAMEBUFFER, glIsFramebuffer(framebuffer) ? framebuffer : 0);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  Device& device = Device::Current();
+  const bool isGone = framebuffersDeleted != device.framebuffersDeleted && !glIsFramebuffer(framebuffer);
+  device.BindTarget(isGone ? 0 : framebuffer, viewport);
 }
 
 }  // namespace engine::gl

@@ -85,7 +85,8 @@ class Framebuffer {
   int width = 0, height = 0;
 };
 
-/// Binds again, when it goes, the framebuffer that was bound when it was made.
+/// Binds again, when it goes, the framebuffer that was bound when it was made, with its viewport. It asks the
+/// driver nothing, unless a framebuffer was let go of meanwhile.
 class KeepTarget {
  public:
   KeepTarget();
@@ -94,8 +95,9 @@ class KeepTarget {
   KeepTarget& operator=(const KeepTarget&) = delete;
 
  private:
-  int framebuffer = 0;
-  int viewport[4]{};
+  unsigned framebuffer = 0;
+  PixelRect viewport;
+  std::uint64_t framebuffersDeleted = 0;
 };
 
 }  // namespace engine::gl

@@ -31,5 +31,32 @@ TEST(DeviceTest, SettlingHandsBackABufferThatWasDrawnIntoAndLetGo) {
   EXPECT_LT(BytesInUse(), before + (1 << 20));
 }
 
+TEST(DeviceTest, AKeptTargetIsBoundAgainAlsoWhenAnotherWasLetGoOfMeanwhile) {
+  const OffscreenContext context;
+  Device& device = Device::Current();
+  constexpr Color GREEN{0, 1, 0, 1}, BLUE{0, 0, 1, 1};
+  const Framebuffer outer(4, 4, Framebuffer::Kind::Color), inner(4, 4, Framebuffer::Kind::Color),
+      copy(4, 4, Framebuffer::Kind::Color);
+  outer.Bind();
+  {
+    const KeepTarget keep;
+    inner.Bind();
+    device.Clear(GREEN);
+    inner.CopyTo(copy);
+    {
+      const KeepTarget nested;
+      const Framebuffer passing(2, 2, Framebuffer::Kind::Color);
+      passing.Bind();
+      device.Clear(BLACK);
+    }
+    device.Clear(BLUE);
+  }
+  device.Clear(WHITE);
+
+  EXPECT_EQ(outer.Read().At(3, 3), WHITE);
+  EXPECT_EQ(inner.Read().At(3, 3), BLUE);
+  EXPECT_EQ(copy.Read().At(3, 3), GREEN);
+}
+
 }  // namespace
 }  // namespace engine::gl
