@@ -26,18 +26,20 @@ namespace {
 
 constexpr int MEASURED_FRAMES = 120;
 
+/// As the window runs them: each frame waits for the one before it to its last pixel, while the driver draws
+/// it, and hands its own over. So the measured frames wait for the one drawn before them, and not for the
+/// last.
 void MeasureFrames(benchmark::State& state, playtest::Driver& game, bool multisampled) {
   game.SetDrawing(true);
+  game.SetShownAsInTheWindow(true);
   engine::Drawing::SetMultisampling(multisampled);
   game.Wait(0.5f);
-  engine::gl::Device& device = engine::gl::Device::Current();
-  device.Finish();
+  const engine::gl::Device& device = engine::gl::Device::Current();
   game.TakeFrameCosts();
 
   engine::gl::DrawStats most;
   for ([[maybe_unused]] auto frame : state) {
     game.Step();
-    device.Finish();
     most = {std::max(most.drawCalls, device.stats.drawCalls),
             std::max(most.triangles, device.stats.triangles)};
   }

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/host/FramePacer.h"
+#include "engine/host/FrameRunner.h"
 #include "engine/host/Platform.h"
 #include "engine/host/Window.h"
 #include "engine/render/Drawing.h"
@@ -45,6 +46,7 @@ ApplicationOptions OptionsForPlayer(const StartupHooks& startup) {
 
 void RunFrames(Application& application, Window& window) {
   FramePacer pacer;
+  FrameRunner frames([&window] { window.Present(); });
   while (!isAskedToEnd && !application.IsQuitRequested()) {
     const float seconds = pacer.WaitForFrame();
     window.DeliverEvents(application);
@@ -52,8 +54,7 @@ void RunFrames(Application& application, Window& window) {
       window.WaitForEvents();
       pacer.Restart();
     } else {
-      application.RunFrame(seconds);
-      window.Present();
+      frames.RunFrame(application, seconds);
     }
   }
 }

@@ -78,7 +78,7 @@ void Application::Start() {
   RunStartupHook(options.startup.afterFirstScene);
 }
 
-void Application::RunFrame(float realSeconds) {
+void Application::RunFrame(float realSeconds, const DrawingHooks& hooks) {
   if (isPaused || isQuitting) return;
   World& world = World::Current();
   Time::BeginFrame(realSeconds);
@@ -94,7 +94,11 @@ void Application::RunFrame(float realSeconds) {
   RunPhase(Phase::Sound);
 
   world.RunPendingStarts();
-  if (isDrawing) Draw();
+  if (isDrawing) {
+    if (hooks.before) hooks.before();
+    Draw();
+    if (hooks.after) hooks.after();
+  }
 
   ResumeRoutines(true);
   world.RunPendingStarts();

@@ -73,6 +73,12 @@ struct ApplicationOptions {
   bool isInteractive = false;
 };
 
+/// For a host that shows each frame only after the next one's update: called just before a frame draws and
+/// just after, when it draws.
+struct DrawingHooks {
+  std::function<void()> before, after;
+};
+
 /// One run of the game, with no window and no clock of its own: a host or a test calls `RunFrame`. There
 /// is one at a time, and every `Global` ends with it. Destroying it without `Quit` runs no hook and
 /// commits nothing, as if the process had been killed.
@@ -91,7 +97,7 @@ class Application {
 
   /// Runs the start-up hooks and loads the first scene. Throws one clear sentence if it cannot.
   void Start();
-  void RunFrame(float realSeconds);
+  void RunFrame(float realSeconds, const DrawingHooks& hooks = {});
 
   /// Whether frames draw. Off at first; turning it on needs a current GL context.
   void SetDrawing(bool drawing) { isDrawing = drawing; }

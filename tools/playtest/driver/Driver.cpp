@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/host/FrameRunner.h"
 #include "engine/host/Platform.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -119,7 +120,11 @@ engine::Application& Driver::Game() const {
 void Driver::Step() {
   if (IsRunning() && !application->IsPaused()) {
     const double before = ThreadMilliseconds();
-    application->RunFrame(Time::NOMINAL_FRAME);
+    if (windowFrames) {
+      windowFrames->RunFrame(*application, Time::NOMINAL_FRAME);
+    } else {
+      application->RunFrame(Time::NOMINAL_FRAME);
+    }
     frameCosts.push_back(static_cast<float>(ThreadMilliseconds() - before));
     if (application->IsQuitRequested()) Quit();
   } else {
@@ -195,6 +200,13 @@ void Driver::SetDrawing(bool isOn) {
   if (!IsRunning()) return;
   application->SetDrawing(isOn);
   engine::Drawing::SetPaced(isOn);
+}
+
+void Driver::SetShownAsInTheWindow(bool isOn) {
+  if (!isOn) return windowFrames.reset();
+  if (!windowFrames) {
+    windowFrames = std::make_unique<engine::FrameRunner>([] { engine::gl::Device::Current().Finish(); });
+  }
 }
 
 void Driver::Tolerate(std::string words) {

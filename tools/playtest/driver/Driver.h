@@ -15,6 +15,9 @@
 #include "playtest/driver/Failure.h"
 #include "playtest/driver/TemporaryFolder.h"
 
+namespace engine {
+class FrameRunner;
+}
 namespace engine::gl {
 class OffscreenContext;
 }
@@ -80,6 +83,9 @@ class Driver {
   engine::Picture TakePicture();
   /// Whether every frame is drawn, which must not change how the game plays.
   void SetDrawing(bool isOn);
+  /// Whether frames are run as the window runs them, each drawn frame waited for to its last pixel after the
+  /// next frame's update. Off at first: the driver is then left to draw at its own pace.
+  void SetShownAsInTheWindow(bool isOn);
 
   /// What each frame since the last call cost the game's own thread, in milliseconds of processor time.
   std::vector<float> TakeFrameCosts() { return std::exchange(frameCosts, {}); }
@@ -119,6 +125,7 @@ class Driver {
   std::vector<float> frameCosts;
   bool isDrawing = false;
   std::unique_ptr<engine::gl::OffscreenContext> graphics;
+  std::unique_ptr<engine::FrameRunner> windowFrames;
   std::unique_ptr<engine::Application> application;
 };
 

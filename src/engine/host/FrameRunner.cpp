@@ -1,0 +1,25 @@
+#include "engine/host/FrameRunner.h"
+
+#include <utility>
+
+#include "engine/render/gl/Device.h"
+
+namespace engine {
+
+FrameRunner::FrameRunner(std::function<void()> show)
+    : show(std::move(show)), hooks{[this] { ShowLastFrame(); }, [this] { HandOverFrame(); }} {}
+
+void FrameRunner::RunFrame(Application& application, float realSeconds) {
+  application.RunFrame(realSeconds, hooks);
+}
+
+void FrameRunner::ShowLastFrame() {
+  if (std::exchange(isShowDue, false)) show();
+}
+
+void FrameRunner::HandOverFrame() {
+  gl::Device::Current().Flush();
+  isShowDue = true;
+}
+
+}  // namespace engine
