@@ -89,8 +89,15 @@ void TellFatalProblem(const std::string& title, const char* problem) {
 /// and handed back to the system when they go. By default the allocator raises this limit whenever such a
 /// block is freed and keeps later ones in its heap, where what loading frees stays resident: 25 to 50 MB.
 constexpr int LARGE_BLOCK = 1 << 20;
+/// Every thread allocates from the one heap. The graphics driver's own thread sorts each frame's triangles
+/// into memory that it lets go of once the frame is drawn: in a heap of its own, the game could not use that
+/// memory in turn, and three levels held 15 MB more.
+constexpr int HEAPS = 1;
 
-void KeepHeapLean() { mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK); }
+void KeepHeapLean() {
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+  mallopt(M_ARENA_MAX, HEAPS);
+}
 
 int PlayInWindow(const HostOptions& options) {
   HandleSignals();
