@@ -78,8 +78,7 @@ Picture Device::ReadScreen() {
 void Device::Present(PixelRect area, Color bars) {
   // As it was drawn: the window may have changed its size since.
   const Framebuffer& source = screen ? *screen : ScreenBuffer();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  drawTarget = 0;
+  BindDrawTarget(0);
   Clear(bars);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.handle.Name());
   glBlitFramebuffer(0, 0, source.Width(), source.Height(), area.x, area.y, area.x + area.width,
@@ -94,6 +93,11 @@ void Device::BindTarget(unsigned framebuffer, PixelRect area) {
   glViewport(area.x, area.y, area.width, area.height);
   drawTarget = framebuffer;
   viewport = area;
+}
+
+void Device::BindDrawTarget(unsigned framebuffer) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  drawTarget = framebuffer;
 }
 
 void Device::Flush() { glFlush(); }

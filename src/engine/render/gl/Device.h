@@ -93,6 +93,8 @@ class Device {
   /// Binds it for drawing and reading. What is bound is kept here, so that nothing in a frame has to ask the
   /// driver, which would wait for a driver that works on a thread of its own to catch up.
   void BindTarget(unsigned framebuffer, PixelRect area);
+  /// Binds it for drawing only, keeping the viewport, as a blit into it needs.
+  void BindDrawTarget(unsigned framebuffer);
 
   std::uint32_t serial;
   bool isSoftware = false;

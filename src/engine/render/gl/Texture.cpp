@@ -129,8 +129,7 @@ void Framebuffer::CopyTo(const Framebuffer& target) const {
   Device& device = Device::Current();
   device.SetState({});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
-  device.drawTarget = target.handle.Name();
+  device.BindDrawTarget(target.handle.Name());
   glBlitFramebuffer(0, 0, width, height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
                     target.HasSize(width, height) ? GL_NEAREST : GL_LINEAR);
 }
@@ -140,8 +139,7 @@ void Framebuffer::CopyDepthTo(const Framebuffer& target) const {
   Device& device = Device::Current();
   device.SetState({.depth = Depth::TestAndWrite});
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
-  device.drawTarget = target.handle.Name();
+  device.BindDrawTarget(target.handle.Name());
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
