@@ -149,6 +149,27 @@ waves: [{UnderTheNotch: [Soldier], FarAbove: [Soldier]}])");
   Screen::Resize(540, 960);
 }
 
+TEST_F(HudTest, APointerWhosePlaceIsInViewUnderTheBarsAtTheTopStandsClearOfThem) {
+  // A taller phone shows more of the field, so a place that a shorter one keeps out of view can lie under
+  // the counters and the wave bar.
+  Screen::Resize(540, 1200);
+  StartLevel(R"(
+children:
+  UnderTheBars: {lane: [[0, 36], [0, 3]]}
+waves: [UnderTheBars: [Soldier]])");
+  const Vec3 place{0, 0, 36};
+  const Rect bar = Part<RectTransform>("Waves").ScreenRect();
+  ASSERT_TRUE(CameraController::Instance().IsInCameraBounds(place));
+  ASSERT_GT(CameraController::Instance().WorldToScreenPoint(place).y, bar.min.y);
+  RunSeconds(2);
+  const auto pointers = FindAll<WaveAlertAnnouncer>();
+  ASSERT_THAT(pointers, SizeIs(1));
+  const Rect pointer = pointers[0]->Rectangle().ScreenRect();
+  EXPECT_LT(pointer.max.y, bar.min.y) << "the pointer reaches " << pointer.max.y << " pixels up";
+  EXPECT_GT(pointer.min.y, Screen::Height() / 2.f) << "it still points from the upper half";
+  Screen::Resize(540, 960);
+}
+
 TEST_F(HudTest, RushIsOfferedFromOneCountOfEnemiesDownToAnother) {
   Configure("auto_rush_mode_info",
             R"({"rushModeDuration":2,"showButtonEnemiesCount":3,"hideButtonEnemiesCount":1})");

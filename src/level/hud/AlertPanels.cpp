@@ -59,13 +59,18 @@ void BaseAlertPanel::ChangeAlertPosition(const SpawnedWaveAnnouncerInfo& info) c
   UiAlertAnnouncer& pointer = *info.uiAlertAnnouncer;
   pointer.PointAlong(fromCentre);
   const Rect safe = SafeBox(pointer.Rectangle().Size());
+  // The level's bars stand along the top of the screen, in the band that the pointers' box leaves free.
+  // A taller screen shows more of the field there, and a pointer over a place under them would be hidden
+  // by them: it points from the box's top as for a place above the screen.
+  const float barsBand = screenSize.y / 2.f * screenBoundsMultiplayer - pointer.Rectangle().Size().y / 2.f;
+  const bool isUnderTheBars = fromCentre.y > barsBand;
   // A place under a notch is in the camera's view but not in the player's.
-  if (view.IsInCameraBounds(info.middlePosition) && safe.Contains(fromCentre)) {
+  if (view.IsInCameraBounds(info.middlePosition) && safe.Contains(fromCentre) && !isUnderTheBars) {
     pointer.Rectangle().SetAnchoredPosition(fromCentre);
     return;
   }
 
-  const float specialBound = viewport.y > 1 ? ySpecialBoundTop : ySpecialBoundBottom;
+  const float specialBound = viewport.y > 1 || isUnderTheBars ? ySpecialBoundTop : ySpecialBoundBottom;
   const Vec2 half =
       screenSize / 2.f *
       Vec2(screenBoundsMultiplayer, isNeedSpecialYBound ? specialBound : screenBoundsMultiplayer);
