@@ -64,7 +64,16 @@ std::unique_ptr<Mesh> Mesh::Combine(std::span<const Placed> pieces) {
   return std::make_unique<Mesh>(std::move(all));
 }
 
-Mesh::Mesh(MeshData data) : data(std::move(data)), restMatrices(Data().RestMatrices()) {
+std::unique_ptr<Mesh> Mesh::KeptOnDevice(std::function<MeshData()> make) {
+  auto mesh = std::make_unique<Mesh>(make());
+  mesh->make = std::move(make);
+  return mesh;
+}
+
+Mesh::Mesh(MeshData data)
+    : data(std::move(data)),
+      triangleCount(static_cast<int>(Data().indices.size() / 3)),
+      restMatrices(Data().RestMatrices()) {
   if (SubmeshCount() == 0) this->data.submeshes.push_back({0, TriangleCount() * 3});
   for (const Vec3& position : Positions()) bounds.Include(position);
 }
@@ -129,6 +138,12 @@ void Mesh::MakeShadowIndices() const {
 const gl::Geometry& Mesh::OnDevice() const {
   const int theme = Palette::CurrentTheme();
   if (geometry && uploadedTheme == theme) return geometry;
+  // Only the triangles were let go of: the submeshes, bones and shadow ranges made from them stay.
+  if (make && data.vertices.empty()) {
+    MeshData again = make();
+    data.vertices = std::move(again.vertices);
+    data.indices = std::move(again.indices);
+  }
 
   std::vector<MeshVertex> themed = data.vertices;
   for (MeshVertex& vertex : themed) {
@@ -145,6 +160,10 @@ const gl::Geometry& Mesh::OnDevice() const {
   indices.insert(indices.end(), shadowIndices.begin(), shadowIndices.end());
   geometry.Upload(std::as_bytes(std::span(themed)), indices);
   uploadedTheme = theme;
+  if (make) {
+    data.vertices = std::vector<MeshVertex>();
+    data.indices = std::vector<std::uint32_t>();
+  }
   return geometry;
 }
 

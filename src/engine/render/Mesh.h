@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/render/Bounds.h"
@@ -66,12 +67,19 @@ class Mesh : public Asset {
   /// One mesh in which each submesh of each piece stays a submesh, in order.
   static std::unique_ptr<Mesh> Combine(std::span<const Placed> pieces);
 
+  /// For a large mesh that nothing but the device reads, such as merged scenery: its vertices and indices are
+  /// let go of once they are on the device, and `make` makes them again whenever the device needs them anew
+  /// (another device, another theme). A software rasteriser keeps the device's copy in main memory too, so a
+  /// copy kept here would be paid for twice. It must make the same triangles each time.
+  static std::unique_ptr<Mesh> KeptOnDevice(std::function<MeshData()> make);
+
   Mesh() = default;
   explicit Mesh(MeshData data);
 
+  /// Of a mesh kept on the device, the vertices and indices are empty once it is there; the rest stays.
   const MeshData& Data() const { return data; }
   int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
-  int TriangleCount() const { return static_cast<int>(data.indices.size() / 3); }
+  int TriangleCount() const { return triangleCount; }
   /// Of the rest pose, like the two below.
   const Bounds& LocalBounds() const { return bounds; }
   /// The position of each vertex in the model, for a collider.
@@ -90,7 +98,10 @@ class Mesh : public Asset {
  private:
   void MakeShadowIndices() const;
 
-  MeshData data;
+  mutable MeshData data;
+  /// Set for a mesh kept on the device.
+  std::function<MeshData()> make;
+  int triangleCount = 0;
   Bounds bounds;
   std::vector<Mat4> restMatrices;
   mutable std::vector<std::uint32_t> shadowIndices;

@@ -238,6 +238,31 @@ TEST_F(DrawingTest, TheGroundShowsItsRoadAndFollowsTheTheme) {
   EXPECT_GT(ColorAt({-4, 0, 0}).b, grass.b + 0.3f);
 }
 
+TEST_F(DrawingTest, AMeshKeptOnTheDeviceLetsGoOfItsTrianglesAndMakesThemAgainForANewThemeOrDevice) {
+  const Mesh& pillar = *Content::LoadAsset<Mesh>("pillar");
+  int made = 0;
+  const std::shared_ptr<Mesh> kept = Mesh::KeptOnDevice([&] {
+    made++;
+    return pillar.Data();
+  });
+  Spawn<MeshRenderer>("model: pillar").SetMesh(kept);
+  const auto isDrawnFromTheDeviceOnly = [&](int timesMade) {
+    EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
+    EXPECT_EQ(made, timesMade);
+    EXPECT_TRUE(kept->Data().vertices.empty());
+    EXPECT_TRUE(kept->Data().indices.empty());
+    EXPECT_EQ(kept->TriangleCount(), pillar.TriangleCount());
+    EXPECT_EQ(kept->LocalBounds().Size(), pillar.LocalBounds().Size());
+  };
+  isDrawnFromTheDeviceOnly(1);
+
+  Spawn("components: {Environment: {theme: winter}}");
+  isDrawnFromTheDeviceOnly(2);
+
+  const gl::OffscreenContext another;
+  isDrawnFromTheDeviceOnly(3);
+}
+
 TEST_F(DrawingTest, ACameraDrawsToATextureWithAlphaAndLeavesTheScreenAlone) {
   Spawn("model: pillar");
   RenderTexture texture(64, 64);

@@ -43,19 +43,24 @@ void DropUndersides(MeshData& mesh) {
   mesh.indices = std::move(kept);
 }
 
-std::vector<std::unique_ptr<Mesh>> MergeIntoTiles(const std::vector<Scenery::Prop>& props) {
-  std::map<std::pair<int, int>, MeshData> byPlace;
+/// The props of each tile, by place.
+std::vector<std::vector<Scenery::Prop>> SortIntoTiles(const std::vector<Scenery::Prop>& props) {
+  std::map<std::pair<int, int>, std::vector<Scenery::Prop>> byPlace;
   for (const Scenery::Prop& prop : props) {
     const Vec2 tile = prop.place / TILE_SIZE;
-    byPlace[{FloorToInt(tile.y), FloorToInt(tile.x)}].Append(prop.model->Data(), prop.transform);
+    byPlace[{FloorToInt(tile.y), FloorToInt(tile.x)}].push_back(prop);
   }
-  std::vector<std::unique_ptr<Mesh>> tiles;
-  for (auto& [place, data] : byPlace) {
-    DropUndersides(data);
-    data.castsShadows = false;
-    tiles.push_back(std::make_unique<Mesh>(std::move(data)));
-  }
+  std::vector<std::vector<Scenery::Prop>> tiles;
+  for (auto& [place, tile] : byPlace) tiles.push_back(std::move(tile));
   return tiles;
+}
+
+MeshData Merge(const std::vector<Scenery::Prop>& props) {
+  MeshData merged;
+  for (const Scenery::Prop& prop : props) merged.Append(prop.model->Data(), prop.transform);
+  DropUndersides(merged);
+  merged.castsShadows = false;
+  return merged;
 }
 
 }  // namespace
@@ -65,6 +70,8 @@ struct Ground::Generated {
   std::unique_ptr<GroundTexture> texture;
   std::unique_ptr<Material> surfaceMaterial;
   std::vector<std::unique_ptr<Mesh>> tiles;
+  /// What each tile merges; its shadow is made from them too.
+  std::vector<std::vector<Scenery::Prop>> tileProps;
   Ref<Material> sceneryMaterial;
 };
 
@@ -129,13 +136,19 @@ const Ground::Generated& Ground::Land() const {
 
   auto land = std::make_unique<Generated>();
   land->surface = std::make_unique<Mesh>(SurfaceOf(plan.halfSize));
-  land->tiles = MergeIntoTiles(props);
+  land->tileProps = SortIntoTiles(props);
+  // Merged, a level's scenery comes to megabytes that only the device reads after the upload. The shadows are
+  // baked from the props, a tile at a time.
+  for (const auto& tileProps : land->tileProps) {
+    land->tiles.push_back(Mesh::KeptOnDevice([&tileProps] { return Merge(tileProps); }));
+  }
   const Vec3 towardsSun = Inverse(Object().Rotation()) * Lighting().towardsSun;
-  // The tiles live as long as the texture, beside it.
-  auto castShadows = [tiles = &land->tiles, towardsSun](const std::function<void(const FlatShapes&)>& paint) {
-    for (const auto& tile : *tiles) {
+  // The props live as long as the texture, beside it.
+  auto castShadows = [tiles = &land->tileProps,
+                      towardsSun](const std::function<void(const FlatShapes&)>& paint) {
+    for (const auto& tileProps : *tiles) {
       FlatShapes shadow;
-      shadow.Silhouette(tile->Data(), towardsSun);
+      shadow.Silhouette(Merge(tileProps), towardsSun);
       paint(shadow);
     }
   };
