@@ -44,12 +44,29 @@ std::uint64_t ShadowKeyOf(const DrawList::Batch& batch) {
   return key;
 }
 
+/// Which part of the picture a batch belongs to. The floor is what takes shadows but casts none: the ground
+/// and what lies flat on it. Blind models are opaque and do not read the shadow map. Clear ones blend, or
+/// are drawn on top.
+enum class Turn : std::uint8_t { Blind, Opaque, Floor, Clear };
+
+Turn TurnOf(const DrawList::Batch& batch) {
+  const Shader& shader = batch.style.material->GetShader();
+  if (!shader.IsOpaque() || batch.style.isAdditive || batch.style.isOnTop) return Turn::Clear;
+  if (!batch.mesh) return Turn::Opaque;
+  const ShaderProgram* program = ShaderProgram::Of(shader, Form::Model);
+  const bool readsShadows = program && program->ReadsShadowMap();
+  if (program && !readsShadows) return Turn::Blind;
+  return !shader.castsShadows && readsShadows ? Turn::Floor : Turn::Opaque;
+}
+
 gl::DrawState StateOf(const DrawList::Batch& batch) {
   const Shader& shader = batch.style.material->GetShader();
   gl::DrawState state{gl::Blend::Alpha, gl::Depth::Test, batch.mesh && !shader.isTwoSided};
   if (shader.IsOpaque()) state.blend = gl::Blend::Off, state.depth = gl::Depth::TestAndWrite;
   if (shader.surface == Surface::Additive || batch.style.isAdditive) state.blend = gl::Blend::Additive;
   if (batch.style.isOnTop) state.depth = gl::Depth::Off;
+  // See `WorldPainter::Order`.
+  if (TurnOf(batch) == Turn::Floor) state.depth = gl::Depth::NearerAndWrite;
   return state;
 }
 
@@ -100,46 +117,33 @@ void WorldPainter::Paint(const DrawList& list) {
 
   Canvas().Bind();
   BindSharedTextures();
-  // Opaque things that do not read the shadow map are drawn first. A software rasteriser is still drawing the
-  // shadow map then, and has the first draw that reads it wait until it is done. As each writes its depth and
-  // blends nothing, they may come in any order.
-  const auto isEarly = [](const DrawList::Batch& batch) {
-    const ShaderProgram* program = ShaderProgram::Of(batch.style.material->GetShader(), Form::Model);
-    const gl::DrawState state = StateOf(batch);
-    return batch.mesh && program && !program->ReadsShadowMap() && state.blend == gl::Blend::Off &&
-           state.depth == gl::Depth::TestAndWrite && state.channels == gl::Channels::All;
-  };
-  late.clear();
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (isEarly(batch)) {
-      PaintBatch(list, batch);
-    } else {
-      late.push_back(&batch);
-    }
-  }
-  if (gl::Device::Current().IsSoftware()) PaintFloorFirst(list);
-  for (const DrawList::Batch* batch : late) PaintBatch(list, *batch);
+  for (const DrawList::Batch* batch : Order(list)) PaintBatch(list, *batch);
 }
 
-void WorldPainter::PaintFloorFirst(const DrawList& list) {
-  // The opaque surfaces that take shadows but cast none: the ground and what lies flat on it. Whatever stands
-  // on them is opaque and covers them where it is nearer, so they may come before it. This costs the pixels
-  // that are covered later, but as soon as they are handed over the rasteriser's threads draw the largest
-  // surfaces of the picture while the models are still being set up, instead of after the last draw.
-  // The decals stay after every opaque thing: they write no depth, so whatever opaque came after them would
-  // cover them, even from below, as a lake's shore does its water.
-  const auto isFloor = [](const DrawList::Batch* batch) {
-    const Shader& shader = batch->style.material->GetShader();
-    const ShaderProgram* program = ShaderProgram::Of(shader, batch->mesh ? Form::Model : Form::Loose);
-    return batch->mesh && shader.IsOpaque() && !shader.castsShadows && program && program->ReadsShadowMap();
+const std::vector<const DrawList::Batch*>& WorldPainter::Order(const DrawList& list) {
+  // Blind models come first: a software rasteriser is still drawing the shadow map then, and has the first
+  // draw that reads it wait until it is done. The floor comes after the other models, in reverse and only
+  // where it is nearer than what is there: that gives the picture of drawing it before them where as near,
+  // but where they cover it its pixels fail the depth test before they are shaded. The ground is the largest
+  // and dearest surface of the picture, and a busy battle covers a third of it. Only where the ground meets a
+  // blind model at exactly the same depth does a pixel here and there go to the other. Decals and what is
+  // blended follow in the list's order: a decal writes no depth, so whatever opaque came after it would
+  // cover it.
+  const std::vector<DrawList::Batch>& batches = list.Batches();
+  turns.clear();
+  for (const DrawList::Batch& batch : batches) turns.push_back(static_cast<std::uint8_t>(TurnOf(batch)));
+  order.clear();
+  const auto add = [&](Turn turn, bool isReversed) {
+    for (std::size_t n = 0; n < batches.size(); n++) {
+      const std::size_t i = isReversed ? batches.size() - 1 - n : n;
+      if (turns[i] == static_cast<std::uint8_t>(turn)) order.push_back(&batches[i]);
+    }
   };
-  bool hasFloor = false;
-  for (const DrawList::Batch* batch : late) {
-    if (isFloor(batch)) PaintBatch(list, *batch), hasFloor = true;
-  }
-  if (!hasFloor) return;
-  std::erase_if(late, isFloor);
-  gl::Device::Current().Flush();
+  add(Turn::Blind, false);
+  add(Turn::Opaque, false);
+  add(Turn::Floor, true);
+  add(Turn::Clear, false);
+  return order;
 }
 
 void WorldPainter::End() {

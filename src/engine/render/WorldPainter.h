@@ -23,6 +23,9 @@ class WorldPainter {
   void Paint(const DrawList& list);
   void End();
 
+  /// The batches of the list in the order that `Paint` draws them after the shadows.
+  const std::vector<const DrawList::Batch*>& Order(const DrawList& list);
+
  private:
   /// All or some of a batch's instances, or some of their bones, in the shadow pass.
   struct ShadowDraw {
@@ -37,8 +40,6 @@ class WorldPainter {
   void UploadLooseTriangles(const DrawList& list);
   void PaintShadows(const DrawList& list);
   void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
-  /// On a software rasteriser, draws the ground out of `late`, and hands it over.
-  void PaintFloorFirst(const DrawList& list);
   /// False when the batch's shader is broken.
   bool Prepare(const DrawList& list, const DrawList::Batch& batch, ShaderProgram::Form form);
   void Draw(const DrawList::Batch& batch, bool isShadow = false) const;
@@ -60,8 +61,9 @@ class WorldPainter {
   /// Of each instance, how many of its leading bones the kept map holds, and how many have stood still.
   std::vector<int> keptBones, stoodBones;
   std::vector<ShadowDraw> shadowDraws;
-  /// The batches of the list that are drawn after the opaque ones that do not read the shadow map.
-  std::vector<const DrawList::Batch*> late;
+  /// Of the list being painted, its batches in the order they are drawn, and the turn of each in the list.
+  std::vector<const DrawList::Batch*> order;
+  std::vector<std::uint8_t> turns;
   /// The shadows of still casters, and the keys of those casters, sorted.
   gl::Framebuffer stillShadows;
   std::vector<std::uint64_t> stillKeys;

@@ -8,7 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldPainter.h"
 #include "engine/render/gl/OffscreenContext.h"
+#include "engine/render/gl/Program.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -181,6 +183,46 @@ TEST_F(DrawingTest, AModelHidesTheGroundAndADecalUnderItAndWhatIsBlendedInFrontO
   const Color tinted = ColorAt({0, 2, -1});
   EXPECT_GT(tinted.b, 0.3f);
   EXPECT_GT(tinted.r, 0.3f);
+}
+
+TEST_F(DrawingTest, TheFloorIsDrawnAfterTheModelsAndBeforeTheDecals) {
+  Spawn("{model: quad, at: [0, 2, -1.5], scale: 3, material: {shader: transparent, color: '#0000ff80'}}");
+  Spawn("{model: plane, scale: 40, material: {shader: ground}}");
+  Spawn("{model: sector, scale: 20, material: {shader: sector}}");
+  Spawn("{model: pillar, at: [4, 0, 0], material: {shader: scenery}}");
+  Spawn("model: pillar");
+
+  DrawList list;
+  list.Build(camera->MakeView());
+  WorldPainter painter;
+  std::vector<std::string> shaders;
+  for (const DrawList::Batch* batch : painter.Order(list)) {
+    shaders.push_back(batch->style.material->GetShader().Name());
+  }
+  EXPECT_THAT(shaders, ElementsAre("scenery", "lit", "ground", "sector", "transparent"));
+}
+
+TEST_F(DrawingTest, WhatIsDrawnOnlyWhereItIsNearerGivesWayToWhatIsAsNear) {
+  const gl::Program program("interface.vert", "interface.frag");
+  program.Use();
+  gl::Program::Set(program.Location("screenSize"), Vec2(4));
+  gl::Geometry square = WorldVertex::MakeGeometry();
+  const auto drawSquare = [&](gl::ColorBytes color, gl::Depth depth) {
+    const WorldVertex corners[] = {
+        {{0, 0, 0}, {}, color}, {{4, 0, 0}, {}, color}, {{4, 4, 0}, {}, color}, {{0, 4, 0}, {}, color}};
+    square.Upload(std::as_bytes(std::span(corners)), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    gl::Device::Current().SetState({gl::Blend::Off, depth});
+    square.Draw(0, 6);
+  };
+  const gl::Framebuffer buffer(4, 4, gl::Framebuffer::Kind::ColorAndDepth);
+  buffer.Bind();
+  gl::Device::Current().Clear(BLACK);
+
+  drawSquare({255, 0, 0, 255}, gl::Depth::TestAndWrite);
+  drawSquare({0, 0, 255, 255}, gl::Depth::NearerAndWrite);
+  EXPECT_TRUE(IsRed(buffer.Read().At(2, 2)));
+  drawSquare({0, 0, 255, 255}, gl::Depth::TestAndWrite);
+  EXPECT_EQ(buffer.Read().At(2, 2), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(DrawingTest, ADecalShowsOverAnOpaqueSurfaceThatCastsShadowsUnderIt) {

@@ -125,7 +125,8 @@ void Device::SetState(const DrawState& wanted) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
   Switch(GL_DEPTH_TEST, wanted.depth != Depth::Off);
-  glDepthMask(wanted.depth == Depth::TestAndWrite);
+  glDepthMask(wanted.depth == Depth::TestAndWrite || wanted.depth == Depth::NearerAndWrite);
+  glDepthFunc(wanted.depth == Depth::NearerAndWrite ? GL_LESS : GL_LEQUAL);
   Switch(GL_CULL_FACE, wanted.cullsBackFaces);
   const bool writesColor = wanted.channels == Channels::All;
   glColorMask(writesColor, writesColor, writesColor, wanted.channels != Channels::None);

@@ -27,7 +27,9 @@ struct PixelRect {
 };
 
 enum class Blend { Off, Alpha, Additive };
-enum class Depth { Off, Test, TestAndWrite };
+/// `NearerAndWrite` draws only where it is nearer than what is there, so it gives way to what was drawn
+/// before it at the same depth, as if it had been drawn first.
+enum class Depth { Off, Test, TestAndWrite, NearerAndWrite };
 enum class Channels { All, AlphaOnly, None };
 
 struct DrawState {
