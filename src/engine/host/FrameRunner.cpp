@@ -14,11 +14,14 @@ void FrameRunner::RunFrame(Application& application, float realSeconds) {
 }
 
 void FrameRunner::ShowLastFrame() {
-  if (std::exchange(isShowDue, false)) show();
+  if (std::exchange(isShowDue, false)) gl::Device::Current().ShowBeforeScreenIsDrawn(show);
 }
 
 void FrameRunner::HandOverFrame() {
-  gl::Device::Current().Flush();
+  gl::Device& device = gl::Device::Current();
+  // For a frame that drew nothing into the screen.
+  device.ShowNow();
+  device.Flush();
   isShowDue = true;
 }
 

@@ -9,12 +9,13 @@ namespace engine {
 /// Runs the application's frames as the window shows them: one frame behind, so that the graphics driver
 /// draws a frame while the game updates the next one.
 ///
-///     frame N+1:  update N+1  |  show N  |  draw N+1, hand it to the driver  |  end of frame N+1
+///     frame N+1:  update N+1  |  N+1's shadows  |  show N  |  draw the rest of N+1, hand it to the driver
 ///                 (the driver draws N meanwhile)
 ///
 /// Showing a frame waits for it to its last pixel, as a window's swap does, so at most one frame is in the
-/// driver's hands. Each frame is seen one frame later than if it were shown as soon as it was drawn: about
-/// 17 ms more between a touch and its picture.
+/// driver's hands besides what the next one draws before it first draws into the screen. Each frame is seen
+/// one frame later than if it were shown as soon as it was drawn: about 17 ms more between a touch and its
+/// picture.
 class FrameRunner {
  public:
   /// `show` waits for the frame that was drawn last, and shows it.
@@ -25,7 +26,8 @@ class FrameRunner {
   void RunFrame(Application& application, float realSeconds);
 
  private:
-  /// Just before a frame draws, while the driver has only the last one.
+  /// Just before a frame draws into the screen, while the driver has the last one and what this one drew
+  /// elsewhere.
   void ShowLastFrame();
   /// Just after: the driver starts on it at once.
   void HandOverFrame();

@@ -1,6 +1,7 @@
 #include "engine/host/FrameRunner.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +48,43 @@ TEST_F(FrameRunnerTest, EachFrameIsShownOnceWhenTheNextHasBeenUpdatedAndBeforeIt
   EXPECT_THAT(shown, ElementsAre(RED, GREEN));
   RunFrame(WHITE);
   EXPECT_THAT(shown, ElementsAre(RED, GREEN, BLUE));
+}
+
+// The driver casts a frame's shadows while it finishes the last frame, so that frame is shown only once they
+// are handed over, and before anything of the new frame reaches the screen.
+TEST_F(FrameRunnerTest, AFrameCastsItsShadowsBeforeTheLastIsShownAndDrawsItsPictureAfter) {
+  // As the window draws on a software driver.
+  Drawing::SetMultisampling(false);
+  WriteContent("models/pillar.yaml", "parts: [{box: [2, 4, 2], colour: '#0000ff'}]");
+  Spawn("{model: pillar, at: [0, -2, 12]}");
+  struct Shown {
+    Color corner, middle;
+    int callsBefore;
+  };
+  std::vector<Shown> seen;
+  FrameRunner runner{[&] {
+    const Picture screen = gl::Device::Current().ReadScreen();
+    seen.push_back({screen.At(0, 0), screen.At(4, 4), gl::Device::Current().stats.drawCalls});
+  }};
+  const auto runFrame = [&](Color background) {
+    camera->background = background;
+    runner.RunFrame(*application, Time::NOMINAL_FRAME);
+  };
+
+  runFrame(RED);
+  runFrame(GREEN);
+  const int callsOfFrame = gl::Device::Current().stats.drawCalls;
+  runFrame(BLUE);
+  ASSERT_EQ(seen.size(), 2u);
+  for (std::size_t i = 0; i < seen.size(); i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].corner, i == 0 ? RED : GREEN);
+    EXPECT_GT(seen[i].middle.b, 0.3f);
+    EXPECT_LT(seen[i].middle.r, 0.3f);
+    // Some of the frame, and not all of it, was drawn before the last was shown.
+    EXPECT_GT(seen[i].callsBefore, 0);
+    EXPECT_LT(seen[i].callsBefore, callsOfFrame);
+  }
 }
 
 }  // namespace

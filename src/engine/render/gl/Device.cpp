@@ -64,6 +64,8 @@ Device& Device::Current() {
 Framebuffer& Device::ScreenBuffer() {
   const int width = std::max(Screen::Width(), 1), height = std::max(Screen::Height(), 1);
   if (!screen || !screen->HasSize(width, height)) {
+    // A frame still on the old screen is shown before the screen goes.
+    ShowNow();
     screen = std::make_unique<Framebuffer>(width, height, Framebuffer::Kind::ColorAndDepth);
   }
   return *screen;
@@ -87,6 +89,28 @@ void Device::Present(PixelRect area, Color bars) {
 }
 
 void Device::Finish() { glFinish(); }
+
+void Device::ShowBeforeScreenIsDrawn(std::function<void()> show) {
+  ShowNow();
+  pendingShow = std::move(show);
+}
+
+void Device::ShowNow() {
+  const std::function<void()> show = std::exchange(pendingShow, nullptr);
+  if (!show) return;
+  const std::optional<DrawState> kept = state;
+  {
+    const KeepTarget keep;
+    // The driver starts on what was asked for meanwhile, rather than the caller doing it while it waits.
+    Flush();
+    show();
+  }
+  if (kept) SetState(*kept);
+}
+
+void Device::ShowIfScreenIsDrawn() {
+  if (screen && drawTarget == screen->handle.Name()) ShowNow();
+}
 
 void Device::BindTarget(unsigned framebuffer, PixelRect area) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -136,6 +160,7 @@ void Device::SetState(const DrawState& wanted) {
 }
 
 void Device::Clear(std::optional<Color> color) {
+  WillDraw();
   SetState({.depth = Depth::TestAndWrite});
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));

@@ -3,6 +3,7 @@
 // The thin layer over OpenGL ES 3. Every texture and every shader's output has premultiplied alpha.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +76,17 @@ class Device {
   void Finish();
   /// Has the driver start on all that was asked for, without waiting for it.
   void Flush();
+  /// Runs `show` just before something is next drawn into the screen, or at `ShowNow`, whichever is first.
+  /// A frame that is still on the screen can so wait to be shown while the next one hands the driver what it
+  /// draws elsewhere first, such as its shadows: the driver then works on those while it finishes the last
+  /// frame, instead of waiting for it. What was bound and set before the show stays so after it.
+  void ShowBeforeScreenIsDrawn(std::function<void()> show);
+  /// Runs the show that waits, if there is one.
+  void ShowNow();
+  /// Each call that writes pixels comes here first, with its target bound for drawing.
+  void WillDraw() {
+    if (pendingShow) ShowIfScreenIsDrawn();
+  }
   /// Finishes a few small draws in turn. A software driver keeps what a draw used until it has drawn
   /// several more, so this hands back at once what was let go since.
   void Settle();
@@ -97,6 +109,7 @@ class Device {
   void BindTarget(unsigned framebuffer, PixelRect area);
   /// Binds it for drawing only, keeping the viewport, as a blit into it needs.
   void BindDrawTarget(unsigned framebuffer);
+  void ShowIfScreenIsDrawn();
 
   std::uint32_t serial;
   bool isSoftware = false;
@@ -106,6 +119,7 @@ class Device {
   unsigned drawTarget = 0;
   PixelRect viewport;
   std::uint64_t framebuffersDeleted = 0;
+  std::function<void()> pendingShow;
 };
 
 /// Owns the name of one object of the device.

@@ -40,6 +40,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const std::
 
 void Geometry::Draw(int firstIndex, int indexCount, int instances) const {
   if (indexCount == 0) return;
+  Device::Current().WillDraw();
   glBindVertexArray(layout.Name());
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           AsPointer(firstIndex * sizeof(std::uint32_t)), instances);

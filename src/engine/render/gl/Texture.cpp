@@ -128,8 +128,9 @@ void Framebuffer::CopyTo(const Framebuffer& target) const {
   const KeepTarget keep;
   Device& device = Device::Current();
   device.SetState({});
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   device.BindDrawTarget(target.handle.Name());
+  device.WillDraw();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   glBlitFramebuffer(0, 0, width, height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
                     target.HasSize(width, height) ? GL_NEAREST : GL_LINEAR);
 }
@@ -138,8 +139,9 @@ void Framebuffer::CopyDepthTo(const Framebuffer& target) const {
   const KeepTarget keep;
   Device& device = Device::Current();
   device.SetState({.depth = Depth::TestAndWrite});
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   device.BindDrawTarget(target.handle.Name());
+  device.WillDraw();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
