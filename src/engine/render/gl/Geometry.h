@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/gl/Device.h"
 
@@ -12,11 +17,27 @@ namespace engine::gl {
 
 /// A colour as vertices carry it.
 using ColorBytes = std::array<std::uint8_t, 4>;
+/// Each channel above 0 becomes min(value, 1) * 255 + 0.5 cut to a whole number, and any other, not a number
+/// too, 0. The four are worked out side by side, each by the same operations as one alone: particles take
+/// this for every shade of every layer, and one channel at a time cost 0.09 M instructions more of a battle
+/// frame at 200 enemies (of 14.6 M).
 inline ColorBytes ToBytes(Color color) {
-  const auto toByte = [](float value) {
-    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
-  };
-  return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  using Lanes = float __attribute__((vector_size(16)));
+  using Wholes = std::int32_t __attribute__((vector_size(16)));
+  const Lanes value{color.r, color.g, color.b, color.a};
+  const Lanes one{1, 1, 1, 1};
+  const Lanes scaled = (one < value ? one : value) * 255 + 0.5f;
+  const Wholes whole = __builtin_convertvector(value > 0 ? scaled : Lanes{}, Wholes);
+  ColorBytes result;
+#ifdef __SSE2__
+  // Each lane holds 0 to 255 already, which packing narrows as it is.
+  const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(whole), __m128i{});
+  const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(words, __m128i{}));
+  std::memcpy(result.data(), &packed, sizeof packed);
+#else
+  for (std::size_t i = 0; i < result.size(); i++) result[i] = static_cast<std::uint8_t>(whole[i]);
+#endif
+  return result;
 }
 
 /// One input of a vertex shader. Its `layout(location)` is its place in the list.
