@@ -123,6 +123,20 @@ const ContentCheck COLLISION_MATRIX("collision matrix", [](Validator&) { ReadCol
 
 }  // namespace
 
+// Bullet's pass predicts each body's motion and only then looks at its threshold for a sweep, which for
+// our bodies is always 0: at 200 enemies that was 0.15 M instructions of each battle frame.
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar seconds) {
+  releasePredictiveContacts();
+  bool isAnySwept = false;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); i++) {
+    m_nonStaticRigidBodies[i]->setHitFraction(1);
+    isAnySwept |= m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != 0;
+  }
+  if (isAnySwept) {
+    createPredictiveContactsInternal(&m_nonStaticRigidBodies[0], m_nonStaticRigidBodies.size(), seconds);
+  }
+}
+
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
                                                        btBroadphaseProxy* second) const {
   const auto isDynamic = [](const btBroadphaseProxy* proxy) {

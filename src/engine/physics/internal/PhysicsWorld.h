@@ -12,6 +12,16 @@ namespace engine {
 /// application is torn down. Making it throws a `ContentError` if the collision matrix is wrong.
 class PhysicsWorld {
  public:
+  /// Bullet's world, less a pass of its step that works out where every body would go and then throws it
+  /// away unless the body asks to be swept. None of ours does; one that did would be swept as before.
+  class Dynamics : public btDiscreteDynamicsWorld {
+   public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+   protected:
+    void createPredictiveContacts(btScalar seconds) override;
+  };
+
   static const std::shared_ptr<PhysicsWorld>& Shared();
 
   PhysicsWorld();
@@ -82,7 +92,7 @@ class PhysicsWorld {
   Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver constraintSolver;
-  btDiscreteDynamicsWorld solver{&dispatcher, &broadphase, &constraintSolver, &configuration};
+  Dynamics solver{&dispatcher, &broadphase, &constraintSolver, &configuration};
 
   ColliderIndex colliders;
   /// Outer bodies come first, so that a nested one is posed after all that carries it.

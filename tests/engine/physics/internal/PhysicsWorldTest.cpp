@@ -1,0 +1,91 @@
+#include "engine/physics/internal/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+
+namespace engine {
+namespace {
+
+/// A crowd of boxes falling onto a floor and one another, and a thin ball fired at a thin wall, in a world of
+/// either kind.
+template <class World>
+class Scene {
+ public:
+  explicit Scene(bool isBallSwept) {
+    world.setGravity({0, -9.81f, 0});
+    Add(floor, 0, {0, -1, 0});
+    Add(wall, 0, {0, 1, 6});
+    for (int i = 0; i < 24; i++) {
+      btRigidBody& box = Add(cube, 1, {static_cast<float>(i % 4) * 0.7f, 1.f + static_cast<float>(i / 4), 0});
+      box.setAngularVelocity({0.3f * static_cast<float>(i % 3), 0, 0.1f});
+    }
+    btRigidBody& shot = Add(ball, 0.1f, {0, 1, -4});
+    shot.setLinearVelocity({0, 0, 400});
+    if (isBallSwept) {
+      shot.setCcdMotionThreshold(0.01f);
+      shot.setCcdSweptSphereRadius(0.05f);
+    }
+  }
+
+  void Step() { world.stepSimulation(0.02f, 0); }
+
+  /// Every body's pose and speeds, as bits.
+  std::vector<float> State() const {
+    std::vector<float> state;
+    for (const btRigidBody& body : bodies) {
+      const btTransform& pose = body.getWorldTransform();
+      for (int row = 0; row < 3; row++) {
+        for (int column = 0; column < 3; column++) state.push_back(pose.getBasis()[row][column]);
+      }
+      for (const btVector3& vector : {pose.getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()})
+        state.insert(state.end(), {vector.x(), vector.y(), vector.z()});
+    }
+    return state;
+  }
+
+  float ShotZ() const { return bodies.back().getWorldTransform().getOrigin().z(); }
+
+ private:
+  btRigidBody& Add(btCollisionShape& shape, float mass, const btVector3& at) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+    btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
+    body.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    world.addRigidBody(&body);
+    return body;
+  }
+
+  btBoxShape floor{{20, 1, 20}}, wall{{5, 5, 0.02f}}, cube{{0.3f, 0.3f, 0.3f}};
+  btSphereShape ball{0.05f};
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  World world{&dispatcher, &broadphase, &solver, &configuration};
+  std::deque<btRigidBody> bodies;
+};
+
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+TEST(PhysicsWorldTest, StepsEveryBodyToTheSameBitsAsBulletsOwnWorldWithOrWithoutASweptBody) {
+  for (const bool isBallSwept : {false, true}) {
+    SCOPED_TRACE(isBallSwept ? "swept" : "not swept");
+    Scene<btDiscreteDynamicsWorld> plain(isBallSwept);
+    Scene<PhysicsWorld::Dynamics> ours(isBallSwept);
+    for (int step = 0; step < 150; step++) {
+      plain.Step();
+      ours.Step();
+      ASSERT_TRUE(SameBits(ours.State(), plain.State())) << "at step " << step;
+    }
+    // The swept ball stops at the wall, and the other passes through it.
+    EXPECT_EQ(ours.ShotZ() < 6, isBallSwept);
+  }
+}
+
+}  // namespace
+}  // namespace engine
