@@ -18,7 +18,15 @@ class Frustum {
   bool Touches(const Bounds& box) const;
 
  private:
+  using Lanes = float __attribute__((vector_size(16)));
+  /// The planes' x, y, z and w, four planes side by side, with the last two planes again in the last two
+  /// lanes.
+  struct Across {
+    Lanes x, y, z, w;
+  };
+
   std::array<Vec4, 6> planes;
+  std::array<Across, 2> across;
 };
 
 struct Lighting {
