@@ -21,6 +21,8 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+/// Four floats worked on side by side: `a * b` multiplies lane by lane, and `a < b` gives -1 or 0 in each.
+using FloatLanes = float __attribute__((vector_size(16)));
 
 inline constexpr float PI = std::numbers::pi_v<float>;
 inline constexpr Vec3 ZERO{0, 0, 0}, ONE{1, 1, 1};

@@ -18,7 +18,7 @@ class Frustum {
   bool Touches(const Bounds& box) const;
 
  private:
-  using Lanes = float __attribute__((vector_size(16)));
+  using Lanes = FloatLanes;
   /// The planes' x, y, z and w, four planes side by side, with the last two planes again in the last two
   /// lanes.
   struct Across {

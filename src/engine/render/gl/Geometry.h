@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/Math.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine::gl {
@@ -22,7 +23,7 @@ using ColorBytes = std::array<std::uint8_t, 4>;
 /// this for every shade of every layer, and one channel at a time cost 0.09 M instructions more of a battle
 /// frame at 200 enemies (of 14.6 M).
 inline ColorBytes ToBytes(Color color) {
-  using Lanes = float __attribute__((vector_size(16)));
+  using Lanes = FloatLanes;
   using Wholes = std::int32_t __attribute__((vector_size(16)));
   const Lanes value{color.r, color.g, color.b, color.a};
   const Lanes one{1, 1, 1, 1};
