@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Palette.h"
 #include "engine/render/models/Recipe.h"
@@ -13,6 +15,61 @@ namespace {
 
 /// Metres; about three texels of the shadow map.
 constexpr float SMALLEST_CASTER = 0.12f;
+
+/// Each submesh's corners that are alike in every respect become one vertex, numbered in the order that its
+/// triangles first use them. The same triangles are drawn from the same values, so the picture stays as it
+/// was, but a software driver shades each vertex that a call names, at about 0.02 us each on its one
+/// thread, and a copy is one more. The poles of smooth shapes were as many vertices as the shape has sides:
+/// at the busiest moment of level 7 one vertex in nineteen that the view drew was a copy. Vertices that no
+/// triangle uses go last, so that the mesh keeps all its points for its bounds and portraits.
+void ShareAlikeCorners(MeshData& data) {
+  struct Corner {
+    MeshVertex vertex;
+    int submesh;
+    bool operator==(const Corner& other) const {
+      const MeshVertex &a = vertex, &b = other.vertex;
+      return submesh == other.submesh && a.position == b.position && a.normal == b.normal && a.uv == b.uv &&
+             a.color == b.color && a.bone == b.bone && a.glow == b.glow && a.paletteSlot == b.paletteSlot;
+    }
+  };
+  struct Hash {
+    std::size_t operator()(const Corner& corner) const {
+      // Adding zero makes -0 the same as 0, as the comparison above takes them.
+      const MeshVertex& vertex = corner.vertex;
+      const float numbers[] = {vertex.position.x + 0.0f, vertex.position.y + 0.0f, vertex.position.z + 0.0f,
+                               vertex.normal.x + 0.0f,   vertex.normal.y + 0.0f,   vertex.normal.z + 0.0f,
+                               vertex.uv.x + 0.0f,       vertex.uv.y + 0.0f};
+      std::uint32_t bits[std::size(numbers)];
+      std::memcpy(bits, numbers, sizeof numbers);
+      std::size_t hash = corner.submesh;
+      for (const std::uint32_t word : bits) hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+      return hash ^ vertex.bone ^ (std::size_t{vertex.paletteSlot} << 8);
+    }
+  };
+
+  std::vector<int> submeshOf(data.indices.size(), -1);
+  for (int submesh = 0; submesh < std::ssize(data.submeshes); submesh++) {
+    const Submesh& range = data.submeshes[submesh];
+    std::fill_n(submeshOf.begin() + range.firstIndex, range.indexCount, submesh);
+  }
+  std::unordered_map<Corner, std::uint32_t, Hash> numberOf;
+  numberOf.reserve(data.vertices.size());
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(data.vertices.size());
+  std::vector<bool> isUsed(data.vertices.size());
+  for (std::size_t i = 0; i < data.indices.size(); i++) {
+    std::uint32_t& index = data.indices[i];
+    isUsed[index] = true;
+    const auto [at, isNew] = numberOf.try_emplace({data.vertices[index], submeshOf[i]},
+                                                  static_cast<std::uint32_t>(vertices.size()));
+    if (isNew) vertices.push_back(data.vertices[index]);
+    index = at->second;
+  }
+  for (std::size_t i = 0; i < data.vertices.size(); i++) {
+    if (!isUsed[i]) vertices.push_back(data.vertices[i]);
+  }
+  data.vertices = std::move(vertices);
+}
 
 }  // namespace
 
@@ -75,6 +132,7 @@ Mesh::Mesh(MeshData data)
       triangleCount(static_cast<int>(Data().indices.size() / 3)),
       restMatrices(Data().RestMatrices()) {
   if (SubmeshCount() == 0) this->data.submeshes.push_back({0, TriangleCount() * 3});
+  ShareAlikeCorners(this->data);
   for (const Vec3& position : Positions()) bounds.Include(position);
 }
 
@@ -141,6 +199,8 @@ const gl::Geometry& Mesh::OnDevice() const {
   // Only the triangles were let go of: the submeshes, bones and shadow ranges made from them stay.
   if (make && data.vertices.empty()) {
     MeshData again = make();
+    again.submeshes = data.submeshes;
+    ShareAlikeCorners(again);
     data.vertices = std::move(again.vertices);
     data.indices = std::move(again.indices);
   }

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Palette.h"
+#include "engine/render/models/Recipe.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -113,6 +114,41 @@ TEST_F(RecipeTest, CombiningKeepsEachSubmeshAndMovesItsVertices) {
   EXPECT_EQ(all->Data().submeshes[2].firstIndex, 72);
   EXPECT_THAT(all->LocalBounds().max, IsNear({5.5f, 3.5f, 0.5f}));
   EXPECT_NEAR(VolumeOf(*all), 3, 0.01f);
+}
+
+TEST_F(RecipeTest, CornersAlikeInEveryRespectAreOneVertexAndEachTriangleKeepsItsCorners) {
+  const auto same = [](const MeshVertex& a, const MeshVertex& b) {
+    return a.position == b.position && a.normal == b.normal && a.uv == b.uv && a.color == b.color &&
+           a.bone == b.bone && a.glow == b.glow && a.paletteSlot == b.paletteSlot;
+  };
+  // Two rings of six and a vertex at each pole; flat faces share no corners.
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"sphere: 1, sides: 6, rings: 3, smooth: true", 14},
+      {"box: 1", 24},
+  };
+  for (const auto& [part, vertices] : cases) {
+    const std::string name = fmt::format("shared{}", ++count);
+    WriteContent(fmt::format("models/{}.yaml", name), fmt::format("parts: [{{{}, colour: team}}]", part));
+    const MeshData built = *BuildModel(name);
+    const Mesh mesh(built);
+
+    EXPECT_EQ(mesh.Data().vertices.size(), vertices) << part;
+    ASSERT_EQ(mesh.Data().indices.size(), built.indices.size()) << part;
+    for (std::size_t i = 0; i < built.indices.size(); i++) {
+      EXPECT_TRUE(same(mesh.Data().vertices[mesh.Data().indices[i]], built.vertices[built.indices[i]]))
+          << part;
+    }
+  }
+
+  // A point that no triangle uses still counts for the bounds, but comes after all that are drawn.
+  MeshData loose;
+  loose.vertices = {{.position = ZERO}, {.position = {9, 9, 9}}, {.position = RIGHT}, {.position = UP}, {}};
+  loose.indices = {0, 3, 2, 4, 2, 3};
+  const Mesh mesh(loose);
+  EXPECT_EQ(mesh.Data().indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 1}));
+  ASSERT_EQ(mesh.Data().vertices.size(), 4);
+  EXPECT_EQ(mesh.Data().vertices[3].position, Vec3(9, 9, 9));
+  EXPECT_THAT(mesh.LocalBounds().max, IsNear({9, 9, 9}));
 }
 
 }  // namespace
