@@ -137,6 +137,61 @@ void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar seconds) {
   }
 }
 
+// Bullet hides the setter on this class, though not on the interface.
+PhysicsWorld::PairCache::PairCache() {
+  static_cast<btOverlappingPairCache&>(*this).setInternalGhostPairCallback(&partners);
+}
+
+btBroadphasePair* PhysicsWorld::PairCache::Partners::addOverlappingPair(btBroadphaseProxy* first,
+                                                                        btBroadphaseProxy* second) {
+  of[first].push_back(second);
+  of[second].push_back(first);
+  return nullptr;
+}
+
+void* PhysicsWorld::PairCache::Partners::removeOverlappingPair(btBroadphaseProxy* first,
+                                                               btBroadphaseProxy* second, btDispatcher*) {
+  // A list is kept while its proxy lasts, so that pairs that come and go make no new ones.
+  const auto forget = [this](const btBroadphaseProxy* from, const btBroadphaseProxy* partner) {
+    if (const auto list = of.find(from); list != of.end()) std::erase(list->second, partner);
+  };
+  forget(first, second);
+  forget(second, first);
+  return nullptr;
+}
+
+// The cache lets go of such pairs one by one, and so tells of each.
+void PhysicsWorld::PairCache::Partners::removeOverlappingPairsContainingProxy(btBroadphaseProxy*,
+                                                                              btDispatcher*) {}
+
+std::span<btBroadphasePair*> PhysicsWorld::PairCache::PairsOf(const btBroadphaseProxy* proxy) {
+  found.clear();
+  const auto list = partners.of.find(proxy);
+  if (list == partners.of.end()) return {};
+  for (btBroadphaseProxy* partner : list->second) {
+    if (btBroadphasePair* pair = findPair(const_cast<btBroadphaseProxy*>(proxy), partner))
+      found.push_back(pair);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A pass over the pair array would clean the proxy's pairs in the order in which they lie there.
+void PhysicsWorld::PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  for (btBroadphasePair* pair : PairsOf(proxy)) cleanOverlappingPair(*pair, dispatcher);
+}
+
+// A pass over the pair array lets go of the first of the proxy's pairs that it meets and puts the last pair
+// in its place, where it looks again. So the pair that goes next is always the one that lies first.
+void PhysicsWorld::PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy,
+                                                                    btDispatcher* dispatcher) {
+  for (std::span<btBroadphasePair*> pairs = PairsOf(proxy); !pairs.empty(); pairs = PairsOf(proxy)) {
+    removeOverlappingPair(pairs.front()->m_pProxy0, pairs.front()->m_pProxy1, dispatcher);
+  }
+  // Its pairs are all gone: the broadphase asks for this as the proxy goes.
+  partners.of.erase(proxy);
+}
+
 bool PhysicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
                                                        btBroadphaseProxy* second) const {
   const auto isDynamic = [](const btBroadphaseProxy* proxy) {

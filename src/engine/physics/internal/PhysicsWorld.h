@@ -2,6 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <span>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/physics/internal/ColliderProxy.h"
 #include "engine/physics/internal/PairSet.h"
 
@@ -20,6 +24,33 @@ class PhysicsWorld {
 
    protected:
     void createPredictiveContacts(btScalar seconds) override;
+  };
+
+  /// Bullet's cache of pairs, which lets go of a body's pairs without a pass over every pair in the world.
+  /// Each body keeps a list of those it is paired with, and its pairs are let go of one by one in the order
+  /// in which such a pass would have met them, so that what is left lies in the same order as before.
+  class PairCache : public btHashedOverlappingPairCache {
+   public:
+    PairCache();
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+   private:
+    /// Told by the cache of each pair that it makes or lets go of.
+    struct Partners : btOverlappingPairCallback {
+      btBroadphasePair* addOverlappingPair(btBroadphaseProxy* first, btBroadphaseProxy* second) override;
+      void* removeOverlappingPair(btBroadphaseProxy* first, btBroadphaseProxy* second,
+                                  btDispatcher* dispatcher) override;
+      void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+      std::unordered_map<const btBroadphaseProxy*, std::vector<btBroadphaseProxy*>> of;
+    };
+
+    /// The place in the pair array of each of the proxy's pairs, lowest first.
+    std::span<btBroadphasePair*> PairsOf(const btBroadphaseProxy* proxy);
+
+    Partners partners;
+    std::vector<btBroadphasePair*> found;
   };
 
   static const std::shared_ptr<PhysicsWorld>& Shared();
@@ -90,7 +121,8 @@ class PhysicsWorld {
   PairFilter pairFilter;
   btDefaultCollisionConfiguration configuration;
   Dispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  PairCache pairCache;
+  btDbvtBroadphase broadphase{&pairCache};
   btSequentialImpulseConstraintSolver constraintSolver;
   Dynamics solver{&dispatcher, &broadphase, &constraintSolver, &configuration};
 

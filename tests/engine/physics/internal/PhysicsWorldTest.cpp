@@ -87,5 +87,89 @@ TEST(PhysicsWorldTest, StepsEveryBodyToTheSameBitsAsBulletsOwnWorldWithOrWithout
   }
 }
 
+/// A pile of boxes on a floor, from which bodies are taken out and put back while it settles, in a broadphase
+/// with the given cache of pairs.
+template <class Cache>
+class Churn {
+ public:
+  Churn() {
+    world.setGravity({0, -9.81f, 0});
+    Add(floor, 0, {0, -1, 0});
+    for (int i = 0; i < 40; i++) {
+      Add(cube, 1,
+          {static_cast<float>(i % 5) * 0.55f, 0.4f + static_cast<float>(i / 5) * 0.65f,
+           static_cast<float>(i % 3) * 0.2f});
+    }
+  }
+
+  /// Every few steps a body leaves, from here and there in the pile, and one that left earlier comes back.
+  void Step(int step) {
+    if (step % 3 == 0) {
+      btRigidBody& leaving = bodies[1 + (step * 7) % (bodies.size() - 1)];
+      if (leaving.isInWorld()) world.removeRigidBody(&leaving);
+    }
+    if (step % 5 == 0) {
+      btRigidBody& returning = bodies[1 + (step * 11) % (bodies.size() - 1)];
+      if (!returning.isInWorld()) world.addRigidBody(&returning);
+    }
+    world.stepSimulation(0.02f, 0);
+  }
+
+  /// The pairs and the manifolds by the order of their bodies, and every body's pose and speeds, as bits.
+  std::vector<float> State() {
+    std::vector<float> state;
+    const auto indexOf = [this](const void* object) {
+      for (std::size_t i = 0; i < bodies.size(); i++) {
+        if (&bodies[i] == object) return static_cast<float>(i);
+      }
+      return -1.0f;
+    };
+    const btBroadphasePairArray& pairs = cache.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); i++) {
+      state.push_back(indexOf(pairs[i].m_pProxy0->m_clientObject));
+      state.push_back(indexOf(pairs[i].m_pProxy1->m_clientObject));
+    }
+    for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
+      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+      state.insert(state.end(), {indexOf(manifold.getBody0()), indexOf(manifold.getBody1()),
+                                 static_cast<float>(manifold.getNumContacts())});
+    }
+    for (const btRigidBody& body : bodies) {
+      const btTransform& pose = body.getWorldTransform();
+      for (const btVector3& vector : {pose.getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()})
+        state.insert(state.end(), {vector.x(), vector.y(), vector.z()});
+    }
+    return state;
+  }
+
+ private:
+  void Add(btCollisionShape& shape, float mass, const btVector3& at) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+    btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
+    body.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    world.addRigidBody(&body);
+  }
+
+  btBoxShape floor{{20, 1, 20}}, cube{{0.25f, 0.25f, 0.25f}};
+  Cache cache;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase{&cache};
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::deque<btRigidBody> bodies;
+};
+
+TEST(PhysicsWorldTest, TakingBodiesOutLeavesThePairsAndTheMotionAsBulletsOwnCacheWould) {
+  Churn<btHashedOverlappingPairCache> plain;
+  Churn<PhysicsWorld::PairCache> ours;
+  for (int step = 0; step < 200; step++) {
+    plain.Step(step);
+    ours.Step(step);
+    ASSERT_TRUE(SameBits(ours.State(), plain.State())) << "at step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace engine
