@@ -167,6 +167,29 @@ animator:
   EXPECT_THAT(b.LocalPosition(), IsNear({0, 0, 0.4f}, 0.03f));
 }
 
+TEST_F(AnimatorTest, ABoneGlidesBetweenTheMomentsThatItsClipIsKeptAt) {
+  // A quarter of the speed goes a quarter of the way from one kept moment to the next in a frame.
+  Animator& animator = Spawn<Animator>(R"(
+children: {Part: {}}
+animator:
+  layers:
+    - states:
+        Grow:
+          speed: 0.25
+          clip: {bones: {Part: {linear: true, move: [[0, 0, 0, 0], [1, 0, 0, 1]], scale: [[0, 1, 1, 1], [1, 2, 2, 2]]}}}
+)");
+  const SceneObject& part = Bone(animator, "Part");
+  RunFrames();
+  float last = part.LocalPosition().z;
+  for (int frame = 0; frame < 12; frame++) {
+    RunFrames();
+    const float reached = part.LocalPosition().z;
+    EXPECT_NEAR(reached - last, 0.25f / 60, 1e-5f) << "in frame " << frame;
+    EXPECT_NEAR(part.LocalScale().x, 1 + reached, 1e-5f) << "in frame " << frame;
+    last = reached;
+  }
+}
+
 // Each transition is taken in the very frame in which it first holds: when a parameter changes, when a clip
 // ends, and when the state just entered already meets its way out.
 TEST_F(AnimatorTest, TakesEachTransitionInTheFrameItFirstHolds) {
