@@ -278,6 +278,35 @@ TEST_F(DrawListTest, TheFootprintOfABallHoldsWhereEachOfItsPointsFallsAndIsAllOf
   EXPECT_EQ(behind.max, Vec2(INFINITY));
 }
 
+TEST_F(DrawListTest, AFootprintIsExactlyWhereItsPointsFallUnlessOneIsBehindTheEye) {
+  // Batches join by footprints, so one must not stray by a rounding from where the view puts its points.
+  const View view =
+      View::Perspective({2, 30, -25}, LookRotation(Vec3(-0.2f, -1, 0.9f), UP), Vec2(0.6f, 1.1f), 0.3f, 200);
+  const auto onScreen = [&](Vec3 position) {
+    const Vec4 clip = view.viewProjection * Vec4(position, 1);
+    return Vec2(clip) / clip.w;
+  };
+  for (int quad = 0; quad < 50; quad++) {
+    std::array<WorldVertex, 4> corners;
+    Footprint expected;
+    for (int i = 0; i < 4; i++) {
+      const auto at = static_cast<float>(quad * 4 + i);
+      corners[i].position = {std::sin(at * 1.7f) * 13.1f, std::cos(at * 0.9f) * 3.3f,
+                             std::sin(at * 2.3f) * 17.7f};
+      expected.min = glm::min(expected.min, onScreen(corners[i].position));
+      expected.max = glm::max(expected.max, onScreen(corners[i].position));
+    }
+    const Footprint footprint = Footprint::Of(corners, view.viewProjection);
+    ASSERT_EQ(footprint.min, expected.min) << quad;
+    ASSERT_EQ(footprint.max, expected.max) << quad;
+  }
+  const Vec3 forward = view.rotation * FORWARD;
+  const WorldVertex behind[] = {{view.position + forward * 5.f}, {view.position - forward}};
+  const Footprint everywhere = Footprint::Of(behind, view.viewProjection);
+  EXPECT_EQ(everywhere.min, Vec2(-INFINITY));
+  EXPECT_EQ(everywhere.max, Vec2(INFINITY));
+}
+
 TEST_F(DrawListTest, OpaqueModelsComeByOrderThenMaterialThenMeshThenAsGiven) {
   // Models of two meshes and two materials, mixed, in a few orders and then in more orders than kinds of
   // model are usually seen in a frame.
