@@ -1,6 +1,7 @@
 // A new player's first three levels and the menu between them, as the campaign's thrifty player plays them,
 // drawn as the window draws them. Each counter is the most that the process held, in megabytes, from the
-// launch to the end of that level and from there to the end of the next; none should reach 300.
+// launch to the end of that level and from there to the end of the next; none should reach 300. The argument
+// is the screen's width, its height being 16:9 of it: a phone's 540x960 and 1080x1920.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,8 @@ namespace {
 
 void ThreeLevels(benchmark::State& state) {
   for ([[maybe_unused]] auto session : state) {
-    playtest::Driver game;
+    const int width = static_cast<int>(state.range(0));
+    playtest::Driver game({.width = width, .height = width * 16 / 9});
     playtest::DrawAsInTheWindow(game);
     playtest::PeakResidentMegabytes();
     game.Run("start");
@@ -23,7 +25,7 @@ void ThreeLevels(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ThreeLevels)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ThreeLevels)->Arg(540)->Arg(1080)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench
