@@ -4,6 +4,7 @@
 #include "menu/MenuTest.h"
 #include "menu/main/MainMenuManager.h"
 #include "menu/packages/PackageRewardUiItem.h"
+#include "menu/packages/PackageStage.h"
 #include "menu/shop/DailyRewardPanel.h"
 #include "menu/shop/PackageUiPanel.h"
 #include "menu/shop/ShopMenuWindow.h"
@@ -152,6 +153,20 @@ TEST_F(ShopTest, WithNothingToBoostTheResultOffersOnlyTheClaim) {
   BuyAndSkipToResult();
   player.Run(
       "wait 2 \n expect not visible Boost \n tap Claim \n until 1 not window OpenPackage \n expect unlocked");
+}
+
+TEST_F(ShopTest, ThePackagesPictureHoldsNoPixelsOnceItsWindowHasHidden) {
+  player.SetDrawing(true);
+  Sell(UNIT);
+  OpenShop(200);
+  BuyAndSkipToResult();
+  EXPECT_TRUE(The<PackageStage>().HoldsPicture());
+  player.Run("wait 2 \n tap Claim \n until 1 not window OpenPackage \n wait 0.5");
+  EXPECT_FALSE(The<PackageStage>().HoldsPicture());
+
+  // The next package is filmed afresh.
+  player.Run("wait 1 \n tap Regular/Buttons/Buy \n wait 0.8");
+  EXPECT_TRUE(The<PackageStage>().HoldsPicture());
 }
 
 TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOneAndTheCounterStays) {

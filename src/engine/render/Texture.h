@@ -47,6 +47,7 @@ class RenderTexture : public Texture {
   const gl::Framebuffer& Buffer() const;
   /// Lets its pixels go. The next draw into it makes them again.
   void Release() { buffer = {}; }
+  bool HoldsPixels() const { return static_cast<bool>(buffer); }
 
  private:
   int width, height;

@@ -61,4 +61,8 @@ void PackageStage::SpawnedPackageVisual_OnOpened() {
 
 void PackageStage::StopFilming() { packageVisualCamera->SetEnabled(false); }
 
+void PackageStage::LetGoOfPicture() {
+  if (!packageVisualCamera->IsEnabled()) packageRenderTexture.Release();
+}
+
 }  // namespace game

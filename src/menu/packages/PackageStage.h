@@ -37,6 +37,11 @@ class PackageStage : public Component {
   /// Replaces the last package, and starts filming.
   OpenPackageView& Present(PackageType type);
   void StopFilming();
+  /// Once nothing shows the picture: lets go of its pixels, unless it is filming again. At the screen's size
+  /// those are two buffers of up to 14 MB each, which the next package makes again.
+  void LetGoOfPicture();
+  /// Whether its picture holds pixels.
+  bool HoldsPicture() const { return packageRenderTexture.HoldsPixels(); }
   /// What the camera sees, on a clear background.
   Sprite& Picture() const { return *picture; }
 

@@ -110,6 +110,8 @@ void ShopMenuController::OpenPackage(const std::shared_ptr<PackageObject>& packa
   info->openPackageView = packageStage->Present(package->PackageType());
   info->packagePicture = packageStage->Picture();
   info->availableRewardTypesForBoost = availableRewardTypesForBoost;
+  // The window shows the picture until it has finished hiding.
+  info->onHided.Subscribe(this, [this] { packageStage->LetGoOfPicture(); });
   BaseWindow* shown = WindowManager::Instance().ShowWindow(WindowType::OpenPackage, info);
   if (auto* window = dynamic_cast<OpenPackageWindow*>(shown)) {
     window->OnBoostGained.Subscribe(this, &ShopMenuController::OpenPackageWindow_OnBoostGained);
