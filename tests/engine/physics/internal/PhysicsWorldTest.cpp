@@ -9,6 +9,24 @@
 namespace engine {
 namespace {
 
+/// A body at rest at `at`, kept in `bodies` and put into `world`.
+btRigidBody& AddBody(btDynamicsWorld& world, std::deque<btRigidBody>& bodies, btCollisionShape& shape,
+                     float mass, const btVector3& at) {
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+  btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
+  body.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+  world.addRigidBody(&body);
+  return body;
+}
+
+/// The body's place and speeds, as bits.
+void AddMotion(std::vector<float>& state, const btRigidBody& body) {
+  for (const btVector3& vector :
+       {body.getWorldTransform().getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()})
+    state.insert(state.end(), {vector.x(), vector.y(), vector.z()});
+}
+
 /// A crowd of boxes falling onto a floor and one another, and a thin ball fired at a thin wall, in a world of
 /// either kind.
 template <class World>
@@ -40,8 +58,7 @@ class Scene {
       for (int row = 0; row < 3; row++) {
         for (int column = 0; column < 3; column++) state.push_back(pose.getBasis()[row][column]);
       }
-      for (const btVector3& vector : {pose.getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()})
-        state.insert(state.end(), {vector.x(), vector.y(), vector.z()});
+      AddMotion(state, body);
     }
     return state;
   }
@@ -50,12 +67,7 @@ class Scene {
 
  private:
   btRigidBody& Add(btCollisionShape& shape, float mass, const btVector3& at) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-    btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
-    body.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    world.addRigidBody(&body);
-    return body;
+    return AddBody(world, bodies, shape, mass, at);
   }
 
   btBoxShape floor{{20, 1, 20}}, wall{{5, 5, 0.02f}}, cube{{0.3f, 0.3f, 0.3f}};
@@ -134,21 +146,13 @@ class Churn {
       state.insert(state.end(), {indexOf(manifold.getBody0()), indexOf(manifold.getBody1()),
                                  static_cast<float>(manifold.getNumContacts())});
     }
-    for (const btRigidBody& body : bodies) {
-      const btTransform& pose = body.getWorldTransform();
-      for (const btVector3& vector : {pose.getOrigin(), body.getLinearVelocity(), body.getAngularVelocity()})
-        state.insert(state.end(), {vector.x(), vector.y(), vector.z()});
-    }
+    for (const btRigidBody& body : bodies) AddMotion(state, body);
     return state;
   }
 
  private:
   void Add(btCollisionShape& shape, float mass, const btVector3& at) {
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0) shape.calculateLocalInertia(mass, inertia);
-    btRigidBody& body = bodies.emplace_back(mass, nullptr, &shape, inertia);
-    body.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    world.addRigidBody(&body);
+    AddBody(world, bodies, shape, mass, at);
   }
 
   btBoxShape floor{{20, 1, 20}}, cube{{0.25f, 0.25f, 0.25f}};
