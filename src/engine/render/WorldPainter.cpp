@@ -167,7 +167,7 @@ void WorldPainter::UploadInstances(const std::vector<Vec4>& texels) {
 
 void WorldPainter::UploadLooseTriangles(const DrawList& list) {
   if (list.LooseIndices().empty()) return;
-  if (!looseTriangles) looseTriangles = WorldVertex::MakeGeometry();
+  if (!looseTriangles) looseTriangles = gl::StreamedGeometry(&WorldVertex::MakeGeometry);
   looseTriangles.Upload(std::as_bytes(std::span(list.LooseVertices())), list.LooseIndices());
 }
 

@@ -72,7 +72,7 @@ class WorldPainter {
   int framesSinceStillDrawn = 0;
   /// Each caster of the last list, sorted, with for how many lists in a row it has been there unchanged.
   std::vector<std::pair<std::uint64_t, int>> ages, nextAges;
-  gl::Geometry looseTriangles;
+  gl::StreamedGeometry looseTriangles;
   const ShaderProgram* programInUse = nullptr;
 };
 

@@ -64,17 +64,17 @@ class Studio {
   Atlas atlas;
 
  private:
-  static void Upload(const UiMesh& mesh, gl::Geometry& geometry);
-  void Draw(const UiMesh& mesh, const gl::Geometry& geometry);
+  static void Upload(const UiMesh& mesh, gl::StreamedGeometry& geometry);
+  void Draw(const UiMesh& mesh, const gl::StreamedGeometry& geometry);
   void RasteriseLetters(const TextStyle& style, float pixelsPerUnit);
 
   /// Of the world canvases, and of warming up.
   UiMesh mesh;
   Painter painter{atlas, mesh};
-  gl::Geometry geometry;
+  gl::StreamedGeometry geometry;
   UiMesh screenMesh;
   Painter screenPainter{atlas, screenMesh};
-  gl::Geometry screenGeometry;
+  gl::StreamedGeometry screenGeometry;
   std::vector<const UiElement*> elements;
   std::map<const gl::Texture*, ReadyTexture> readyTextures;
   ScreenProgram textured{{"TEXTURED"}}, plain;
@@ -129,13 +129,13 @@ void Studio::ReadyScreenCanvases() {
 
 void Studio::DrawScreenCanvases() { Draw(screenMesh, screenGeometry); }
 
-void Studio::Upload(const UiMesh& mesh, gl::Geometry& geometry) {
+void Studio::Upload(const UiMesh& mesh, gl::StreamedGeometry& geometry) {
   if (mesh.Batches().empty()) return;
-  if (!geometry) geometry = WorldVertex::MakeGeometry();
+  if (!geometry) geometry = gl::StreamedGeometry(&WorldVertex::MakeGeometry);
   geometry.Upload(std::as_bytes(std::span(mesh.Vertices())), mesh.Indices());
 }
 
-void Studio::Draw(const UiMesh& mesh, const gl::Geometry& geometry) {
+void Studio::Draw(const UiMesh& mesh, const gl::StreamedGeometry& geometry) {
   // Only now, as painting a portrait while listing binds another framebuffer.
   gl::Device& device = gl::Device::Current();
   device.ScreenBuffer().Bind();

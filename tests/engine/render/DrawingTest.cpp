@@ -9,6 +9,7 @@
 #include "engine/render/Portrait.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldPainter.h"
+#include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Program.h"
 #include "support/EngineTest.h"
@@ -142,6 +143,41 @@ bones: [{name: Arm, at: [7, 0, 4], parts: [{box: [2, 4, 2], at: [0, 2, 0], colou
   crane.SetPosition({2, 0, 4});
   EXPECT_FALSE(isShaded(shadowOfBase));
   EXPECT_TRUE(isShaded(shadowOfArm));
+}
+
+// Each upload goes into the buffers that the last draws did not read, and draws read the last upload.
+TEST_F(DrawingTest, StreamedGeometryDrawsWhatWasUploadedLast) {
+  gl::Device& device = gl::Device::Current();
+  const gl::Framebuffer target(8, 8, gl::Framebuffer::Kind::Color);
+  const gl::KeepTarget keep;
+  target.Bind();
+  gl::Program program("interface.vert", "interface.frag");
+  program.Use();
+  gl::Program::Set(program.Location("screenSize"), Vec2(8));
+  gl::StreamedGeometry geometry(&WorldVertex::MakeGeometry);
+  const std::uint32_t indices[] = {0, 1, 2, 2, 1, 3};
+  // A square of that colour over the left or the right half.
+  const auto upload = [&](bool isLeft, gl::ColorBytes color) {
+    const float left = isLeft ? 0.f : 4.f;
+    const WorldVertex square[] = {{{left, 0, 0}, {}, color},
+                                  {{left, 8, 0}, {}, color},
+                                  {{left + 4, 0, 0}, {}, color},
+                                  {{left + 4, 8, 0}, {}, color}};
+    geometry.Upload(std::as_bytes(std::span(square)), indices);
+  };
+  constexpr gl::ColorBytes RED_BYTES{255, 0, 0, 255}, BLUE_BYTES{0, 0, 255, 255}, GREEN_BYTES{0, 255, 0, 255};
+  const std::pair<bool, gl::ColorBytes> frames[] = {
+      {true, RED_BYTES}, {false, BLUE_BYTES}, {true, GREEN_BYTES}};
+  for (const auto& [isLeft, color] : frames) {
+    upload(isLeft, color);
+    device.Clear(BLACK);
+    device.SetState({.blend = gl::Blend::Off});
+    geometry.Draw(0, 6);
+    const Picture picture = target.Read();
+    const Color expected{color[0] / 255.f, color[1] / 255.f, color[2] / 255.f, 1};
+    EXPECT_EQ(picture.At(isLeft ? 1 : 6, 4), expected);
+    EXPECT_EQ(picture.At(isLeft ? 6 : 1, 4), BLACK);
+  }
 }
 
 TEST_F(DrawingTest, ACutMeshEndsAtItsHeightAndAHologramBeginsThere) {

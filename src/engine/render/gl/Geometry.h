@@ -69,4 +69,32 @@ class Geometry {
   Handle layout, vertexBuffer, indexBuffer;
 };
 
+/// Geometry that is replaced each frame, such as what is drawn as loose triangles. It has two sets of
+/// buffers and fills them in turn: before a software driver overwrites a buffer it waits until it has drawn
+/// all that reads it, which for a frame's geometry is the last frame, still being drawn. At level 7's busiest
+/// moment that wait held up the shadows of the next frame.
+class StreamedGeometry {
+ public:
+  StreamedGeometry() = default;
+  /// Makes both sets with `make`.
+  template <typename Make>
+  explicit StreamedGeometry(Make make) : sets{make(), make()} {}
+
+  explicit operator bool() const { return static_cast<bool>(sets[0]); }
+
+  /// Into the set that the last draws did not read.
+  void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    turn ^= 1;
+    sets[turn].Upload(vertices, indices);
+  }
+  /// From what was uploaded last.
+  void Draw(int firstIndex, int indexCount, int instances = 1) const {
+    sets[turn].Draw(firstIndex, indexCount, instances);
+  }
+
+ private:
+  std::array<Geometry, 2> sets;
+  int turn = 0;
+};
+
 }  // namespace engine::gl
