@@ -116,6 +116,13 @@ void WorldPainter::Paint(const DrawList& list) {
   PaintShadows(list);
 
   Canvas().Bind();
+  // Right after the last frame is shown, the driver has nothing left to draw, and neither the copy nor the
+  // first draw that reads the shadow map makes it wait, as either would once the picture has begun: the copy
+  // for the picture that reads the other map, the draw for what was drawn into the picture before it, which
+  // the driver would first draw on its own. At level 7's busiest moment the driver so casts the next frame's
+  // shadows while it fills in this picture.
+  if (gl::Device::Current().ShowIfDue()) ReadyNextShadowMap();
+  PrimeShadowReading(list);
   gl::Device::Current().Clear(std::exchange(isCleared, true) ? std::nullopt : std::optional(clearColor));
   BindSharedTextures();
   for (const DrawList::Batch* batch : Order(list)) PaintBatch(list, *batch);
@@ -289,12 +296,17 @@ void WorldPainter::PlanShadows(const DrawList& list) {
 void WorldPainter::PaintShadows(const DrawList& list) {
   gl::Device& device = gl::Device::Current();
   const int size = ShadowMapSize();
+  shadowTurn ^= 1;
+  ShadowMap& map = shadowMaps[shadowTurn];
+  gl::Framebuffer& shadowMap = map.buffer;
   if (!shadowMap || shadowMap.Width() != size) {
     shadowMap = gl::Framebuffer(size, size, gl::Framebuffer::Kind::ShadowMap);
-    isShadowMapEmpty = false;
+    map.isEmpty = false;
+    map.heldStill = 0;
   }
   const bool isEmpty = list.ShadowBatches().empty();
-  if (std::exchange(isShadowMapEmpty, isEmpty) && isEmpty) return;
+  if (std::exchange(map.isEmpty, isEmpty) && isEmpty) return;
+  const int heldStill = std::exchange(map.heldStill, 0);
   if (isEmpty) {
     shadowMap.Bind();
     return device.Clear(std::nullopt);
@@ -320,15 +332,49 @@ void WorldPainter::PaintShadows(const DrawList& list) {
     stillShadows.Bind();
     device.Clear(std::nullopt);
     drawAll(true);
+    stillDrawings++;
   }
   if (stillKeys.empty()) {
     shadowMap.Bind();
     device.Clear(std::nullopt);
   } else {
-    stillShadows.CopyDepthTo(shadowMap);
+    if (heldStill != stillDrawings) stillShadows.CopyDepthTo(shadowMap);
     shadowMap.Bind();
   }
   drawAll(false);
+}
+
+void WorldPainter::ReadyNextShadowMap() {
+  ShadowMap& next = shadowMaps[shadowTurn ^ 1];
+  if (stillKeys.empty() || next.heldStill == stillDrawings) return;
+  if (!next.buffer || !next.buffer.HasSize(stillShadows.Width(), stillShadows.Height())) {
+    next.buffer =
+        gl::Framebuffer(stillShadows.Width(), stillShadows.Height(), gl::Framebuffer::Kind::ShadowMap);
+  }
+  stillShadows.CopyDepthTo(next.buffer);
+  next.isEmpty = false;
+  next.heldStill = stillDrawings;
+}
+
+void WorldPainter::PrimeShadowReading(const DrawList& list) {
+  // One triangle of the first model that reads the shadow map, clipped away whole. As it draws nothing, it
+  // is not counted.
+  for (const DrawList::Batch* batch : Order(list)) {
+    const Shader& shader = batch->style.material->GetShader();
+    const ShaderProgram* program = batch->mesh ? ShaderProgram::Of(shader, Form::Model) : nullptr;
+    if (!program || !program->ReadsShadowMap()) continue;
+    gl::Device& device = gl::Device::Current();
+    BindSharedTextures();
+    Prepare(list, *batch, Form::Model);
+    gl::DrawState state = StateOf(*batch);
+    state.scissor = gl::PixelRect{};
+    device.SetState(state);
+    const gl::DrawStats counted = device.stats;
+    const Submesh range = batch->mesh->RangeOf(batch->submesh, false);
+    batch->mesh->OnDevice().Draw(range.firstIndex, std::min(range.indexCount, 3), 1);
+    device.stats = counted;
+    return;
+  }
 }
 
 void WorldPainter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
@@ -360,7 +406,7 @@ void WorldPainter::Draw(const DrawList::Batch& batch, bool isShadow) const {
 
 void WorldPainter::BindSharedTextures() {
   instances.Bind(ShaderProgram::INSTANCE_UNIT);
-  shadowMap.Contents().Bind(ShaderProgram::SHADOW_UNIT);
+  shadowMaps[shadowTurn].buffer.Contents().Bind(ShaderProgram::SHADOW_UNIT);
   programInUse = nullptr;
 }
 

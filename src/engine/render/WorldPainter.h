@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/gl/Texture.h"
@@ -15,6 +17,10 @@ namespace engine {
 /// kept map is drawn again as soon as one that it holds is missing, or the sun sees another part of the
 /// world. This holds for the leading bones of a model too: a tower's base keeps its shadow while its turret
 /// turns.
+///
+/// Lists cast their shadows into two maps in turn, so that a list can cast into one while the driver still
+/// draws the last picture from the other. Right after the last frame is shown, when the driver has drawn all
+/// it was given, the map that the next list casts into is given a copy of the kept shadows (see `Paint`).
 class WorldPainter {
  public:
   /// Starts a picture that `End` puts into `newTarget`.
@@ -39,6 +45,10 @@ class WorldPainter {
   void PlanShadows(const DrawList& list);
   void UploadLooseTriangles(const DrawList& list);
   void PaintShadows(const DrawList& list);
+  /// Gives the map that the next list casts into a copy of the kept shadows, if it lacks them.
+  void ReadyNextShadowMap();
+  /// Has the driver take up the shadow map for reading before anything is drawn into the picture.
+  void PrimeShadowReading(const DrawList& list);
   void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
   /// False when the batch's shader is broken.
   bool Prepare(const DrawList& list, const DrawList::Batch& batch, ShaderProgram::Form form);
@@ -49,8 +59,16 @@ class WorldPainter {
   const gl::Framebuffer* target = nullptr;
   Color clearColor;
   bool isCleared = false;
-  bool isShadowMapEmpty = false;
-  gl::Framebuffer multisampled, shadowMap;
+  gl::Framebuffer multisampled;
+  struct ShadowMap {
+    gl::Framebuffer buffer;
+    bool isEmpty = false;
+    /// Which drawing of the kept shadows it holds, and nothing more; 0 for none.
+    int heldStill = 0;
+  };
+  /// The last list cast into `shadowMaps[shadowTurn]`.
+  std::array<ShadowMap, 2> shadowMaps;
+  int shadowTurn = 0;
   gl::Texture instances;
   /// Instances that the shadow pass draws apart from the rest of their batch, which follow those of the list.
   std::vector<Vec4> shadowTexels, allTexels;
@@ -64,8 +82,10 @@ class WorldPainter {
   /// Of the list being painted, its batches in the order they are drawn, and the turn of each in the list.
   std::vector<const DrawList::Batch*> order;
   std::vector<std::uint8_t> turns;
-  /// The shadows of still casters, and the keys of those casters, sorted.
+  /// The shadows of still casters, how many times they have been drawn, and the keys of those casters,
+  /// sorted.
   gl::Framebuffer stillShadows;
+  int stillDrawings = 0;
   std::vector<std::uint64_t> stillKeys;
   Mat4 stillSunViewProjection{0};
   bool isRedrawingStill = false;

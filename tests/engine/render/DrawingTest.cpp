@@ -34,8 +34,16 @@ class DrawingTest : public EngineTest {
     camera = Spawn<Camera>("{at: [0, 43, -36], turn: [50, 0, 0], components: {Camera: {}}}");
   }
 
-  Color ColorAt(Vec3 world) {
+  /// As the window draws it when `isShownAsInTheWindow`: the last frame waits to be shown until this one
+  /// first draws into the screen.
+  void Draw() {
+    if (isShownAsInTheWindow)
+      gl::Device::Current().ShowBeforeScreenIsDrawn([] { gl::Device::Current().Finish(); });
     application->Draw();
+  }
+
+  Color ColorAt(Vec3 world) {
+    Draw();
     const Picture picture = gl::Device::Current().ReadScreen();
     const Vec3 point = camera->WorldToScreenPoint(world);
     return picture.At(ToInt(point.x), picture.height - 1 - ToInt(point.y));
@@ -45,7 +53,7 @@ class DrawingTest : public EngineTest {
   void DrawWhileMoving(SceneObject& mover, Vec3 spot, int frames) {
     for (int i = 0; i < frames; i++) {
       mover.SetPosition(spot + Vec3(0, 0, 0.001f * static_cast<float>(i % 2)));
-      application->Draw();
+      Draw();
     }
   }
 
@@ -54,7 +62,22 @@ class DrawingTest : public EngineTest {
 
   gl::OffscreenContext context;
   Ref<Camera> camera;
+  bool isShownAsInTheWindow = false;
 };
+
+/// Shadows kept from frame to frame, with each frame drawn by itself or shown as in the window with no
+/// graphics card, where the shadow maps that the frames cast into take turns and are readied between them.
+class KeptShadowTest : public DrawingTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    isShownAsInTheWindow = GetParam();
+    if (isShownAsInTheWindow) Drawing::SetMultisampling(false);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawing, KeptShadowTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ShownAsInTheWindow" : "DrawnAlone"; });
 
 TEST_F(DrawingTest, PlusXIsOnTheRightAndPlusZFurtherUp) {
   Spawn("{model: plane, at: [5, 0, 8], scale: 6, material: {shader: unlit, color: '#ff0000'}}");
@@ -82,7 +105,7 @@ TEST_F(DrawingTest, AShadowIsDarkerThanTheGroundBesideItAndFollowsItsBone) {
 }
 
 // What has stood still for a while has its shadow kept from frame to frame, and drawn again when it moves.
-TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMovesOrGoes) {
+TEST_P(KeptShadowTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMovesOrGoes) {
   WriteContent("models/block.yaml", "parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]");
   Spawn("components: {Ground: {}}");
   const Vec3 shadowHere(-2.8f, 0, 2), shadowThere(4.2f, 0, 6);
@@ -119,7 +142,7 @@ TEST_F(DrawingTest, AKeptShadowStaysWhileOthersMoveAndFollowsItsCasterWhenItMove
 }
 
 // The leading bones of a model that stand still keep their shadow while later ones move.
-TEST_F(DrawingTest, AStandingBaseKeepsItsShadowWhileItsArmMoves) {
+TEST_P(KeptShadowTest, AStandingBaseKeepsItsShadowWhileItsArmMoves) {
   WriteContent("models/crane.yaml", R"(parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]
 bones: [{name: Arm, at: [7, 0, 4], parts: [{box: [2, 4, 2], at: [0, 2, 0], colour: '#ff0000'}]}])");
   Spawn("components: {Ground: {}}");

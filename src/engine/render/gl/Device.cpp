@@ -108,6 +108,12 @@ void Device::ShowNow() {
   if (kept) SetState(*kept);
 }
 
+bool Device::ShowIfDue() {
+  if (!pendingShow || !screen || drawTarget != screen->handle.Name()) return false;
+  ShowNow();
+  return true;
+}
+
 void Device::ShowIfScreenIsDrawn() {
   if (screen && drawTarget == screen->handle.Name()) ShowNow();
 }

@@ -83,6 +83,9 @@ class Device {
   void ShowBeforeScreenIsDrawn(std::function<void()> show);
   /// Runs the show that waits, if there is one.
   void ShowNow();
+  /// Runs the show that waits if the screen is bound for drawing. True if it ran: the driver has then drawn
+  /// all that it was given before, if the show waits for the frame to its last pixel.
+  bool ShowIfDue();
   /// Each call that writes pixels comes here first, with its target bound for drawing.
   void WillDraw() {
     if (pendingShow) ShowIfScreenIsDrawn();
