@@ -48,7 +48,9 @@ float Wanted(const Sprite& sprite, float pixels) {
 float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_DOUBLING); }
 
 gl::TextureOptions OptionsOf(bool isLetters) {
-  return {.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8, .isCoverage = isLetters};
+  return {.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8,
+          .isCoverage = isLetters,
+          .isUpdatedAfterTheShow = true};
 }
 
 /// Of a picture that lies inside `area` within its rim.

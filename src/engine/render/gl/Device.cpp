@@ -104,8 +104,31 @@ void Device::ShowNow() {
     // The driver starts on what was asked for meanwhile, rather than the caller doing it while it waits.
     Flush();
     show();
+    // The driver has finished drawing with these textures now.
+    ApplyKeptUpdatesOf(0);
   }
   if (kept) SetState(*kept);
+}
+
+bool Device::KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned channels, unsigned type,
+                                  std::span<const std::uint8_t> pixels, bool hasMipmaps) {
+  if (!pendingShow) return false;
+  keptUpdates.push_back({texture, channels, type, area, {pixels.begin(), pixels.end()}, hasMipmaps});
+  return true;
+}
+
+void Device::ApplyKeptUpdatesOf(unsigned texture) {
+  // Each is made as `Texture::Update` makes it.
+  const auto isApplied = [&](const KeptUpdate& kept) { return texture == 0 || kept.texture == texture; };
+  for (const KeptUpdate& kept : keptUpdates) {
+    if (!isApplied(kept)) continue;
+    glActiveTexture(GL_TEXTURE0 + SCRATCH_UNIT);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, kept.area.x, kept.area.y, kept.area.width, kept.area.height,
+                    kept.channels, kept.type, kept.pixels.data());
+    if (kept.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  std::erase_if(keptUpdates, isApplied);
 }
 
 bool Device::ShowIfDue() {
@@ -198,7 +221,7 @@ Handle::~Handle() {
   if (!*this) return;
   // clang-format off
   switch (kind) {
-    case Kind::Texture: glDeleteTextures(1, &name); break;
+    case Kind::Texture: glDeleteTextures(1, &name); ForgetTexture(name); break;
     case Kind::Buffer: glDeleteBuffers(1, &name); break;
     case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
     case Kind::Framebuffer: glDeleteFramebuffers(1, &name); ForgetFramebuffer(name); break;
@@ -212,6 +235,11 @@ void Handle::ForgetFramebuffer(unsigned framebuffer) {
   // Deleting the bound framebuffer binds the window's.
   if (currentDevice->drawTarget == framebuffer) currentDevice->drawTarget = 0;
   currentDevice->framebuffersDeleted++;
+}
+
+void Handle::ForgetTexture(unsigned texture) {
+  if (currentDevice)
+    std::erase_if(currentDevice->keptUpdates, [&](const auto& kept) { return kept.texture == texture; });
 }
 
 Handle::operator bool() const { return name != 0 && currentDevice && currentDevice->serial == deviceSerial; }

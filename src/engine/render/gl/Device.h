@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/Picture.h"
@@ -53,6 +55,9 @@ struct DrawStats {
 /// A frame is drawn to the device's own screen, which has the size of `Screen`, and then shown or read.
 class Device {
  public:
+  /// Textures are filled on a unit that no shader reads, so that making one disturbs no drawing.
+  static constexpr int SCRATCH_UNIT = 15;
+
   /// Throws a `GraphicsError` when the current context is not ES 3.
   Device();
   ~Device();
@@ -86,6 +91,14 @@ class Device {
   /// Runs the show that waits if the screen is bound for drawing. True if it ran: the driver has then drawn
   /// all that it was given before, if the show waits for the frame to its last pixel.
   bool ShowIfDue();
+  /// While a show waits, keeps an update of a texture for the show, or for `ApplyKeptUpdates`, and is true.
+  /// `channels` and `type` are as GL takes them, and the pixels are copied.
+  bool KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned channels, unsigned type,
+                            std::span<const std::uint8_t> pixels, bool hasMipmaps);
+  /// Makes the updates kept of that texture, as it is about to be used.
+  void ApplyKeptUpdates(unsigned texture) {
+    if (!keptUpdates.empty()) ApplyKeptUpdatesOf(texture);
+  }
   /// Each call that writes pixels comes here first, with its target bound for drawing.
   void WillDraw() {
     if (pendingShow) ShowIfScreenIsDrawn();
@@ -113,6 +126,8 @@ class Device {
   /// Binds it for drawing only, keeping the viewport, as a blit into it needs.
   void BindDrawTarget(unsigned framebuffer);
   void ShowIfScreenIsDrawn();
+  /// Of all textures, for 0.
+  void ApplyKeptUpdatesOf(unsigned texture);
 
   std::uint32_t serial;
   bool isSoftware = false;
@@ -123,6 +138,14 @@ class Device {
   PixelRect viewport;
   std::uint64_t framebuffersDeleted = 0;
   std::function<void()> pendingShow;
+  struct KeptUpdate {
+    unsigned texture, channels, type;
+    PixelRect area;
+    std::vector<std::uint8_t> pixels;
+    bool hasMipmaps;
+  };
+  /// In the order they were made.
+  std::vector<KeptUpdate> keptUpdates;
 };
 
 /// Owns the name of one object of the device.
@@ -143,6 +166,7 @@ class Handle {
 
  private:
   static void ForgetFramebuffer(unsigned framebuffer);
+  static void ForgetTexture(unsigned texture);
 
   Kind kind = Kind::Texture;
   unsigned name = 0;

@@ -8,19 +8,19 @@
 namespace engine::gl {
 namespace {
 
-/// Textures are filled on a unit that no shader reads, so that making one disturbs no drawing.
-constexpr int SCRATCH_UNIT = 15;
+constexpr int SCRATCH_UNIT = Device::SCRATCH_UNIT;
 
 struct PixelLayout {
   GLint storage;
   GLenum channels, type;
+  int bytes;
 };
 
 PixelLayout LayoutOf(Format format) {
-  constexpr PixelLayout LAYOUTS[] = {{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
-                                     {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
-                                     {GL_RGBA32F, GL_RGBA, GL_FLOAT},
-                                     {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT}};
+  constexpr PixelLayout LAYOUTS[] = {{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4},
+                                     {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1},
+                                     {GL_RGBA32F, GL_RGBA, GL_FLOAT, 16},
+                                     {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, 2}};
   return LAYOUTS[static_cast<int>(format)];
 }
 
@@ -59,19 +59,29 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
 }
 
 void Texture::Update(PixelRect area, const void* pixels) {
-  Bind(SCRATCH_UNIT);
   const PixelLayout layout = LayoutOf(options.format);
+  const bool hasMipmaps = options.filter == Filter::Mipmaps;
+  if (options.isUpdatedAfterTheShow) {
+    const std::span bytes(static_cast<const std::uint8_t*>(pixels),
+                          std::size_t{1} * area.width * area.height * layout.bytes);
+    if (Device::Current().KeepUpdateForTheShow(handle.Name(), area, layout.channels, layout.type, bytes,
+                                               hasMipmaps))
+      return;
+  }
+  Bind(SCRATCH_UNIT);
   glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layout.channels, layout.type,
                   pixels);
-  if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const {
+  Device::Current().ApplyKeptUpdates(handle.Name());
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, handle.Name());
 }
 
 void Texture::Copy(const Texture& source, std::span<const Copied> parts) {
+  Device::Current().ApplyKeptUpdates(source.handle.Name());
   const KeepTarget keep;
   const Handle reading(Handle::Kind::Framebuffer);
   Device::Current().BindTarget(reading.Name(), {0, 0, source.width, source.height});
@@ -85,6 +95,7 @@ void Texture::Copy(const Texture& source, std::span<const Copied> parts) {
 }
 
 Picture Texture::Read(PixelRect area) const {
+  Device::Current().ApplyKeptUpdates(handle.Name());
   const KeepTarget keep;
   const Handle reading(Handle::Kind::Framebuffer);
   Device::Current().BindTarget(reading.Name(), {0, 0, width, height});

@@ -15,6 +15,10 @@ struct TextureOptions {
   bool repeats = false;
   /// For one channel: it is read into all four, as a coverage of white with its alpha already applied.
   bool isCoverage = false;
+  /// Updates made while the last frame waits to be shown wait too, until the show or until the texture is
+  /// next drawn with, copied or read. A software driver would else have each update wait until it has drawn
+  /// the last frame, if that frame drew with the texture.
+  bool isUpdatedAfterTheShow = false;
 };
 
 /// Pixels on the device. The first row given is at v = 0. A default one is empty and tests false, so keep one

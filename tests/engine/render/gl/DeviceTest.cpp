@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Texture.h"
 
@@ -56,6 +59,30 @@ TEST(DeviceTest, AKeptTargetIsBoundAgainAlsoWhenAnotherWasLetGoOfMeanwhile) {
   EXPECT_EQ(outer.Read().At(3, 3), WHITE);
   EXPECT_EQ(inner.Read().At(3, 3), BLUE);
   EXPECT_EQ(copy.Read().At(3, 3), GREEN);
+}
+
+// While the last frame waits to be shown, a texture that asks for it is filled after the show, or when it is
+// used before: by then it holds what it was given, in the order it was given it.
+TEST(DeviceTest, UpdatesKeptForTheShowAreMadeBeforeTheTextureIsUsed) {
+  const OffscreenContext context;
+  Device& device = Device::Current();
+  const TextureOptions later{.isUpdatedAfterTheShow = true};
+  const auto pixels = [](std::uint8_t red) { return std::vector<std::uint8_t>{red, 0, 0, 255}; };
+  const auto redOf = [](const Texture& texture) { return texture.Read({0, 0, 1, 1}).pixels[0]; };
+  int shows = 0;
+
+  Texture used(1, 1, pixels(10).data(), later), copy(1, 1, pixels(0).data(), later);
+  device.ShowBeforeScreenIsDrawn([&] { shows++; });
+  used.Update({0, 0, 1, 1}, pixels(20).data());
+  used.Update({0, 0, 1, 1}, pixels(30).data());
+  copy.Copy(used, std::array{Texture::Copied{{0, 0, 1, 1}}});
+  EXPECT_EQ(redOf(copy), 30);
+  EXPECT_EQ(shows, 0);
+
+  used.Update({0, 0, 1, 1}, pixels(70).data());
+  device.ShowNow();
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(redOf(used), 70);
 }
 
 }  // namespace
