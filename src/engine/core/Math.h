@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 
 namespace engine {
@@ -89,6 +90,14 @@ Quat Lerp(Quat a, Quat b, float t);
 Quat Slerp(Quat a, Quat b, float t);
 float Angle(Quat a, Quat b);
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
+/// Writes the matrix that `make` returns straight into `matrix`, which `make` must not read. One that is
+/// assigned is made aside and then copied over a column at a time; for the matrices that a frame makes by the
+/// thousand (world and drawn poses, the bones of the figures drawn) that copy cost 0.11 M instructions of a
+/// battle frame at 200 enemies (of 14 M).
+template <class Make>
+void MakeInPlace(Mat4& matrix, Make&& make) {
+  ::new (static_cast<void*>(&matrix)) Mat4(make());
+}
 
 /// An axis-aligned rectangle, y up.
 struct Rect {

@@ -139,8 +139,10 @@ void MeshRenderer::Pose(const Mat4& root, const Unspun& unspun, std::vector<Mat4
       // A bone that hangs where the mesh says goes on from its parent's drawn pose, which the spin leaves
       // out.
       walk[i].isBlended = above.isBlended;
-      matrices[i] =
-          bone->DrawnMatrixUnder(rest.parent == 0 ? unspun.matrix : matrices[rest.parent], walk[i].isBlended);
+      MakeInPlace(matrices[i], [&] {
+        return bone->DrawnMatrixUnder(rest.parent == 0 ? unspun.matrix : matrices[rest.parent],
+                                      walk[i].isBlended);
+      });
     } else {
       matrices[i] = bone->DrawnMatrix(walk[i].isBlended);
     }

@@ -232,8 +232,9 @@ Vec3 SceneObject::ToLocalPoint(Vec3 world) const {
 }
 
 void SceneObject::RefreshWorld() const {
-  worldMatrix =
-      ComposeUnder(parent ? &parent->WorldMatrix() : nullptr, localPosition, localRotation, localScale);
+  MakeInPlace(worldMatrix, [&] {
+    return ComposeUnder(parent ? &parent->WorldMatrix() : nullptr, localPosition, localRotation, localScale);
+  });
   worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
   isWorldStale = false;
   poseVersion++;
@@ -267,9 +268,12 @@ const Mat4& SceneObject::DrawnMatrix() const {
   // A blended pose stays stale: it is kept for this frame, and what moves in the next one is blended
   // afresh, so a step's write into a moving tree need not go down to every object in it.
   const float blend = Time::StepBlend();
-  drawnMatrix = ComposeUnder(above, moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
-                             turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,
-                             scales ? Lerp(scaleBefore, localScale, blend) : localScale);
+  // What `MakeInPlace` does, spelled out: through it the compiler no longer draws this function's first
+  // lines into its callers, which cost 0.015 M instructions more than the copy saves.
+  ::new (&drawnMatrix)
+      Mat4(ComposeUnder(above, moves ? Lerp(positionBefore, localPosition, blend) : localPosition,
+                        turns ? Lerp(rotationBefore, localRotation, blend) : localRotation,
+                        scales ? Lerp(scaleBefore, localScale, blend) : localScale));
   // Inside a step the blend is still the last frame's, so the result is not worth keeping.
   drawnFrame = Time::IsInStep() ? -1 : Time::FrameCount();
   return drawnMatrix;

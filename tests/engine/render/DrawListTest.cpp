@@ -29,6 +29,19 @@ class SubmitCounter : public Renderer {
 };
 STEELHOLD_REGISTER(SubmitCounter)
 
+/// Walks its figure on and bends its waist a little in each physics step.
+class Strider : public Component {
+ protected:
+  void EachPhysicsStep() override {
+    Object().SetPosition(Object().Position() + RIGHT * 0.2f);
+    SceneObject& waist = *Ref(Object().Find("Hips/Waist"));
+    waist.SetLocalRotation(waist.LocalRotation() * FromEuler({0, 7, 3}));
+  }
+
+  STEELHOLD_FIELDS(Strider, Component)
+};
+STEELHOLD_REGISTER(Strider)
+
 class DrawListTest : public EngineTest {
  protected:
   static Camera& SpawnCamera() {
@@ -135,6 +148,41 @@ TEST_F(DrawListTest, WhatIsOutOfSightIsCulledButItsShadowAndItsStrayLimbsAreNot)
   EXPECT_EQ(seenAndCasting(), std::pair(true, true));
   soldier.SetActive(false);
   EXPECT_EQ(seenAndCasting(), std::pair(false, false));
+}
+
+TEST_F(DrawListTest, EachBoneOfAFigureIsDrawnExactlyWhereItsObjectIsDrawnAlsoBetweenSteps) {
+  const Camera& camera = SpawnCamera();
+  SceneObject& figure = Spawn("{model: units/soldier, components: {Strider: {}}}");
+  // A step and a part of one: what the steps wrote is blended from where it was before.
+  application->RunFrame(Time::StepLength() * 1.5f);
+  application->RunFrame(Time::StepLength() * 1.25f);
+  ASSERT_NE(figure.DrawnMatrix(), figure.WorldMatrix());
+
+  const MeshRenderer& renderer = *figure.GetComponent<MeshRenderer>();
+  const Mesh& mesh = *renderer.GetMesh();
+  const std::vector<MeshBone>& skeleton = mesh.Data().bones;
+  ASSERT_GT(skeleton.size(), 5u);
+  std::vector<const SceneObject*> objects{&figure};
+  for (std::size_t i = 1; i < skeleton.size(); i++) {
+    objects.push_back(Ref(objects[skeleton[i].parent]->Find(skeleton[i].name)).Get());
+  }
+
+  DrawList list;
+  list.Build(camera.MakeView());
+  int checked = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.mesh != &mesh) continue;
+    const Vec4* rows = &list.InstanceData()[batch.first + 2];
+    for (std::size_t i = 0; i < skeleton.size(); i++, rows += 3) {
+      const Mat4& drawn = objects[i]->DrawnMatrix();
+      for (int row = 0; row < 3; row++) {
+        EXPECT_EQ(rows[row], Vec4(drawn[0][row], drawn[1][row], drawn[2][row], drawn[3][row]))
+            << skeleton[i].name << ", row " << row;
+      }
+    }
+    checked++;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(DrawListTest, EachPassReadsTheTexelsOfEveryModelItDrawsAndOfNoOther) {
