@@ -82,7 +82,7 @@ Mat4 MeshRenderer::DrawnRoot(const Mat4& drawn) const {
 void MeshRenderer::Submit(DrawList& list) const {
   if (!mesh) return;
   bool isBlended = false;
-  const Mat4 drawn = Object().DrawnMatrix(isBlended);
+  const Mat4& drawn = Object().DrawnMatrix(isBlended);
   const Mat4 root = DrawnRoot(drawn);
   const Vec3 centre(root * Vec4(mesh->LocalBounds().Centre(), 1));
   const float radius = Length(mesh->LocalBounds().Size()) / 2 * LargestScale(root) * POSE_SLACK;
@@ -90,10 +90,17 @@ void MeshRenderer::Submit(DrawList& list) const {
   const DrawList::Sight sight = SightIn(list, centre, radius);
   if (!sight) return;
 
-  Pose(root, {drawn, isBlended}, *poseScratch);
+  // A mesh without bones, such as a pickup's, is posed by its root alone, and the drawn pose is read where it
+  // is kept. Posing each as a figure of one bone, with two copies of the drawn pose on the way, cost 0.12 M
+  // instructions of a battle frame at 200 enemies (of 14 M).
+  std::span<const Mat4> pose(&root, 1);
+  if (mesh->Data().bones.size() > 1) {
+    Pose(root, {drawn, isBlended}, *poseScratch);
+    pose = *poseScratch;
+  }
   for (int submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
     list.AddPosedMesh(
-        {mesh.Get(), submesh, &GetMaterial(submesh), *poseScratch, tint, rim, sight, {centre, sortingOrder}});
+        {mesh.Get(), submesh, &GetMaterial(submesh), pose, tint, rim, sight, {centre, sortingOrder}});
   }
 }
 

@@ -50,7 +50,7 @@ class MeshRenderer : public Renderer {
   DrawList::Sight SightIn(const DrawList& list, Vec3 centre, float radius) const;
   /// The object's drawn pose as it is without the spin.
   struct Unspun {
-    Mat4 matrix;
+    const Mat4& matrix;
     bool isBlended = false;
   };
   void Pose(const Mat4& root, const Unspun& unspun, std::vector<Mat4>& matrices) const;
