@@ -10,9 +10,10 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 static_assert(2 * (Atlas::LARGEST_PICTURE + 2) + 4 <= PAGE_SIZE);
-/// Of the pages of each kind, one at a time may be this much smaller: the one made when the large ones are
-/// full. Then a few more pictures, such as those of a window that opens or of the cover over a change of
-/// scene, do not cost a whole large page. The largest picture still fits on it beside the plain white.
+/// Of the pages of each kind, all but the first are this much smaller. A page is held whole from when it is
+/// made, so the few more pictures of a window that opens, of the cover over a change of scene or of a
+/// sprite that pops in then cost a quarter of a large page, not all of it. The largest picture still fits
+/// on it beside the plain white.
 constexpr int SMALL_PAGE_SIZE = 1024;
 static_assert(Atlas::LARGEST_PICTURE + 2 + 4 <= SMALL_PAGE_SIZE);
 /// Of pages in four channels, in texels of the largest page; a page of letters counts as a quarter.
@@ -494,12 +495,9 @@ std::optional<gl::PixelRect> Atlas::Space::Reserve(int width, int height) {
 }
 
 Atlas::Page& Atlas::AddPage(bool isLetters) {
-  const auto count = [&](int side) {
-    return std::ranges::count_if(pages, [&](const auto& page) {
-      return page->isLetters == isLetters && page->texture.Width() == side;
-    });
-  };
-  const int side = count(PAGE_SIZE) > 0 && count(SMALL_PAGE_SIZE) == 0 ? SMALL_PAGE_SIZE : PAGE_SIZE;
+  const bool isFirst =
+      std::ranges::none_of(pages, [&](const auto& page) { return page->isLetters == isLetters; });
+  const int side = isFirst ? PAGE_SIZE : SMALL_PAGE_SIZE;
   Page& page = *pages.emplace_back(std::make_unique<Page>(
       Page{gl::Texture(side, side, nullptr, OptionsOf(isLetters)), Space(side), isLetters}));
   const std::vector<std::uint8_t> white(std::size_t{SOLID_SIZE} * SOLID_SIZE * (isLetters ? 1 : CHANNELS),

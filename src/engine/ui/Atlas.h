@@ -30,8 +30,8 @@ class KeptPicture {
 /// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
 /// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
 /// drawn for a few seconds may go, all but the first of each sprite or glyph, which stays to stand in for the
-/// others: a page whose other pictures fit on the other pages moves them there and is let go. Pages are
-/// large but for one of each kind at a time, made smaller when the large ones are full. It needs a device.
+/// others: a page whose other pictures fit on the other pages moves them there and is let go. The first
+/// page of each kind is large and those made when it is full are smaller. It needs a device.
 class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;

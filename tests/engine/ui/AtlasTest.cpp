@@ -1,9 +1,10 @@
 #include "engine/ui/Atlas.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "engine/assets/Content.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -224,7 +225,7 @@ TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSprit
   }
 }
 
-TEST_F(AtlasPagesTest, WhenTheLargePageIsFullOneSmallPageTakesWhatComesNextAndItLooksTheSame) {
+TEST_F(AtlasPagesTest, WhenTheLargePageIsFullSmallPagesTakeWhatComesNextAndItLooksTheSame) {
   const char* names[] = {"rays", "pattern", "panel", "cloud",     "crest_win",
                          "sky",  "plate",   "logo",  "panel_tint"};
   std::vector<std::pair<const Sprite*, float>> shown;
@@ -234,13 +235,15 @@ TEST_F(AtlasPagesTest, WhenTheLargePageIsFullOneSmallPageTakesWhatComesNextAndIt
       atlas.Find(*shown.back().first, pixels, false);
     }
   }
-  std::vector<int> sides;
+  std::map<int, std::set<const gl::Texture*>> pagesBySide;
   for (const auto& [sprite, pixels] : shown) {
-    const int side = atlas.Find(*sprite, pixels, false).texture->Width();
-    if (std::ranges::find(sides, side) == sides.end() || side != sides.back()) sides.push_back(side);
+    const Atlas::Entry& entry = atlas.Find(*sprite, pixels, false);
+    pagesBySide[entry.texture->Width()].insert(entry.texture);
   }
-  // Large, then one small, then large again while the small one is there.
-  EXPECT_THAT(sides, ::testing::ElementsAre(2048, 1024, 2048));
+  // One large page, then as many small ones as it takes.
+  EXPECT_EQ(pagesBySide[2048].size(), 1u);
+  EXPECT_GE(pagesBySide[1024].size(), 3u);
+  EXPECT_EQ(pagesBySide.size(), 2u);
 
   Atlas fresh;
   for (const auto& [sprite, pixels] : shown) {
