@@ -28,12 +28,21 @@ constexpr float STEPS_PER_DOUBLING = 3;
 constexpr std::uint32_t TIDY_EVERY = 60, DRAWN_LATELY = 240;
 constexpr std::uint32_t STAYING_SPANS = DRAWN_LATELY / TIDY_EVERY;
 static_assert(DRAWN_LATELY % TIDY_EVERY == 0);
+/// A picture with a side longer than this, in pixels, stays only as long, in frames, once it is not drawn.
+/// Such are the passing sizes of a sprite that pops in or grows, which are not drawn again, and each holds
+/// as much as a hundred icons or more.
+constexpr int LARGE_PICTURE = 256;
+constexpr std::uint32_t LARGE_DRAWN_LATELY = TIDY_EVERY;
+constexpr std::uint32_t LARGE_STAYING_SPANS = LARGE_DRAWN_LATELY / TIDY_EVERY;
 
 std::uint64_t SpriteKey(const Sprite& sprite, bool isGrey) {
   return std::uint64_t{sprite.Identity().serial} << 1 | isGrey;
 }
 
 std::int64_t TexelsOf(const gl::PixelRect& area) { return std::int64_t{area.width} * area.height; }
+
+/// Of a picture that lies inside `area` within its rim.
+bool IsLarge(const gl::PixelRect& area) { return std::max(area.width, area.height) - 2 > LARGE_PICTURE; }
 
 /// Small pictures are made finer than the screen, so that they stay sharp between two pixels.
 int SizeStep(float pixels, float largest, bool isFiner = true) {
@@ -208,13 +217,14 @@ std::int64_t* Atlas::CountOf(const Sizes& sizes, const Sized& sized) {
   if (!page) return nullptr;
   if (&sized == &sizes.front()) return &page->firsts;
   const std::uint32_t span = sized.drawn / TIDY_EVERY;
+  if (IsLarge(sized.area)) return span < largeStaleBefore ? &page->stale : &page->largeDrawnIn[span % SPANS];
   return span < staleBefore ? &page->stale : &page->drawnIn[span % SPANS];
 }
 
 void Atlas::Recount() {
   for (const auto& page : pages) {
     page->firsts = page->stale = 0;
-    page->drawnIn = {};
+    page->drawnIn = page->largeDrawnIn = {};
   }
   for (const auto* kind : {&sprites, &glyphs}) {
     for (const auto& [key, sizes] : *kind) {
@@ -228,6 +238,7 @@ void Atlas::Recount() {
 std::int64_t Atlas::Page::Staying() const {
   std::int64_t staying = firsts;
   for (const std::int64_t texels : drawnIn) staying += texels;
+  for (const std::int64_t texels : largeDrawnIn) staying += texels;
   return staying;
 }
 
@@ -259,6 +270,11 @@ void Atlas::Tidy() {
     for (; staleBefore + STAYING_SPANS < frame / TIDY_EVERY; staleBefore++) {
       for (const auto& page : pages) {
         page->stale += std::exchange(page->drawnIn[staleBefore % SPANS], 0);
+      }
+    }
+    for (; largeStaleBefore + LARGE_STAYING_SPANS < frame / TIDY_EVERY; largeStaleBefore++) {
+      for (const auto& page : pages) {
+        page->stale += std::exchange(page->largeDrawnIn[largeStaleBefore % SPANS], 0);
       }
     }
   }
@@ -347,7 +363,8 @@ void Atlas::LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages) {
 }
 
 bool Atlas::IsStaying(const Sizes& sizes, const Sized& sized, std::uint32_t frames) const {
-  return &sized == &sizes.front() || frame - sized.drawn <= frames;
+  return &sized == &sizes.front() ||
+         frame - sized.drawn <= (IsLarge(sized.area) ? std::min(frames, LARGE_DRAWN_LATELY) : frames);
 }
 
 std::vector<Atlas::Sized*> Atlas::Staying(const Page& page, std::uint32_t frames) {

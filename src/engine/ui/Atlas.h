@@ -29,9 +29,10 @@ class KeptPicture {
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared
 /// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
 /// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
-/// drawn for a few seconds may go, all but the first of each sprite or glyph, which stays to stand in for the
-/// others: a page whose other pictures fit on the other pages moves them there and is let go. The first
-/// page of each kind is large and those made when it is full are smaller. It needs a device.
+/// drawn for a few seconds may go, or for a second if it is large, all but the first of each sprite or glyph,
+/// which stays to stand in for the others: a page whose other pictures fit on the other pages moves them
+/// there and is let go. The first page of each kind is large and those made when it is full are smaller. It
+/// needs a device.
 class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;
@@ -67,9 +68,10 @@ class Atlas {
   /// When it has grown large it keeps only what the last frame drew, and starts afresh if that is still too
   /// much or its device has gone.
   void Tidy();
-  /// Lets go of the pictures not drawn in the last `frames` frames, but for each sprite's and glyph's first:
-  /// a page whose other pictures fit on the other pages moves them there and goes, and a page with much to
-  /// let go of is packed afresh. It changes at most that many pages.
+  /// Lets go of the pictures not drawn in the last `frames` frames, and of the large ones not drawn in the
+  /// last second, but for each sprite's and glyph's first: a page whose other pictures fit on the other pages
+  /// moves them there and goes, and a page with much to let go of is packed afresh. It changes at most that
+  /// many pages.
   void LetGoOfPicturesNotDrawnFor(std::uint32_t frames, int mostPages = std::numeric_limits<int>::max());
   /// Pages in four channels, and in one.
   std::pair<std::size_t, std::size_t> PageCount() const;
@@ -105,9 +107,9 @@ class Atlas {
     /// Letters are white, so their pages keep one channel, a quarter of the memory.
     bool isLetters;
     /// Texels of its pictures: the first ones, which always stay; those last drawn in each recent stretch
-    /// between tidies; and those drawn before that, which may go.
+    /// between tidies, the large ones apart as they go sooner; and those drawn before that, which may go.
     std::int64_t firsts = 0, stale = 0;
-    std::array<std::int64_t, SPANS> drawnIn{};
+    std::array<std::int64_t, SPANS> drawnIn{}, largeDrawnIn{};
     /// What stayed and what the other pages had free when it could last not be emptied or packed afresh,
     /// so that it is not tried again until that has changed.
     std::int64_t notEmptied = -1, freeThen = 0, notRepacked = -1;
@@ -165,8 +167,8 @@ class Atlas {
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
   Duration allowance = Duration::max();
   std::uint32_t frame = 0;
-  /// Stretches before this one are counted as stale.
-  std::uint32_t staleBefore = 0;
+  /// Stretches before these are counted as stale, of the large pictures and of the others.
+  std::uint32_t staleBefore = 0, largeStaleBefore = 0;
   /// Changes whenever a list of pictures does, so that what painters keep of them no longer holds. Never the
   /// same in two atlases, or in one that starts afresh.
   std::uint64_t version = NextVersion();

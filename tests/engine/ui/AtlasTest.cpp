@@ -210,6 +210,31 @@ TEST_F(AtlasPagesTest, GrownLargeItKeepsWhatTheLastFrameDrewAndTheFirstPictures)
   EXPECT_EQ(Read(atlas.Find(rays, 50, false)).width, 66);
 }
 
+TEST_F(AtlasPagesTest, ALargePictureNoLongerDrawnGoesSoonerThanASmallOne) {
+  // Four of the largest pictures fill the large page and stay. Then a sprite pops in: a passing size is drawn
+  // once, and then only its final one, each on a small page.
+  for (const char* name : {"panel", "pattern", "plate", "panel_tint"})
+    kept.emplace_back(Content::LoadAsset<Sprite>(name), 1000);
+  Run(1);
+  const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
+  const Sprite& icon = *Content::LoadAsset<Sprite>("icon_gold");
+  atlas.AddStandIn(rays, 64);
+  Run(2, {{&rays, 650}, {&icon, 150}});
+  kept.emplace_back(&rays, 1000);
+  Run(1);
+  const Picture small = Read(atlas.Find(icon, 150, false));
+  const int final = Read(atlas.Find(rays, 1000, false)).width;
+  ASSERT_NE(Read(atlas.Find(rays, 650, false)).width, final);
+
+  // Three seconds later the final size stands in for the passing one, while the small picture, drawn as long
+  // ago, is still there.
+  Run(180);
+  atlas.SetAllowance(Atlas::Duration::zero());
+  EXPECT_EQ(Read(atlas.Find(rays, 650, false)).width, final);
+  EXPECT_TRUE(Read(atlas.Find(icon, 150, false)).pixels == small.pixels);
+  ExpectKeptAsLookedUp();
+}
+
 TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSpriteIsMadeAtItsSize) {
   const Sprite& glow = *Content::LoadAsset<Sprite>("glow");
   const Sprite& logo = *Content::LoadAsset<Sprite>("logo");
