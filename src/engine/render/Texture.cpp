@@ -34,8 +34,9 @@ const gl::Framebuffer& RenderTexture::Buffer() const {
   if (buffer) return buffer;
   const int longest = std::max({width, height, 1});
   const int kept = Clamp(std::max(Screen::Width(), Screen::Height()), 1, longest);
-  buffer = gl::Framebuffer(std::max(width * kept / longest, 1), std::max(height * kept / longest, 1),
-                           gl::Framebuffer::Kind::ColorAndDepth);
+  buffer = gl::Framebuffer(
+      std::max(width * kept / longest, 1), std::max(height * kept / longest, 1),
+      isCloseUp ? gl::Framebuffer::Kind::ColorAndShallowDepth : gl::Framebuffer::Kind::ColorAndDepth);
   return buffer;
 }
 

@@ -34,9 +34,10 @@ class Texture : public Asset {
 class RenderTexture : public Texture {
  public:
   /// One drawn once, for a picture that may never be looked at closely, can do without smoothed edges:
-  /// at the screen's size those cost a buffer four times its own while it is drawn, kept afterwards.
-  RenderTexture(int width, int height, bool isSmoothed = true)
-      : width(width), height(height), isSmoothed(isSmoothed) {}
+  /// at the screen's size those cost a buffer four times its own while it is drawn, kept afterwards. One that
+  /// films a close-up a few metres deep can keep a shallow depth, which costs half as much.
+  RenderTexture(int width, int height, bool isSmoothed = true, bool isCloseUp = false)
+      : width(width), height(height), isSmoothed(isSmoothed), isCloseUp(isCloseUp) {}
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -51,7 +52,7 @@ class RenderTexture : public Texture {
 
  private:
   int width, height;
-  bool isSmoothed;
+  bool isSmoothed, isCloseUp;
   mutable gl::Framebuffer buffer;
 };
 

@@ -38,7 +38,7 @@ class PackageStage : public Component {
   OpenPackageView& Present(PackageType type);
   void StopFilming();
   /// Once nothing shows the picture: lets go of its pixels, unless it is filming again. At the screen's size
-  /// those are two buffers of up to 14 MB each, which the next package makes again.
+  /// those are two buffers of up to 14 and 7 MB, which the next package makes again.
   void LetGoOfPicture();
   /// Whether its picture holds pixels.
   bool HoldsPicture() const { return packageRenderTexture.HoldsPixels(); }
@@ -61,7 +61,8 @@ class PackageStage : public Component {
   AnimationInfo packageIdleAnimation;
   AnimationInfo packageReturnToNormalAnimation;
 
-  RenderTexture packageRenderTexture{TEXTURE_SIZE, TEXTURE_SIZE};
+  /// The package stands within a few metres of the camera.
+  RenderTexture packageRenderTexture{TEXTURE_SIZE, TEXTURE_SIZE, /*isSmoothed=*/true, /*isCloseUp=*/true};
   std::unique_ptr<Sprite> picture;
   Ref<OpenPackageView> spawnedPackageVisual;
 

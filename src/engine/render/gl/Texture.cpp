@@ -123,8 +123,10 @@ Framebuffer::Framebuffer(int width, int height, Kind kind, int samples)
     glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
                            GL_TEXTURE_2D, texture.handle.Name(), 0);
   }
-  if (kind == Kind::ColorAndDepth) {
-    depthBuffer = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+  if (kind == Kind::ColorAndDepth || kind == Kind::ColorAndShallowDepth) {
+    depthBuffer = AttachRenderbuffer(
+        GL_DEPTH_ATTACHMENT, kind == Kind::ColorAndDepth ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, width,
+        height, samples);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw GraphicsError(

@@ -58,8 +58,10 @@ class Texture {
 /// Something to draw into. Making one throws a `GraphicsError` when the device refuses it.
 class Framebuffer {
  public:
-  /// `Coverage` keeps one channel, written from red and read as white with that alpha.
-  enum class Kind { Color, Coverage, ColorAndDepth, ShadowMap };
+  /// `Coverage` keeps one channel, written from red and read as white with that alpha. `ColorAndShallowDepth`
+  /// keeps its depth in 16 bits, half the memory of `ColorAndDepth`, which is fine enough for a close-up a
+  /// few metres deep.
+  enum class Kind { Color, Coverage, ColorAndDepth, ShadowMap, ColorAndShallowDepth };
 
   Framebuffer() = default;
   /// One with several samples has no texture: copy it to one of its size first.

@@ -34,6 +34,26 @@ TEST(DeviceTest, SettlingHandsBackABufferThatWasDrawnIntoAndLetGo) {
   EXPECT_LT(BytesInUse(), before + (1 << 20));
 }
 
+TEST(DeviceTest, AShallowDepthHoldsHalfTheMemoryOfTheUsualOne) {
+  const OffscreenContext context;
+  Device& device = Device::Current();
+  const auto heldWhileDrawn = [&](Framebuffer::Kind kind) {
+    device.Settle();
+    const std::size_t before = BytesInUse();
+    const KeepTarget keep;
+    const Framebuffer buffer(1024, 1024, kind);
+    buffer.Bind();
+    device.Clear(WHITE);
+    device.Finish();
+    return static_cast<double>(BytesInUse() - before) / (1 << 20);
+  };
+  const double deep = heldWhileDrawn(Framebuffer::Kind::ColorAndDepth);
+  const double shallow = heldWhileDrawn(Framebuffer::Kind::ColorAndShallowDepth);
+  // Colour and depth of 4 MB each, and of 4 and 2 MB.
+  EXPECT_GT(deep, 7.5);
+  EXPECT_LT(shallow, deep - 1.5);
+}
+
 TEST(DeviceTest, AKeptTargetIsBoundAgainAlsoWhenAnotherWasLetGoOfMeanwhile) {
   const OffscreenContext context;
   Device& device = Device::Current();
