@@ -35,6 +35,9 @@ TEST(DeviceTest, SettlingHandsBackABufferThatWasDrawnIntoAndLetGo) {
 }
 
 TEST(DeviceTest, AShallowDepthHoldsHalfTheMemoryOfTheUsualOne) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizer's own allocator keeps no count that mallinfo2 can read.";
+#endif
   const OffscreenContext context;
   Device& device = Device::Current();
   const auto heldWhileDrawn = [&](Framebuffer::Kind kind) {
