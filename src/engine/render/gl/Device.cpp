@@ -118,17 +118,20 @@ bool Device::KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned cha
 }
 
 void Device::ApplyKeptUpdatesOf(unsigned texture) {
-  // Each is made as `Texture::Update` makes it.
   const auto isApplied = [&](const KeptUpdate& kept) { return texture == 0 || kept.texture == texture; };
   for (const KeptUpdate& kept : keptUpdates) {
     if (!isApplied(kept)) continue;
     glActiveTexture(GL_TEXTURE0 + SCRATCH_UNIT);
     glBindTexture(GL_TEXTURE_2D, kept.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, kept.area.x, kept.area.y, kept.area.width, kept.area.height,
-                    kept.channels, kept.type, kept.pixels.data());
-    if (kept.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    FillBoundTexture(kept.area, kept.channels, kept.type, kept.pixels.data(), kept.hasMipmaps);
   }
   std::erase_if(keptUpdates, isApplied);
+}
+
+void Device::FillBoundTexture(PixelRect area, unsigned channels, unsigned type, const void* pixels,
+                              bool hasMipmaps) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, channels, type, pixels);
+  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool Device::ShowIfDue() {

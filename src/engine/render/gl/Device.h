@@ -95,6 +95,9 @@ class Device {
   /// `channels` and `type` are as GL takes them, and the pixels are copied.
   bool KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned channels, unsigned type,
                             std::span<const std::uint8_t> pixels, bool hasMipmaps);
+  /// Writes pixels into the texture bound to the scratch unit, and its smaller levels if it has them.
+  static void FillBoundTexture(PixelRect area, unsigned channels, unsigned type, const void* pixels,
+                               bool hasMipmaps);
   /// Makes the updates kept of that texture, as it is about to be used.
   void ApplyKeptUpdates(unsigned texture) {
     if (!keptUpdates.empty()) ApplyKeptUpdatesOf(texture);

@@ -69,9 +69,7 @@ void Texture::Update(PixelRect area, const void* pixels) {
       return;
   }
   Bind(SCRATCH_UNIT);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, layout.channels, layout.type,
-                  pixels);
-  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  Device::FillBoundTexture(area, layout.channels, layout.type, pixels, hasMipmaps);
 }
 
 void Texture::Bind(int unit) const {
