@@ -303,6 +303,48 @@ TEST_F(DrawingTest, ARimFlashLightsOneInstanceOnly) {
   EXPECT_TRUE(IsRed(ColorAt({3, 2, -1})));
 }
 
+// A model hides its back faces in the view and from the sun, which must not change what is seen: each kind
+// of closed solid looks as it does when both of its sides are drawn.
+TEST_F(DrawingTest, AClosedSolidLooksTheSameWithItsBackFacesHidden) {
+  WriteContent("shaders/litBothSides.yaml",
+               "{fragment: lit.frag, defines: [LIT], isTwoSided: true, "
+               "castsShadows: true, floats: {_RimPower: 0}}");
+  Spawn("components: {Ground: {}}");
+  const char* const solids[] = {
+      "box: [1, 2, 1.5], taper: [0.6, 0.8], bevel: 0.1",
+      "cylinder: [0.8, 0.4, 2], sides: 7",
+      "cylinder: [0.5, 0.9, 2], sides: 12, smooth: true",
+      "sphere: [1, 1.5, 1], rings: 5",
+      "sphere: 1.2, half: true, smooth: true",
+      "lathe: [[0, -1], [1, -0.6], [0.4, 0.4], [0.7, 1], [0, 1.2]], sides: 9",
+      "prism: [[0, 0], [1.5, 0.2], [0.8, 1.4]], height: 1, turn: [0, 30, 70]",
+      "box: 0.8, at: [0.8, 0, 0], turn: [20, 40, 0], mirror: x",
+      "cylinder: [0.3, 0.3, 1.5], at: [1, 0, 0], ring: 3, turn: [90, 0, 0]",
+  };
+  int count = 0;
+  for (const char* solid : solids) {
+    const std::string name = fmt::format("solid{}", ++count);
+    WriteContent(fmt::format("models/{}.yaml", name),
+                 fmt::format("parts: [{{{}, colour: '#d08040'}}]", solid));
+    const auto drawnWith = [&](const char* shader) {
+      SceneObject& object = Spawn(
+          fmt::format("{{model: {}, at: [0, 2, 0], scale: 4, turn: [10, 35, 0], material: {{shader: {}}}}}",
+                      name, shader));
+      Draw();
+      object.SetActive(false);
+      return gl::Device::Current().ReadScreen();
+    };
+    const Picture culled = drawnWith("lit"), both = drawnWith("litBothSides");
+
+    int differ = 0;
+    for (int y = 0; y < culled.height; y++) {
+      for (int x = 0; x < culled.width; x++) differ += culled.At(x, y) != both.At(x, y);
+    }
+    // A pixel or two on the outline may go to the back face that meets the front one there.
+    EXPECT_LE(differ, 2) << solid;
+  }
+}
+
 TEST_F(DrawingTest, TheNearerOfTwoBlendedThingsLiesOnTop) {
   Spawn("{model: plane, at: [0, 1, 0], scale: 6, material: {shader: transparent, color: '#ff0000e0'}}");
   Spawn("{model: plane, scale: 6, material: {shader: transparent, color: '#0000ffe0'}}");
