@@ -59,9 +59,16 @@ Turn TurnOf(const DrawList::Batch& batch) {
   return !shader.castsShadows && readsShadows ? Turn::Floor : Turn::Opaque;
 }
 
+/// A model's front faces face outwards, so that its back faces lie behind them, in the view as from the sun,
+/// and are left out. A shader that shows both sides is for what is open or cut open, and then the sun sees
+/// both sides too. Loose triangles show both.
+bool CullsBackFaces(const DrawList::Batch& batch) {
+  return batch.mesh && !batch.style.material->GetShader().isTwoSided;
+}
+
 gl::DrawState StateOf(const DrawList::Batch& batch) {
   const Shader& shader = batch.style.material->GetShader();
-  gl::DrawState state{gl::Blend::Alpha, gl::Depth::Test, batch.mesh && !shader.isTwoSided};
+  gl::DrawState state{gl::Blend::Alpha, gl::Depth::Test, CullsBackFaces(batch)};
   if (shader.IsOpaque()) state.blend = gl::Blend::Off, state.depth = gl::Depth::TestAndWrite;
   if (shader.surface == Surface::Additive || batch.style.isAdditive) state.blend = gl::Blend::Additive;
   if (batch.style.isOnTop) state.depth = gl::Depth::Off;
@@ -314,13 +321,14 @@ void WorldPainter::PaintShadows(const DrawList& list) {
 
   // The outermost texels stay clear, so that all beyond the map is lit.
   const gl::PixelRect inner{1, 1, shadowMap.Width() - 2, shadowMap.Height() - 2};
-  const gl::DrawState casting{gl::Blend::Off, gl::Depth::TestAndWrite, true, gl::Channels::None, inner};
+  gl::DrawState casting{gl::Blend::Off, gl::Depth::TestAndWrite, true, gl::Channels::None, inner};
   instances.Bind(ShaderProgram::INSTANCE_UNIT);
   programInUse = nullptr;
   const auto drawAll = [&](bool isStill) {
-    device.SetState(casting);
     for (const ShadowDraw& draw : shadowDraws) {
       if (draw.isStill != isStill || !Prepare(list, draw.batch, Form::Shadow)) continue;
+      casting.cullsBackFaces = CullsBackFaces(draw.batch);
+      device.SetState(casting);
       draw.batch.mesh->OnDevice().Draw(draw.range.firstIndex, draw.range.indexCount, draw.batch.count);
     }
   };

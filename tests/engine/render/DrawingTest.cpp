@@ -345,6 +345,20 @@ TEST_F(DrawingTest, AClosedSolidLooksTheSameWithItsBackFacesHidden) {
   }
 }
 
+// A model cut open shows its inside, and so casts a shadow from it too: here the back of a sheet, which is
+// all that the view and the sun see of it. It glows as the inside of a cut does.
+TEST_F(DrawingTest, WhatShowsBothSidesShowsItsBackAndCastsAShadowFromIt) {
+  Spawn("components: {Ground: {}}");
+  const Vec3 inShadow(4, 0, 1);
+  const float inTheSun = Brightness(ColorAt(inShadow));
+  Spawn(
+      "{model: plane, at: [0, 3, 0], turn: [180, 0, 0], scale: 6, material: {shader: litCut, color: "
+      "'#ff0000'}}");
+
+  EXPECT_GT(ColorAt({0, 3, 0}).b, 0.8f);
+  EXPECT_TRUE(IsShaded(inShadow, inTheSun));
+}
+
 TEST_F(DrawingTest, TheNearerOfTwoBlendedThingsLiesOnTop) {
   Spawn("{model: plane, at: [0, 1, 0], scale: 6, material: {shader: transparent, color: '#ff0000e0'}}");
   Spawn("{model: plane, scale: 6, material: {shader: transparent, color: '#0000ffe0'}}");
