@@ -1,6 +1,9 @@
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <limits>
+
+#include "engine/core/Turns.h"
 
 namespace engine {
 namespace {
@@ -108,6 +111,18 @@ Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
           Vec4(position, 1)};
+}
+
+// Below 2^50 degrees the whole turns are a whole number below 2^42, and taking them off is exact: both
+// values are whole multiples of the smaller one's last bit, and so is what is left. Nor can the quotient
+// round up to a whole number of turns from below one: an angle short of it by its last bit is short by
+// more than a 360th of that, which is more than half of the quotient's last bit there.
+double WithinOneTurn(double degrees) {
+  constexpr double TURN = 360, EXACT_BELOW = 0x1p50;
+  const double size = std::abs(degrees);
+  if (!(size < EXACT_BELOW)) return std::fmod(degrees, TURN);
+  const double rest = size - static_cast<double>(static_cast<std::int64_t>(size / TURN)) * TURN;
+  return std::copysign(rest, degrees);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
+#include "engine/core/Turns.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -58,7 +59,7 @@ void MeshRenderer::SetDrawnSpin(Vec3 degreesPerSecond, double since) {
 Quat MeshRenderer::DrawnSpin() const {
   if (spinRate == 0) return NO_ROTATION;
   // In double, and brought back into one turn, so that a long run does not make it jitter.
-  const double degrees = std::fmod(spinRate * (Time::PreciseNow() - spinSince), 360.0);
+  const double degrees = WithinOneTurn(spinRate * (Time::PreciseNow() - spinSince));
   const float half = Radians(static_cast<float>(degrees)) / 2;
   return {std::cos(half), spinAxis * std::sin(half)};
 }

@@ -1,5 +1,9 @@
+#include <bit>
+#include <cmath>
 #include <limits>
+#include <random>
 
+#include "engine/core/Turns.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -28,6 +32,34 @@ TEST(Numbers, RoundHalvesToEvenAndSaturate) {
   EXPECT_EQ(ToInt(1e30), std::numeric_limits<int>::max());
   EXPECT_EQ(ToInt(std::nan("")), 0);
   EXPECT_EQ(SaturatingAdd(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::min());
+}
+
+// A spin's angle is drawn from it, so it must be the remainder itself, to the bit, for any angle: signs,
+// zeros, whole turns and a hair either side of them, long spins and what is not a number.
+TEST(Numbers, AngleWithinOneTurnIsTheRemainderToTheBit) {
+  std::vector<double> angles{0.0,
+                             -0.0,
+                             359.99999999999994,
+                             360,
+                             720,
+                             -360,
+                             1e-300,
+                             0x1p50,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
+                             std::nan("")};
+  for (const double turns : {1.0, 2.0, 3.0, 1e6, 123456789.0, 1e12}) {
+    angles.push_back(std::nextafter(turns * 360, 0.0));
+    angles.push_back(std::nextafter(turns * 360, 1e300));
+  }
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> exponent(-10, 48);
+  for (int i = 0; i < 3000; i++) angles.push_back((i % 2 ? -1 : 1) * std::exp2(exponent(random)));
+  for (const double angle : angles) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(WithinOneTurn(angle)),
+              std::bit_cast<std::uint64_t>(std::fmod(angle, 360.0)))
+        << std::hexfloat << angle;
+  }
 }
 
 TEST(Numbers, BecomeText) {
