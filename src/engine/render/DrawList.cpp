@@ -127,7 +127,7 @@ Footprint Footprint::Of(std::span<const WorldVertex> vertices, const Mat4& proje
   return {{low[0], low[1]}, {high[0], high[1]}};
 }
 
-int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.Data().bones.size()); }
+int DrawList::StrideOf(const Mesh& mesh) { return 2 + 3 * static_cast<int>(mesh.Bones().size()); }
 
 void DrawList::Build(const View& newView) {
   Begin(newView);

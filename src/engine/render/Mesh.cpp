@@ -106,17 +106,25 @@ std::vector<Mat4> MeshData::RestMatrices() const {
 
 std::unique_ptr<Mesh> Mesh::LoadFromContent(std::string_view name) {
   std::optional<MeshData> model = BuildModel(name);
-  return model ? std::make_unique<Mesh>(std::move(*model)) : nullptr;
+  if (!model) return nullptr;
+  auto mesh = std::make_unique<Mesh>(std::move(*model));
+  mesh->make = [name = std::string(name)] {
+    std::optional<MeshData> again = BuildModel(name);
+    if (!again) throw std::runtime_error(fmt::format("the model {} can no longer be built", name));
+    return std::move(*again);
+  };
+  return mesh;
 }
 
 std::unique_ptr<Mesh> Mesh::Combine(std::span<const Placed> pieces) {
   MeshData all;
   for (const Placed& piece : pieces) {
-    for (const Submesh& submesh : piece.mesh->data.submeshes) {
+    const MeshData& data = piece.mesh->Data();
+    for (const Submesh& submesh : data.submeshes) {
       all.submeshes.push_back(
           {static_cast<int>(all.indices.size()) + submesh.firstIndex, submesh.indexCount});
     }
-    all.Append(piece.mesh->data, piece.transform);
+    all.Append(data, piece.transform);
   }
   return std::make_unique<Mesh>(std::move(all));
 }
@@ -129,17 +137,44 @@ std::unique_ptr<Mesh> Mesh::KeptOnDevice(std::function<MeshData()> make) {
 
 Mesh::Mesh(MeshData data)
     : data(std::move(data)),
-      triangleCount(static_cast<int>(Data().indices.size() / 3)),
-      restMatrices(Data().RestMatrices()) {
+      triangleCount(static_cast<int>(this->data.indices.size() / 3)),
+      restMatrices(this->data.RestMatrices()) {
   if (SubmeshCount() == 0) this->data.submeshes.push_back({0, TriangleCount() * 3});
   ShareAlikeCorners(this->data);
-  for (const Vec3& position : Positions()) bounds.Include(position);
+  for (const Vec3& position : PositionsIn(this->data)) bounds.Include(position);
+}
+
+const MeshData& Mesh::Data() const {
+  TakeTrianglesBack();
+  isRead = true;
+  return data;
+}
+
+void Mesh::TakeTrianglesBack() const {
+  if (!isLetGo) return;
+  MeshData again = MadeAgain();
+  data.vertices = std::move(again.vertices);
+  data.indices = std::move(again.indices);
+  isLetGo = false;
+}
+
+MeshData Mesh::MadeAgain() const {
+  // Only the triangles were let go of: the submeshes, bones and shadow ranges made from them stay.
+  MeshData again = make();
+  again.submeshes = data.submeshes;
+  ShareAlikeCorners(again);
+  return again;
 }
 
 std::vector<Vec3> Mesh::Positions() const {
+  // A portrait frames a model that is otherwise only drawn, and needs them for that moment alone.
+  return isLetGo ? PositionsIn(MadeAgain()) : PositionsIn(data);
+}
+
+std::vector<Vec3> Mesh::PositionsIn(const MeshData& triangles) const {
   std::vector<Vec3> positions;
-  positions.reserve(data.vertices.size());
-  for (const MeshVertex& vertex : data.vertices) {
+  positions.reserve(triangles.vertices.size());
+  for (const MeshVertex& vertex : triangles.vertices) {
     positions.emplace_back(restMatrices[vertex.bone] * Vec4(vertex.position, 1));
   }
   return positions;
@@ -196,15 +231,7 @@ void Mesh::MakeShadowIndices() const {
 const gl::Geometry& Mesh::OnDevice() const {
   const int theme = Palette::CurrentTheme();
   if (geometry && uploadedTheme == theme) return geometry;
-  // Only the triangles were let go of: the submeshes, bones and shadow ranges made from them stay.
-  if (make && data.vertices.empty()) {
-    MeshData again = make();
-    again.submeshes = data.submeshes;
-    ShareAlikeCorners(again);
-    data.vertices = std::move(again.vertices);
-    data.indices = std::move(again.indices);
-  }
-
+  TakeTrianglesBack();
   std::vector<MeshVertex> themed = data.vertices;
   for (MeshVertex& vertex : themed) {
     if (vertex.paletteSlot != 0) vertex.color = gl::ToBytes(Palette::ColorOf(vertex.paletteSlot, theme));
@@ -220,9 +247,10 @@ const gl::Geometry& Mesh::OnDevice() const {
   indices.insert(indices.end(), shadowIndices.begin(), shadowIndices.end());
   geometry.Upload(std::as_bytes(std::span(themed)), indices);
   uploadedTheme = theme;
-  if (make) {
+  if (make && !isRead) {
     data.vertices = std::vector<MeshVertex>();
     data.indices = std::vector<std::uint32_t>();
+    isLetGo = true;
   }
   return geometry;
 }

@@ -55,6 +55,11 @@ struct MeshData {
 /// from -z) or "plane" (1 m square, seen from above) or "sector" (1 m across, for the shader of that name). A
 /// recipe's name may go on with colours to rename and a theme to keep: "vehicles/car team=enemy
 /// theme=winter". It reaches the device when it is first drawn.
+///
+/// A recipe's mesh lets go of its vertices and indices once they are on the device, unless something has read
+/// them by then, and makes them again from the recipe whenever they are needed anew: most meshes are only
+/// ever drawn, and a software rasteriser keeps the device's copy in main memory too, so a copy kept here
+/// would be paid for twice. What it reads must therefore stay the same for as long as the mesh lives.
 class Mesh : public Asset {
  public:
   static constexpr std::string_view CONTENT_FOLDER = "models";
@@ -67,22 +72,26 @@ class Mesh : public Asset {
   /// One mesh in which each submesh of each piece stays a submesh, in order.
   static std::unique_ptr<Mesh> Combine(std::span<const Placed> pieces);
 
-  /// For a large mesh that nothing but the device reads, such as merged scenery: its vertices and indices are
-  /// let go of once they are on the device, and `make` makes them again whenever the device needs them anew
-  /// (another device, another theme). A software rasteriser keeps the device's copy in main memory too, so a
-  /// copy kept here would be paid for twice. It must make the same triangles each time.
+  /// For a large mesh that mostly only the device reads, such as merged scenery: like a recipe's, it lets go
+  /// of its vertices and indices once they are on the device, and `make` makes them again whenever they are
+  /// needed anew (another device, another theme, a reader). It must make the same triangles each time.
   static std::unique_ptr<Mesh> KeptOnDevice(std::function<MeshData()> make);
 
   Mesh() = default;
   explicit Mesh(MeshData data);
 
-  /// Of a mesh kept on the device, the vertices and indices are empty once it is there; the rest stays.
-  const MeshData& Data() const { return data; }
+  /// The vertices and indices, if they were let go of, are made again and then stay.
+  const MeshData& Data() const;
+  /// Of `Data()`, without making anything again: what drawing reads every frame.
+  const std::vector<MeshBone>& Bones() const { return data.bones; }
+  /// Whether its vertices and indices are in main memory, beside the device's copy if any.
+  bool HoldsTriangles() const { return !isLetGo; }
   int SubmeshCount() const { return static_cast<int>(data.submeshes.size()); }
   int TriangleCount() const { return triangleCount; }
   /// Of the rest pose, like the two below.
   const Bounds& LocalBounds() const { return bounds; }
-  /// The position of each vertex in the model, for a collider.
+  /// The position of each vertex in the model, for a collider or a portrait. If the vertices were let go of,
+  /// they are made again for it but not kept.
   std::vector<Vec3> Positions() const;
   const std::vector<Mat4>& RestMatrices() const { return restMatrices; }
 
@@ -97,10 +106,17 @@ class Mesh : public Asset {
 
  private:
   void MakeShadowIndices() const;
+  /// Of a mesh that can make its triangles again: them, as they were before they were let go of.
+  MeshData MadeAgain() const;
+  /// Makes the triangles again if they were let go of.
+  void TakeTrianglesBack() const;
+  std::vector<Vec3> PositionsIn(const MeshData& triangles) const;
 
   mutable MeshData data;
-  /// Set for a mesh kept on the device.
+  /// Set for a mesh that can let go of its triangles: a recipe's or one kept on the device.
   std::function<MeshData()> make;
+  /// Once its triangles have been read, they stay in main memory.
+  mutable bool isRead = false, isLetGo = false;
   int triangleCount = 0;
   Bounds bounds;
   std::vector<Mat4> restMatrices;

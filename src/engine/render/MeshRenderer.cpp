@@ -95,7 +95,7 @@ void MeshRenderer::Submit(DrawList& list) const {
   // is kept. Posing each as a figure of one bone, with two copies of the drawn pose on the way, cost 0.12 M
   // instructions of a battle frame at 200 enemies (of 14 M).
   std::span<const Mat4> pose(&root, 1);
-  if (mesh->Data().bones.size() > 1) {
+  if (mesh->Bones().size() > 1) {
     Pose(root, {drawn, isBlended}, *poseScratch);
     pose = *poseScratch;
   }
@@ -114,7 +114,7 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
   DrawList::Sight sight = list.SightOf(centre, radius, castsShadows);
   // A ragdoll or a wreck leaves its root behind.
   for (std::size_t i = 1; i < bones.size() && !sight.isSeen; i++) {
-    if (mesh->Data().bones[i].parent != 0 || !bones[i]) continue;
+    if (mesh->Bones()[i].parent != 0 || !bones[i]) continue;
     const DrawList::Sight limb = list.SightOf(bones[i]->DrawnPosition(), radius, castsShadows);
     sight = {limb.isSeen, sight.isCasting || limb.isCasting};
   }
@@ -122,7 +122,7 @@ DrawList::Sight MeshRenderer::SightIn(const DrawList& list, Vec3 centre, float r
 }
 
 void MeshRenderer::Pose(const Mat4& root, const Unspun& unspun, std::vector<Mat4>& matrices) const {
-  const std::vector<MeshBone>& skeleton = mesh->Data().bones;
+  const std::vector<MeshBone>& skeleton = mesh->Bones();
   // The root is posed even for a mesh without bones.
   matrices.resize(std::max<std::size_t>(skeleton.size(), 1));
   std::vector<WalkStep>& walk = *walkScratch;
@@ -171,7 +171,7 @@ void MeshRenderer::WhenCopied(const Component& source) {
 void MeshRenderer::FindBones() {
   bones.clear();
   if (!mesh) return;
-  for (const MeshBone& bone : mesh->Data().bones) {
+  for (const MeshBone& bone : mesh->Bones()) {
     if (bone.parent < 0) {
       bones.emplace_back(Object());
     } else {

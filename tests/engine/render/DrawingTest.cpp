@@ -12,6 +12,7 @@
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/models/Recipe.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -406,8 +407,7 @@ TEST_F(DrawingTest, AMeshKeptOnTheDeviceLetsGoOfItsTrianglesAndMakesThemAgainFor
   const auto isDrawnFromTheDeviceOnly = [&](int timesMade) {
     EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
     EXPECT_EQ(made, timesMade);
-    EXPECT_TRUE(kept->Data().vertices.empty());
-    EXPECT_TRUE(kept->Data().indices.empty());
+    EXPECT_FALSE(kept->HoldsTriangles());
     EXPECT_EQ(kept->TriangleCount(), pillar.TriangleCount());
     EXPECT_EQ(kept->LocalBounds().Size(), pillar.LocalBounds().Size());
   };
@@ -418,6 +418,21 @@ TEST_F(DrawingTest, AMeshKeptOnTheDeviceLetsGoOfItsTrianglesAndMakesThemAgainFor
 
   const gl::OffscreenContext another;
   isDrawnFromTheDeviceOnly(3);
+}
+
+TEST_F(DrawingTest, ADrawnModelLetsGoOfItsTrianglesAndMakesThemAgainTheSameForAReaderThatThenKeepsThem) {
+  Spawn("model: pillar");
+  EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
+  const Mesh& pillar = *Content::LoadAsset<Mesh>("pillar");
+  EXPECT_FALSE(pillar.HoldsTriangles());
+
+  const Mesh built(*BuildModel("pillar"));
+  EXPECT_EQ(pillar.Positions(), built.Positions());
+  EXPECT_FALSE(pillar.HoldsTriangles());
+  EXPECT_EQ(pillar.Data().indices, built.Data().indices);
+  Spawn("components: {Environment: {theme: winter}}");
+  EXPECT_TRUE(IsRed(ColorAt({0, 2, -1})));
+  EXPECT_TRUE(pillar.HoldsTriangles());
 }
 
 TEST_F(DrawingTest, ACameraDrawsToATextureWithAlphaAndLeavesTheScreenAlone) {
