@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/host/Host.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine {
 
 FrameRunner::FrameRunner(std::function<void()> show)
-    : show(std::move(show)), hooks{[this] { ShowLastFrame(); }, [this] { HandOverFrame(); }} {}
+    : show([show = std::move(show)] {
+        show();
+        HandBackFreeHeap();
+      }),
+      hooks{[this] { ShowLastFrame(); }, [this] { HandOverFrame(); }} {}
 
 void FrameRunner::RunFrame(Application& application, float realSeconds) {
   application.RunFrame(realSeconds, hooks);

@@ -94,9 +94,23 @@ constexpr int LARGE_BLOCK = 1 << 20;
 /// memory in turn, and three levels held 15 MB more.
 constexpr int HEAPS = 1;
 
+/// Frames between two hand-backs of the heap's free pages. The allocator gives back only the free end of the
+/// heap by itself, but what a scene or a window lets go of lies in its middle: in a run of three levels at
+/// 1080x1920 the peaks after each were 2, 3 and 10 MB lower with this, single runs varying by a few MB. A
+/// hand-back took 0.3 ms of the game's thread (0.7 in one in ten) there, and the driver may take some of the
+/// pages back for the next frame.
+constexpr int FRAMES_BETWEEN_HAND_BACKS = 60;
+bool isHeapKeptLean = false;
+
 void KeepHeapLean() {
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
   mallopt(M_ARENA_MAX, HEAPS);
+  isHeapKeptLean = true;
+}
+
+void HandBackFreeHeap() {
+  static int frames = 0;
+  if (isHeapKeptLean && ++frames % FRAMES_BETWEEN_HAND_BACKS == 0) malloc_trim(0);
 }
 
 int PlayInWindow(const HostOptions& options) {

@@ -20,5 +20,8 @@ int PlayInWindow(const HostOptions& options);
 /// Has the C library's allocator give memory back to the system as the window's game does for its player.
 /// A measurement of what a player's game holds starts with it too.
 void KeepHeapLean();
+/// Called after each frame is shown, while the graphics driver has nothing to draw: once the heap is kept
+/// lean, now and then hands back the pages that lie free in the middle of the heap.
+void HandBackFreeHeap();
 
 }  // namespace engine

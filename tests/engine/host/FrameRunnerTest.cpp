@@ -1,6 +1,12 @@
 #include "engine/host/FrameRunner.h"
 
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+
 #include "engine/camera/Camera.h"
+#include "engine/host/Host.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "support/EngineTest.h"
@@ -85,6 +91,31 @@ TEST_F(FrameRunnerTest, AFrameCastsItsShadowsBeforeTheLastIsShownAndDrawsItsPict
     EXPECT_GT(seen[i].callsBefore, 0);
     EXPECT_LT(seen[i].callsBefore, callsOfFrame);
   }
+}
+
+TEST_F(FrameRunnerTest, AGameWhoseHeapIsKeptLeanHandsBackWhatLiesFreeInTheMiddleOfItsHeapWithinASecond) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizer's own allocator keeps its own heap.";
+#endif
+  const auto residentMegabytes = [] {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  };
+  KeepHeapLean();
+  const auto runASecond = [&] {
+    for (int frame = 0; frame < 60; frame++) RunFrame(RED);
+  };
+  // The first frames compile the driver's shaders, for good.
+  runASecond();
+  // Blocks small enough to come from the heap, and one after them that keeps the heap from ending there.
+  std::vector<std::unique_ptr<std::array<char, 65536>>> blocks(256);
+  for (auto& block : blocks) block = std::make_unique<std::array<char, 65536>>();
+  const auto after = std::make_unique<std::array<char, 65536>>();
+  blocks.clear();
+  const double held = residentMegabytes();
+  runASecond();
+  EXPECT_LT(residentMegabytes(), held - 12);
 }
 
 }  // namespace
