@@ -169,6 +169,20 @@ TEST_F(ShopTest, ThePackagesPictureHoldsNoPixelsOnceItsWindowHasHidden) {
   EXPECT_TRUE(The<PackageStage>().HoldsPicture());
 }
 
+// The window shows the package 1150 across on its 1080x1920 canvas, and a tenth larger as it pops in.
+TEST_F(ShopTest, ThePackageIsFilmedNoSmallerThanItsWindowShowsItNorMuchLarger) {
+  player.SetDrawing(true);
+  Sell(UNIT);
+  OpenShop(200);
+  BuyAndSkipToResult();
+  const auto* film = dynamic_cast<const RenderTexture*>(The<PackageStage>().Picture().Source()());
+  ASSERT_NE(film, nullptr);
+  const float shown = 1150 * std::min(Screen::Width() / 1080.0f, Screen::Height() / 1920.0f);
+  EXPECT_GE(film->Buffer().Width(), shown * 1.1f);
+  EXPECT_LE(film->Buffer().Width(), shown * 1.2f);
+  EXPECT_EQ(film->Buffer().Height(), film->Buffer().Width());
+}
+
 TEST_F(ShopTest, AdvertIconsShowATicketOnlyWhileThePlayerHasOneAndTheCounterStays) {
   OpenShop(0);
   const auto iconWith = [this](int tickets) {

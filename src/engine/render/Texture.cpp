@@ -40,4 +40,10 @@ const gl::Framebuffer& RenderTexture::Buffer() const {
   return buffer;
 }
 
+void RenderTexture::Resize(int newWidth, int newHeight) {
+  if (newWidth == width && newHeight == height) return;
+  width = newWidth, height = newHeight;
+  Release();
+}
+
 }  // namespace engine

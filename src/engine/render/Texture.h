@@ -41,6 +41,8 @@ class RenderTexture : public Texture {
 
   int Width() const { return width; }
   int Height() const { return height; }
+  /// Its pixels go if the size changes.
+  void Resize(int newWidth, int newHeight);
   bool IsSmoothed() const { return isSmoothed; }
 
   const gl::Texture& OnDevice() const override { return Buffer().Contents(); }

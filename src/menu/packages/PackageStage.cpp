@@ -1,12 +1,28 @@
 #include "menu/packages/PackageStage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
 #include "foundation/core/Extensions.h"
 #include "shell/data/CommonObjectsData.h"
 
 namespace game {
 namespace {
+
+/// The package's window shows the picture 1150 across on its canvas of 1080x1920, and about a tenth larger at
+/// the height of its pop. Filmed a little larger still, it is never stretched beyond what was filmed. Filmed
+/// at the screen's longest side, as before, it held 14 MB of colour and 7 MB of depth at 1080x1920.
+constexpr float FILMED_ON_THE_CANVAS = 1150 * 1.15f;
+constexpr float CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
+
+int FilmedAcross() {
+  const float scale =
+      std::min(std::max(Screen::Width(), 1) / CANVAS_WIDTH, std::max(Screen::Height(), 1) / CANVAS_HEIGHT);
+  return static_cast<int>(std::ceil(FILMED_ON_THE_CANVAS * scale));
+}
 
 constexpr AnimatorKey UNZIP_KEY("Unzip");
 constexpr AnimatorKey UNZIPED_IDLE_ANIMATION_KEY("UnzipedAnimationIdle");
@@ -49,6 +65,8 @@ OpenPackageView& PackageStage::Present(PackageType type) {
   const Tween sway = RotateLocalTo(turntable, FromEuler(UP * swayAngle), packageIdleAnimation.duration);
   packageIdleAnimation.Setup(sway, this).SetLoops(Tween::FOREVER, LoopType::Yoyo);
 
+  const int across = FilmedAcross();
+  packageRenderTexture.Resize(across, across);
   packageVisualCamera->SetEnabled(true);
   return *spawnedPackageVisual;
 }

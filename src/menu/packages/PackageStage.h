@@ -37,8 +37,8 @@ class PackageStage : public Component {
   /// Replaces the last package, and starts filming.
   OpenPackageView& Present(PackageType type);
   void StopFilming();
-  /// Once nothing shows the picture: lets go of its pixels, unless it is filming again. At the screen's size
-  /// those are two buffers of up to 14 and 7 MB, which the next package makes again.
+  /// Once nothing shows the picture: lets go of its pixels, unless it is filming again. At 1080x1920 those
+  /// are two buffers of 7 and 3.5 MB, which the next package makes again.
   void LetGoOfPicture();
   /// Whether its picture holds pixels.
   bool HoldsPicture() const { return packageRenderTexture.HoldsPixels(); }
