@@ -356,8 +356,9 @@ void DrawList::StageInstance(Color tint, Color rim) {
 }
 
 void DrawList::StageBone(const Mat4& bone) {
-  for (int row = 0; row < 3; row++)
-    stagedData.emplace_back(bone[0][row], bone[1][row], bone[2][row], bone[3][row]);
+  const std::size_t at = stagedData.size();
+  stagedData.resize(at + 3);
+  WriteRows(bone, stagedData.data() + at);
 }
 
 void DrawList::Finish() {
