@@ -39,8 +39,11 @@ const Canvas& Canvas::Root() const {
 }
 
 float Canvas::ScaleFactor() const {
-  if (Mode() == CanvasMode::World) return 1;
-  const Vec2 scale = glm::max(Screen::Size(), Vec2(1)) / Root().referenceResolution;
+  return Mode() == CanvasMode::World ? 1 : ScaleFactorFor(Root().referenceResolution);
+}
+
+float Canvas::ScaleFactorFor(Vec2 referenceResolution) {
+  const Vec2 scale = glm::max(Screen::Size(), Vec2(1)) / referenceResolution;
   return std::min(scale.x, scale.y);
 }
 

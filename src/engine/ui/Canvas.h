@@ -34,6 +34,8 @@ class Canvas : public Widget {
   const Canvas& Root() const;
   /// Screen pixels to a canvas unit; 1 in the world.
   float ScaleFactor() const;
+  /// Screen pixels to a unit of a screen canvas laid out for that resolution.
+  static float ScaleFactorFor(Vec2 referenceResolution);
 
   /// Higher is nearer. With none, a nested canvas is drawn in its place among its siblings.
   std::optional<int> SortingOrder() const { return order; }

@@ -1,11 +1,10 @@
 #include "menu/packages/PackageStage.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/core/Extensions.h"
 #include "shell/data/CommonObjectsData.h"
 
@@ -19,8 +18,7 @@ constexpr float FILMED_ON_THE_CANVAS = 1150 * 1.15f;
 constexpr float CANVAS_WIDTH = 1080, CANVAS_HEIGHT = 1920;
 
 int FilmedAcross() {
-  const float scale =
-      std::min(std::max(Screen::Width(), 1) / CANVAS_WIDTH, std::max(Screen::Height(), 1) / CANVAS_HEIGHT);
+  const float scale = Canvas::ScaleFactorFor(Vec2(CANVAS_WIDTH, CANVAS_HEIGHT));
   return static_cast<int>(std::ceil(FILMED_ON_THE_CANVAS * scale));
 }
 
