@@ -6,11 +6,14 @@
 #include "engine/ui/Ui.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "foundation/core/Extensions.h"
+#include "level/windows/GameWindow.h"
+#include "shell/windows/WindowManager.h"
 
 namespace game {
 
 STEELHOLD_REGISTER(ShowHideInCameraView)
 STEELHOLD_REGISTER(WorldCameraUiConnector)
+STEELHOLD_REGISTER(KeepClearOfBars)
 STEELHOLD_REGISTER(TransformJoinedUiItem)
 STEELHOLD_REGISTER(TransformJoinedButton)
 STEELHOLD_REGISTER(BasePointer)
@@ -46,6 +49,43 @@ void WorldCameraUiConnector::AfterFrame() {
   const SceneObject* parent = Object().Parent();
   Object().SetLocalRotation((parent ? Inverse(parent->DrawnRotation()) : NO_ROTATION) *
                             camera->Object().Rotation());
+}
+
+void KeepClearOfBars::WhenCreated() { shownParts = GetComponentsInChildren<RectTransform>(Search::All); }
+
+float KeepClearOfBars::ShownTop() const {
+  float top = 0;
+  for (const Ref<RectTransform>& part : shownParts) {
+    if (!part) continue;
+    float partTop = part->LocalRect().max.y;
+    for (const SceneObject* step = &part->Object(); step && step != &Object(); step = step->Parent())
+      partTop += step->LocalPosition().y;
+    top = std::max(top, partTop);
+  }
+  return top;
+}
+
+void KeepClearOfBars::AfterFrame() {
+  if (std::exchange(isLowered, false)) Object().SetLocalPosition(restPosition);
+  const auto* window =
+      WindowManager::IsInstanceExist()
+          ? dynamic_cast<const GameWindow*>(WindowManager::Instance().FindWindow(WindowType::Game))
+          : nullptr;
+  const std::optional<float> barsBottom = window ? window->BarsBottom() : std::nullopt;
+  const Camera* camera = Camera::Main();
+  if (!barsBottom || !camera) return;
+  // A world canvas is seen through the main camera.
+  const Vec2 origin(camera->WorldToScreenPoint(Object().Position()));
+  const float top = camera->WorldToScreenPoint(Object().ToWorldPoint({0, ShownTop(), 0})).y;
+  // It is held just below the bars until it has come down by all that it shows above its origin. After that
+  // it gives the way back up at twice the speed at which its place rises, and so goes under the bars with
+  // its place, with no jump, and is where it was before once its place is wholly up there.
+  const float under = top - *barsBottom, height = top - origin.y;
+  const float drop = under <= height ? under : 2 * height - under;
+  if (drop <= 0) return;
+  restPosition = Object().LocalPosition();
+  isLowered = true;
+  Rectangle().SetScreenPosition(origin - Vec2(0, drop));
 }
 
 void TransformJoinedUiItem::Setup(Camera& camera, SceneObject& joined, Vec3 screenOffset) {

@@ -2,13 +2,13 @@
 
 // Small components that tie pieces of interface to the world.
 
+#include "engine/ui/RectTransform.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
 class Button;
 class Camera;
 class Canvas;
-class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -41,6 +41,26 @@ class WorldCameraUiConnector : public Component {
   Ref<Canvas> canvas;
 
   STEELHOLD_FIELDS(WorldCameraUiConnector, Component, canvas)
+};
+
+/// Lowers the world canvas on its object on the screen while the level's bars along the top would hide a part
+/// of what it shows, by no more than that reaches above the canvas's origin: a price over a place stays in
+/// sight below the bars, and only goes under them with its place.
+class KeepClearOfBars : public Widget {
+ protected:
+  void WhenCreated() override;
+  void AfterFrame() override;
+
+ private:
+  /// In the canvas's units above its origin: the top of what it shows, laid out at full size, whatever
+  /// scale a show or hide animation gives it.
+  float ShownTop() const;
+
+  std::vector<Ref<RectTransform>> shownParts;
+  Vec3 restPosition = ZERO;
+  bool isLowered = false;
+
+  STEELHOLD_FIELDS(KeepClearOfBars, Widget)
 };
 
 /// An element of a screen canvas that stays over an object in the world, until that is gone.

@@ -1,6 +1,8 @@
 #include "level/windows/GameWindow.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/animation/BaseAnimation.h"
 #include "level/run/LevelManager.h"
 #include "level/run/SaveBaseLevel.h"
@@ -22,6 +24,16 @@ void GameWindow::Validate(Validator& validator) const {
   validator.Require(forceSpawnWaveButtonPrefab && forceSpawnWaveButtonRoot && tutorialHandScaleAnimation,
                     "it needs the start-wave button, its root and the hand");
   validator.Require(startRushModeButton, "it needs the rush button");
+  validator.Require(wavesBar, "it needs the wave bar");
+}
+
+std::optional<float> GameWindow::BarsBottom() const {
+  // Every price over the field asks each frame: the bar's corners are taken to the screen once a frame.
+  if (std::exchange(barsBottomFrame, Time::FrameCount()) != Time::FrameCount()) {
+    barsBottom = wavesBar && wavesBar->Object().IsActive() ? std::optional(wavesBar->ScreenRect().min.y)
+                                                           : std::nullopt;
+  }
+  return barsBottom;
 }
 
 void GameWindow::WhenCreated() {

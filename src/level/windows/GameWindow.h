@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/windows/BaseWindow.h"
 
 namespace engine {
 class Button;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +27,9 @@ class GameWindow : public BaseWindow {
   void ShowStartWaveButton();
   void ShowTutorialHand();
   void HideTutorialHand();
+  /// In screen pixels from the screen's foot: how far down the bars along the top reach over the field. The
+  /// wave bar is the lowest of them, below the counters and the settings; none while it is not shown.
+  std::optional<float> BarsBottom() const;
 
  protected:
   void Validate(Validator& validator) const override;
@@ -46,15 +52,18 @@ class GameWindow : public BaseWindow {
   Ref<SceneObject> forceSpawnWaveButtonRoot;
   Ref<StartRushModeButton> startRushModeButton;
   Ref<BaseAnimation> tutorialHandScaleAnimation;
+  Ref<RectTransform> wavesBar;
   float delayToShowStartWaveButton = 0;  // seconds of game time
   float delayToShowTutorial = 0;         // real seconds
 
   Ref<CustomButton> startWaveButton;
   Tween startWaveButtonTween, tutorialHandTween;
+  mutable std::optional<float> barsBottom;
+  mutable int barsBottomFrame = -1;
 
   STEELHOLD_FIELDS(GameWindow, BaseWindow, settingsButton, settingsButtonAnimation,
                    forceSpawnWaveButtonPrefab, forceSpawnWaveButtonRoot, startRushModeButton,
-                   tutorialHandScaleAnimation, delayToShowStartWaveButton, delayToShowTutorial)
+                   tutorialHandScaleAnimation, wavesBar, delayToShowStartWaveButton, delayToShowTutorial)
 };
 
 }  // namespace game

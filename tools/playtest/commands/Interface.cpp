@@ -68,9 +68,16 @@ const Command NOTCH("notch", "TOP BOTTOM", [](Driver& driver, Words& words) {
 const Command PROOFREAD("proofread", "",
                         [](Driver& driver, Words&) { driver.SetWatch("proofread", Proofreader()); });
 
-const Condition LEGIBLE("legible", "", [](Driver& driver, Words&) {
+/// With a target, only what is found the matter with it counts.
+const Condition LEGIBLE("legible", "[TARGET]", [](Driver& driver, Words& words) {
   driver.Game();
-  const std::vector<std::string> flaws = FlawsOnScreen();
+  std::vector<std::string> flaws = FlawsOnScreen();
+  if (!words.IsAtEnd()) {
+    const auto element = InterfaceProbe::Find(words.Phrase());
+    if (!element) return Finding{false, "nothing visible matches"};
+    const std::string path = element->object->Path();
+    std::erase_if(flaws, [&](const std::string& flaw) { return flaw.find(path) == std::string::npos; });
+  }
   return Finding{flaws.empty(), flaws.empty() ? "all is legible" : fmt::to_string(fmt::join(flaws, "; "))};
 });
 
