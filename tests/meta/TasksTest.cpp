@@ -160,6 +160,20 @@ TEST_F(MenuTasksTest, ADamagedOrOutdatedDrawIsCutToFitAndAClockSetBackDoesNotHol
   EXPECT_EQ(StoredTask(EnemyKill).description, "Defeat 10 enemies");
 }
 
+TEST_F(MenuTasksTest, ADescriptionReadsRightForOneAndForMany) {
+  const std::pair<TaskInfo, std::string_view> cases[] = {
+      {{.taskType = LevelVictory, .count = 1}, "Win 1 level"},
+      {{.taskType = EnemyKill, .count = 1}, "Defeat 1 enemy"},
+      {{.taskType = MergeCharacter, .count = 1}, "Merge soldiers 1 time"},
+      {{.taskType = ChestOpen, .count = 3}, "Open 3 chests"},
+      {{.taskType = UpgradeFortification, .count = 2.5f}, "Add 2.5 stars to towers"},
+      {{.taskType = GainCurrency, .count = 1, .currencyType = CurrencyType::Gold}, "Collect 1 Gold"}};
+  std::vector<TaskInfo> tasks;
+  for (const auto& [task, text] : cases) tasks.push_back(task);
+  OpenMenuWith(tasks);
+  for (const auto& [task, text] : cases) EXPECT_EQ(StoredTask(task.taskType).description, text);
+}
+
 TEST_F(MenuTasksTest, ARewardStaysOpenWhileTheShopHasNoPackageForIt) {
   player.Run("config shop_packages_infos {}");
   OpenMenuWith({{.taskType = GameEntry, .count = 1}});

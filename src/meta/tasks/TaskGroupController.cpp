@@ -86,7 +86,8 @@ void TaskGroupController::CreateTaskState(TaskSavedInfo& saved) {
   const TaskInfo& info = *taskGroupInfo.FindTask(saved.taskType);
   std::unique_ptr<ITask> task = TryCreateTask(info);
   if (!task) return;
-  saved.description = task->GetDescription(CommonObjectsData::GetTasksData(info.taskType).descriptionPattern);
+  saved.description =
+      task->GetDescription(CommonObjectsData::GetTasksData(info.taskType).DescriptionPattern(info.count));
   if (saved.state != TaskCardState::None) return;
 
   task->OnProgressChanged.Subscribe(this, [this, &saved, isRapid = task->IsRapid()](float progress) {

@@ -182,13 +182,19 @@ struct CommonUpgradeUnitParameterData {
                    upgradeParameterInfoByUpgradedUnitTypeList)
 };
 
-/// Its two texts are shown as they stand, and are no localisation keys.
+/// Its texts are shown as they stand, and are no localisation keys.
 struct CommonTasksData {
   Ref<Sprite> iconSprite;
   std::string name;
   std::string descriptionPattern;
+  /// For a count of exactly one, where the words after it change: "Win {0} level". Empty where they do not.
+  std::string descriptionPatternForOne;
 
-  STEELHOLD_RECORD(CommonTasksData, iconSprite, name, descriptionPattern)
+  const std::string& DescriptionPattern(float count) const {
+    return count == 1 && !descriptionPatternForOne.empty() ? descriptionPatternForOne : descriptionPattern;
+  }
+
+  STEELHOLD_RECORD(CommonTasksData, iconSprite, name, descriptionPattern, descriptionPatternForOne)
 };
 
 /// The pictures, names and templates of everything, by kind: content/settings/CommonObjectsData.yaml.
