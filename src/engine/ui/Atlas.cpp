@@ -139,7 +139,7 @@ Atlas::Sized* Atlas::Kept(const KeptPicture* kept, bool isGlyph, std::uint64_t k
 void Atlas::Keep(KeptPicture* kept, bool isGlyph, std::uint64_t key, int step, Sizes& sizes,
                  Sized& sized) const {
   if (!kept) return;
-  *kept = {};
+  kept->version = 0;
   if (sized.step != step) return;
   kept->version = version, kept->key = key, kept->step = step;
   kept->isGlyph = isGlyph, kept->sizes = &sizes, kept->sized = &sized;
@@ -148,15 +148,42 @@ void Atlas::Keep(KeptPicture* kept, bool isGlyph, std::uint64_t key, int step, S
 const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey, KeptPicture* kept) {
   const std::uint64_t key = SpriteKey(sprite, isGrey);
   const int step = SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE);
+  const bool isMoving = IsMoving(kept, key, pixels);
   if (Sized* found = Kept(kept, false, key, step)) {
     Draw(*static_cast<Sizes*>(kept->sizes), *found);
     return found->entry;
   }
   Sizes& sizes = sprites[key];
-  Sized& sized = FindStep(sizes, sprite, step, isGrey);
+  Sized* standIn = isMoving ? NotSmallerNear(sizes, step) : nullptr;
+  Sized& sized = standIn ? *standIn : FindStep(sizes, sprite, step, isGrey);
   Draw(sizes, sized);
   Keep(kept, false, key, step, sizes, sized);
   return sized.entry;
+}
+
+// A ring that closes or a window that settles passes through a size step every few frames, and each step
+// of a large sprite costs megabytes on a page for the few frames it is drawn. So while a painter shows a
+// sprite at another size than in the frame before, a picture of it up to two steps (1.59 times) larger that
+// is already made is drawn scaled down instead, which filtering does without shimmer. In the first frame
+// that shows it at the same size as the one before, its own size is made, so a picture that holds still is
+// drawn as it always was. A growing sprite has no larger picture to borrow and is made step by step.
+constexpr int MOVING_STAND_IN_STEPS = 2;
+
+bool Atlas::IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const {
+  if (!kept) return false;
+  const bool isMoving = kept->shownKey == key && kept->shownIn + 1 == frame && kept->shownPixels != pixels;
+  kept->shownKey = key, kept->shownPixels = pixels, kept->shownIn = frame;
+  return isMoving;
+}
+
+Atlas::Sized* Atlas::NotSmallerNear(Sizes& sizes, int step) {
+  Sized* nearest = nullptr;
+  for (Sized& sized : sizes) {
+    if (sized.step >= step && sized.step <= step + MOVING_STAND_IN_STEPS &&
+        (!nearest || sized.step < nearest->step))
+      nearest = &sized;
+  }
+  return nearest;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {

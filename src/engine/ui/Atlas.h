@@ -24,10 +24,16 @@ class KeptPicture {
   int step = 0;
   bool isGlyph = false;
   void *sizes = nullptr, *sized = nullptr;
+  /// Of the sprite it last asked for, whatever it was given: which, at what size and in which frame, so that
+  /// the atlas can tell a picture that is moving from one that holds still.
+  std::uint64_t shownKey = 0;
+  float shownPixels = 0;
+  std::uint32_t shownIn = 0;
 };
 
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared
-/// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. Once a frame has
+/// textures. Sizes come in steps, so that a growing thing is not rasterised every frame. While a sprite
+/// shrinks, a larger picture of it stands in until it holds still (see `IsMoving`). Once a frame has
 /// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
 /// drawn for a few seconds may go, or for a second if it is large, all but the first of each sprite or glyph,
 /// which stays to stand in for the others: a page whose other pictures fit on the other pages moves them
@@ -133,6 +139,10 @@ class Atlas {
   Sized* Kept(const KeptPicture* kept, bool isGlyph, std::uint64_t key, int step) const;
   void Keep(KeptPicture* kept, bool isGlyph, std::uint64_t key, int step, Sizes& sizes, Sized& sized) const;
   Sized& FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey);
+  /// Whether what `kept` paints shows the sprite at another size than in the frame before; it notes this one.
+  bool IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const;
+  /// The picture of `step`, or else the one a little larger that stands in for it while it moves, if made.
+  static Sized* NotSmallerNear(Sizes& sizes, int step);
   /// Stamps it as drawn in this frame, and keeps its page's counts.
   void Draw(const Sizes& sizes, Sized& sized);
   Page* PageOf(const gl::Texture* texture);

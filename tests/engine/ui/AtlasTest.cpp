@@ -235,6 +235,34 @@ TEST_F(AtlasPagesTest, ALargePictureNoLongerDrawnGoesSoonerThanASmallOne) {
   ExpectKeptAsLookedUp();
 }
 
+TEST_F(AtlasPagesTest, AShrinkingSpriteIsDrawnFromALittleLargerPictureUntilItHoldsStill) {
+  // A ring closing: a little smaller each frame, from the largest picture down to a third of it.
+  const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
+  atlas.AddStandIn(rays, 64);
+  KeptPicture keep;
+  std::set<int> drawn;
+  float shown = 0;
+  for (float pixels = 1000; pixels > 330; pixels *= 0.97f) {
+    atlas.Tidy();
+    const Atlas::Entry& entry = atlas.Find(rays, pixels, false, &keep);
+    const int side = Read(entry).width - 2;
+    drawn.insert(side);
+    EXPECT_GE(static_cast<float>(side), std::min(pixels, 1016.f)) << pixels;
+    EXPECT_LT(static_cast<float>(side), 2 * pixels) << pixels;
+    shown = pixels;
+  }
+  // Of the five sizes it passed, two were made.
+  EXPECT_LE(drawn.size(), 3u);
+
+  // Held still, it is drawn from its own size, as it is when found afresh.
+  atlas.Tidy();
+  const Atlas::Entry still = atlas.Find(rays, shown, false, &keep);
+  const Atlas::Entry looked = atlas.Find(rays, shown, false);
+  EXPECT_EQ(still.texture, looked.texture);
+  EXPECT_EQ(still.uv.min, looked.uv.min);
+  EXPECT_LT(Read(still).width - 2, shown * std::exp2(1.f / 3) + 1);
+}
+
 TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSpriteIsMadeAtItsSize) {
   const Sprite& glow = *Content::LoadAsset<Sprite>("glow");
   const Sprite& logo = *Content::LoadAsset<Sprite>("logo");
