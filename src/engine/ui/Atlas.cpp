@@ -164,16 +164,26 @@ const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey,
 // A ring that closes or a window that settles passes through a size step every few frames, and each step
 // of a large sprite costs megabytes on a page for the few frames it is drawn. So while a painter shows a
 // sprite at another size than in the frame before, a picture of it up to two steps (1.59 times) larger that
-// is already made is drawn scaled down instead, which filtering does without shimmer. In the first frame
-// that shows it at the same size as the one before, its own size is made, so a picture that holds still is
-// drawn as it always was. A growing sprite has no larger picture to borrow and is made step by step.
+// is already made is drawn scaled down instead, which filtering does without shimmer. Once it has shown the
+// same size for two frames in a row, its own size is made, so a picture that holds still is drawn as it
+// always was; one frame is not enough, as a frame drawn once more, for a picture of the screen, repeats the
+// size of a moving sprite. One first seen, or not drawn in the frame before, counts as still. A growing
+// sprite has no larger picture to borrow and is made step by step.
 constexpr int MOVING_STAND_IN_STEPS = 2;
+constexpr std::uint8_t FRAMES_HELD_STILL = 2;
 
 bool Atlas::IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const {
   if (!kept) return false;
-  const bool isMoving = kept->shownKey == key && kept->shownIn + 1 == frame && kept->shownPixels != pixels;
+  if (kept->shownKey == key && kept->shownIn == frame) return kept->stillFor < FRAMES_HELD_STILL;
+  if (kept->shownKey != key || kept->shownIn + 1 != frame) {
+    kept->stillFor = FRAMES_HELD_STILL;
+  } else if (kept->shownPixels != pixels) {
+    kept->stillFor = 0;
+  } else if (kept->stillFor < FRAMES_HELD_STILL) {
+    kept->stillFor++;
+  }
   kept->shownKey = key, kept->shownPixels = pixels, kept->shownIn = frame;
-  return isMoving;
+  return kept->stillFor < FRAMES_HELD_STILL;
 }
 
 Atlas::Sized* Atlas::NotSmallerNear(Sizes& sizes, int step) {

@@ -29,6 +29,8 @@ class KeptPicture {
   std::uint64_t shownKey = 0;
   float shownPixels = 0;
   std::uint32_t shownIn = 0;
+  /// Frames in a row since the size last changed.
+  std::uint8_t stillFor = 0;
 };
 
 /// Sprites and glyphs, rasterised on first use for the size they are shown at and packed into shared

@@ -242,6 +242,7 @@ TEST_F(AtlasPagesTest, AShrinkingSpriteIsDrawnFromALittleLargerPictureUntilItHol
   KeptPicture keep;
   std::set<int> drawn;
   float shown = 0;
+  int lastSide = 0;
   for (float pixels = 1000; pixels > 330; pixels *= 0.97f) {
     atlas.Tidy();
     const Atlas::Entry& entry = atlas.Find(rays, pixels, false, &keep);
@@ -250,11 +251,15 @@ TEST_F(AtlasPagesTest, AShrinkingSpriteIsDrawnFromALittleLargerPictureUntilItHol
     EXPECT_GE(static_cast<float>(side), std::min(pixels, 1016.f)) << pixels;
     EXPECT_LT(static_cast<float>(side), 2 * pixels) << pixels;
     shown = pixels;
+    lastSide = side;
   }
   // Of the five sizes it passed, two were made.
   EXPECT_LE(drawn.size(), 3u);
 
-  // Held still, it is drawn from its own size, as it is when found afresh.
+  // Drawn once more at the same size, as for a picture of the screen, it still moves; held still, it is
+  // drawn from its own size, as it is when found afresh.
+  atlas.Tidy();
+  EXPECT_EQ(Read(atlas.Find(rays, shown, false, &keep)).width - 2, lastSide);
   atlas.Tidy();
   const Atlas::Entry still = atlas.Find(rays, shown, false, &keep);
   const Atlas::Entry looked = atlas.Find(rays, shown, false);
