@@ -158,7 +158,7 @@ const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey,
   Sized& sized = standIn ? *standIn : FindStep(sizes, sprite, step, isGrey);
   Draw(sizes, sized);
   Keep(kept, false, key, step, sizes, sized);
-  return sized.entry;
+  return standIn && standIn->step != step ? Inset(standIn->entry) : sized.entry;
 }
 
 // A ring that closes or a window that settles passes through a size step every few frames, and each step
@@ -184,6 +184,18 @@ bool Atlas::IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const {
   }
   kept->shownKey = key, kept->shownPixels = pixels, kept->shownIn = frame;
   return kept->stillFor < FRAMES_HELD_STILL;
+}
+
+// Drawn smaller than its picture, a pixel that a quad's edge only grazes (as multisampling shades it) reads
+// further past the picture than its rim reaches, and would show a faint line of its neighbour on the page.
+// Half a texel in from each side keeps it within the rim, and moves the picture by less than a pixel.
+const Atlas::Entry& Atlas::Inset(const Entry& entry) {
+  inset = entry;
+  const Vec2 toward =
+      glm::sign(entry.uv.max - entry.uv.min) * (0.5f / static_cast<float>(entry.texture->Width()));
+  inset.uv.min += toward;
+  inset.uv.max -= toward;
+  return inset;
 }
 
 Atlas::Sized* Atlas::NotSmallerNear(Sizes& sizes, int step) {

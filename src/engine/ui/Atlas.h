@@ -145,6 +145,8 @@ class Atlas {
   bool IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const;
   /// The picture of `step`, or else the one a little larger that stands in for it while it moves, if made.
   static Sized* NotSmallerNear(Sizes& sizes, int step);
+  /// Of a picture that stands in while it moves, drawn smaller.
+  const Entry& Inset(const Entry& entry);
   /// Stamps it as drawn in this frame, and keeps its page's counts.
   void Draw(const Sizes& sizes, Sized& sized);
   Page* PageOf(const gl::Texture* texture);
@@ -179,6 +181,8 @@ class Atlas {
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
   Duration allowance = Duration::max();
   std::uint32_t frame = 0;
+  /// What `Inset` gives.
+  Entry inset;
   /// Stretches before these are counted as stale, of the large pictures and of the others.
   std::uint32_t staleBefore = 0, largeStaleBefore = 0;
   /// Changes whenever a list of pictures does, so that what painters keep of them no longer holds. Never the
