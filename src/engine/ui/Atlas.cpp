@@ -579,7 +579,7 @@ Atlas::Sized Atlas::Add(const Picture& picture, bool isLetters) {
     Page& page = i < pages.size() ? *pages[i] : AddPage(isLetters);
     const auto area = page.space.Reserve(picture.width + 2, picture.height + 2);
     if (!area) continue;
-    page.texture.Update(*area, WithRim(picture, isLetters).data());
+    page.texture.Update(*area, WithRim(picture, isLetters));
     return {.entry = {&page.texture, UvOf(*area, page.texture)}, .area = *area};
   }
 }

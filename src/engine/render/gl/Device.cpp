@@ -111,9 +111,9 @@ void Device::ShowNow() {
 }
 
 bool Device::KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned channels, unsigned type,
-                                  std::span<const std::uint8_t> pixels, bool hasMipmaps) {
+                                  std::vector<std::uint8_t>&& pixels, bool hasMipmaps) {
   if (!pendingShow) return false;
-  keptUpdates.push_back({texture, channels, type, area, {pixels.begin(), pixels.end()}, hasMipmaps});
+  keptUpdates.push_back({texture, channels, type, area, std::move(pixels), hasMipmaps});
   return true;
 }
 

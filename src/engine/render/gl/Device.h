@@ -91,10 +91,11 @@ class Device {
   /// Runs the show that waits if the screen is bound for drawing. True if it ran: the driver has then drawn
   /// all that it was given before, if the show waits for the frame to its last pixel.
   bool ShowIfDue();
+  bool IsShowPending() const { return static_cast<bool>(pendingShow); }
   /// While a show waits, keeps an update of a texture for the show, or for `ApplyKeptUpdates`, and is true.
-  /// `channels` and `type` are as GL takes them, and the pixels are copied.
+  /// `channels` and `type` are as GL takes them. The pixels are taken over only when it keeps them.
   bool KeepUpdateForTheShow(unsigned texture, PixelRect area, unsigned channels, unsigned type,
-                            std::span<const std::uint8_t> pixels, bool hasMipmaps);
+                            std::vector<std::uint8_t>&& pixels, bool hasMipmaps);
   /// Writes pixels into the texture bound to the scratch unit, and its smaller levels if it has them.
   static void FillBoundTexture(PixelRect area, unsigned channels, unsigned type, const void* pixels,
                                bool hasMipmaps);

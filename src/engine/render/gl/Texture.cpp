@@ -59,17 +59,28 @@ Texture::Texture(int width, int height, const void* pixels, TextureOptions optio
 }
 
 void Texture::Update(PixelRect area, const void* pixels) {
-  const PixelLayout layout = LayoutOf(options.format);
-  const bool hasMipmaps = options.filter == Filter::Mipmaps;
-  if (options.isUpdatedAfterTheShow) {
-    const std::span bytes(static_cast<const std::uint8_t*>(pixels),
-                          std::size_t{1} * area.width * area.height * layout.bytes);
-    if (Device::Current().KeepUpdateForTheShow(handle.Name(), area, layout.channels, layout.type, bytes,
-                                               hasMipmaps))
-      return;
+  if (options.isUpdatedAfterTheShow && Device::Current().IsShowPending()) {
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+    Update(area, std::vector(bytes, bytes + std::size_t{1} * area.width * area.height *
+                                                LayoutOf(options.format).bytes));
+    return;
   }
+  Fill(area, pixels);
+}
+
+void Texture::Update(PixelRect area, std::vector<std::uint8_t>&& pixels) {
+  const PixelLayout layout = LayoutOf(options.format);
+  if (options.isUpdatedAfterTheShow &&
+      Device::Current().KeepUpdateForTheShow(handle.Name(), area, layout.channels, layout.type,
+                                             std::move(pixels), options.filter == Filter::Mipmaps))
+    return;
+  Fill(area, pixels.data());
+}
+
+void Texture::Fill(PixelRect area, const void* pixels) {
+  const PixelLayout layout = LayoutOf(options.format);
   Bind(SCRATCH_UNIT);
-  Device::FillBoundTexture(area, layout.channels, layout.type, pixels, hasMipmaps);
+  Device::FillBoundTexture(area, layout.channels, layout.type, pixels, options.filter == Filter::Mipmaps);
 }
 
 void Texture::Bind(int unit) const {

@@ -36,6 +36,9 @@ class Texture {
   int Height() const { return height; }
 
   void Update(PixelRect area, const void* pixels);
+  /// The same, but an update kept for the show takes these pixels over rather than a copy of them: a large
+  /// picture for the atlas is then held once, not twice, until the show.
+  void Update(PixelRect area, std::vector<std::uint8_t>&& pixels);
   /// A part of another texture, and where its lower left corner goes.
   struct Copied {
     PixelRect from;
@@ -49,6 +52,9 @@ class Texture {
 
  private:
   friend class Framebuffer;
+
+  /// Writes the pixels now.
+  void Fill(PixelRect area, const void* pixels);
 
   Handle handle;
   int width = 0, height = 0;

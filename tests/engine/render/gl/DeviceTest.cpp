@@ -108,5 +108,24 @@ TEST(DeviceTest, UpdatesKeptForTheShowAreMadeBeforeTheTextureIsUsed) {
   EXPECT_EQ(redOf(used), 70);
 }
 
+TEST(DeviceTest, AnUpdateKeptForTheShowTakesOverThePixelsHandedToItAndOnlyThen) {
+  const OffscreenContext context;
+  Device& device = Device::Current();
+  Texture texture(1, 1, std::array<std::uint8_t, 4>{}.data(), {.isUpdatedAfterTheShow = true});
+  const auto redOf = [&] { return texture.Read({0, 0, 1, 1}).pixels[0]; };
+
+  std::vector<std::uint8_t> now{40, 0, 0, 255};
+  texture.Update({0, 0, 1, 1}, std::move(now));
+  EXPECT_EQ(redOf(), 40);
+
+  device.ShowBeforeScreenIsDrawn([] {});
+  std::vector<std::uint8_t> later{90, 0, 0, 255};
+  texture.Update({0, 0, 1, 1}, std::move(later));
+  // Held as it was handed over, not as a second copy.
+  EXPECT_TRUE(later.empty());  // NOLINT(bugprone-use-after-move): what it takes over is the point
+  device.ShowNow();
+  EXPECT_EQ(redOf(), 90);
+}
+
 }  // namespace
 }  // namespace engine::gl
