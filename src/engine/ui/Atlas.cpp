@@ -154,21 +154,23 @@ const Atlas::Entry& Atlas::Find(const Sprite& sprite, float pixels, bool isGrey,
     return found->entry;
   }
   Sizes& sizes = sprites[key];
-  Sized* standIn = isMoving ? NotSmallerNear(sizes, step) : nullptr;
+  Sized* standIn = isMoving ? StandInNear(sizes, step) : nullptr;
   Sized& sized = standIn ? *standIn : FindStep(sizes, sprite, step, isGrey);
   Draw(sizes, sized);
   Keep(kept, false, key, step, sizes, sized);
   return standIn && standIn->step != step ? Inset(standIn->entry) : sized.entry;
 }
 
-// A ring that closes or a window that settles passes through a size step every few frames, and each step
-// of a large sprite costs megabytes on a page for the few frames it is drawn. So while a painter shows a
-// sprite at another size than in the frame before, a picture of it up to two steps (1.59 times) larger that
-// is already made is drawn scaled down instead, which filtering does without shimmer. Once it has shown the
-// same size for two frames in a row, its own size is made, so a picture that holds still is drawn as it
-// always was; one frame is not enough, as a frame drawn once more, for a picture of the screen, repeats the
-// size of a moving sprite. One first seen, or not drawn in the frame before, counts as still. A growing
-// sprite has no larger picture to borrow and is made step by step.
+// A ring that closes or opens, or a window that settles, passes through a size step every few frames, and
+// each step of a large sprite costs megabytes on a page for the few frames it is drawn, and 10 to 25 ms of
+// the game's thread to make at 1080x1920: a ring growing from 400 to 800 px made a picture in each of three
+// frames running. So while a painter shows a sprite at another size than in the frame before, a picture of
+// it up to two steps (1.59 times) larger that is already made is drawn scaled down instead, which filtering
+// does without shimmer, or else one up to two steps smaller is drawn scaled up: a moving edge that is a
+// little soft for a few frames does not show. Once it has shown the same size for two frames in a row, its
+// own size is made, so a picture that holds still is drawn as it always was; one frame is not enough, as a
+// frame drawn once more, for a picture of the screen, repeats the size of a moving sprite. One first seen,
+// or not drawn in the frame before, counts as still.
 constexpr int MOVING_STAND_IN_STEPS = 2;
 constexpr std::uint8_t FRAMES_HELD_STILL = 2;
 
@@ -198,14 +200,17 @@ const Atlas::Entry& Atlas::Inset(const Entry& entry) {
   return inset;
 }
 
-Atlas::Sized* Atlas::NotSmallerNear(Sizes& sizes, int step) {
-  Sized* nearest = nullptr;
+Atlas::Sized* Atlas::StandInNear(Sizes& sizes, int step) {
+  Sized *larger = nullptr, *smaller = nullptr;
   for (Sized& sized : sizes) {
     if (sized.step >= step && sized.step <= step + MOVING_STAND_IN_STEPS &&
-        (!nearest || sized.step < nearest->step))
-      nearest = &sized;
+        (!larger || sized.step < larger->step))
+      larger = &sized;
+    if (sized.step < step && sized.step >= step - MOVING_STAND_IN_STEPS &&
+        (!smaller || sized.step > smaller->step))
+      smaller = &sized;
   }
-  return nearest;
+  return larger ? larger : smaller;
 }
 
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {

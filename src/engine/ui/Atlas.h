@@ -143,9 +143,10 @@ class Atlas {
   Sized& FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey);
   /// Whether what `kept` paints shows the sprite at another size than in the frame before; it notes this one.
   bool IsMoving(KeptPicture* kept, std::uint64_t key, float pixels) const;
-  /// The picture of `step`, or else the one a little larger that stands in for it while it moves, if made.
-  static Sized* NotSmallerNear(Sizes& sizes, int step);
-  /// Of a picture that stands in while it moves, drawn smaller.
+  /// The picture of `step`, or else the nearest a little larger, or failing that a little smaller, that
+  /// stands in for it while it moves, if made.
+  static Sized* StandInNear(Sizes& sizes, int step);
+  /// Of a picture that stands in while it moves, drawn at another size.
   const Entry& Inset(const Entry& entry);
   /// Stamps it as drawn in this frame, and keeps its page's counts.
   void Draw(const Sizes& sizes, Sized& sized);

@@ -235,49 +235,60 @@ TEST_F(AtlasPagesTest, ALargePictureNoLongerDrawnGoesSoonerThanASmallOne) {
   ExpectKeptAsLookedUp();
 }
 
-TEST_F(AtlasPagesTest, AShrinkingSpriteIsDrawnFromALittleLargerPictureUntilItHoldsStill) {
-  // A ring closing: a little smaller each frame, from the largest picture down to a third of it.
-  const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
-  atlas.AddStandIn(rays, 64);
-  KeptPicture keep;
-  // Each picture drawn, by its page and its middle, with its place there.
-  std::map<std::pair<const gl::Texture*, std::pair<float, float>>, Rect> drawn;
-  const auto texels = [](const Atlas::Entry& entry, float uv) { return uv * entry.texture->Width(); };
-  float shown = 0;
-  int standIns = 0;
-  Atlas::Entry last;
-  for (float pixels = 1000; pixels > 330; pixels *= 0.97f) {
-    SCOPED_TRACE(pixels);
-    atlas.Tidy();
-    const Atlas::Entry entry = atlas.Find(rays, pixels, false, &keep);
-    const Vec2 middle = (entry.uv.min + entry.uv.max) / 2.f;
-    const Rect place = drawn.try_emplace({entry.texture, {middle.x, middle.y}}, entry.uv).first->second;
-    // Each was first drawn at its own size, where it lies whole.
-    const float side = texels(entry, std::abs(place.max.x - place.min.x));
-    EXPECT_GE(side, std::min(pixels, 1016.f));
-    EXPECT_LT(side, 2 * pixels);
-    // Standing in, it keeps half a texel off each side, or the neighbour beyond its rim would show at its
-    // edge when drawn smaller.
-    const float trimmed = side - texels(entry, std::abs(entry.uv.max.x - entry.uv.min.x));
-    EXPECT_TRUE(std::abs(trimmed) < 0.01f || std::abs(trimmed - 1) < 0.01f) << trimmed;
-    standIns += std::abs(trimmed - 1) < 0.01f;
-    shown = pixels;
-    last = entry;
-  }
-  // Of the five sizes it passed, two were made, and stood in for the others.
-  EXPECT_LE(drawn.size(), 3u);
-  EXPECT_GT(standIns, 0);
+TEST_F(AtlasPagesTest, AResizingSpriteIsDrawnFromAPictureALittleLargerOrSmallerUntilItHoldsStill) {
+  // A ring closing, a little smaller each frame from the largest picture down to a third of it, and one
+  // opening from there back up.
+  const struct {
+    const char* name;
+    float from, to, by;
+  } cases[] = {{"closing", 1000, 330, 0.97f}, {"opening", 330, 1000, 1.03f}};
+  for (const auto& motion : cases) {
+    SCOPED_TRACE(motion.name);
+    atlas = {};
+    const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
+    atlas.AddStandIn(rays, 64);
+    KeptPicture keep;
+    // Each picture drawn, by its page and its middle, with its place there.
+    std::map<std::pair<const gl::Texture*, std::pair<float, float>>, Rect> drawn;
+    const auto texels = [](const Atlas::Entry& entry, float uv) { return uv * entry.texture->Width(); };
+    float shown = 0;
+    int standIns = 0;
+    Atlas::Entry last;
+    for (float pixels = motion.from; motion.by < 1 ? pixels > motion.to : pixels < motion.to;
+         pixels *= motion.by) {
+      SCOPED_TRACE(pixels);
+      atlas.Tidy();
+      const Atlas::Entry entry = atlas.Find(rays, pixels, false, &keep);
+      const Vec2 middle = (entry.uv.min + entry.uv.max) / 2.f;
+      const Rect place = drawn.try_emplace({entry.texture, {middle.x, middle.y}}, entry.uv).first->second;
+      // Each was first drawn at its own size, where it lies whole, and stands in for at most two steps.
+      const float side = texels(entry, std::abs(place.max.x - place.min.x));
+      EXPECT_GE(side, std::min(pixels, 1016.f) / std::exp2(2.f / 3) - 1);
+      EXPECT_LT(side, 2 * pixels);
+      // Standing in, it keeps half a texel off each side, or the neighbour beyond its rim would show at its
+      // edge when drawn smaller.
+      const float trimmed = side - texels(entry, std::abs(entry.uv.max.x - entry.uv.min.x));
+      EXPECT_TRUE(std::abs(trimmed) < 0.01f || std::abs(trimmed - 1) < 0.01f) << trimmed;
+      standIns += std::abs(trimmed - 1) < 0.01f;
+      shown = pixels;
+      last = entry;
+    }
+    // Of the five sizes it passed, two were made, and stood in for the others.
+    EXPECT_LE(drawn.size(), 3u);
+    EXPECT_GT(standIns, 0);
 
-  // Drawn once more at the same size, as for a picture of the screen, it still moves; held still, it is
-  // drawn from its own size, as it is when found afresh.
-  atlas.Tidy();
-  EXPECT_EQ(atlas.Find(rays, shown, false, &keep).uv.min, last.uv.min);
-  atlas.Tidy();
-  const Atlas::Entry still = atlas.Find(rays, shown, false, &keep);
-  const Atlas::Entry looked = atlas.Find(rays, shown, false);
-  EXPECT_EQ(still.texture, looked.texture);
-  EXPECT_EQ(still.uv.min, looked.uv.min);
-  EXPECT_LT(Read(still).width - 2, shown * std::exp2(1.f / 3) + 1);
+    // Drawn once more at the same size, as for a picture of the screen, it still moves; held still, it is
+    // drawn from its own size, as it is when found afresh.
+    atlas.Tidy();
+    EXPECT_EQ(atlas.Find(rays, shown, false, &keep).uv.min, last.uv.min);
+    atlas.Tidy();
+    const Atlas::Entry still = atlas.Find(rays, shown, false, &keep);
+    const Atlas::Entry looked = atlas.Find(rays, shown, false);
+    EXPECT_EQ(still.texture, looked.texture);
+    EXPECT_EQ(still.uv.min, looked.uv.min);
+    EXPECT_GE(Read(still).width - 2, std::min(shown, 1016.f) - 1);
+    EXPECT_LT(Read(still).width - 2, shown * std::exp2(1.f / 3) + 1);
+  }
 }
 
 TEST_F(AtlasPagesTest, ASoftGradientIsStretchedFromASmallPictureWhileASharpSpriteIsMadeAtItsSize) {
