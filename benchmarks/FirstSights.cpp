@@ -36,6 +36,9 @@ void FirstSights(benchmark::State& state) {
     measure("wave", "wave start \n wait 2");
     measure("fight", "autoplay 60 event chunkCompleted");
     measure("settings", "tap Settings \n wait 1");
+    game.Run("tap Close \n wait 1");
+    // The level's last fight and its win window, whose large pictures are made then.
+    measure("win", "autoplay 900 window CardsWinWindow \n wait 3");
   }
   state.counters["megabytes"] = playtest::ResidentMegabytes();
 }
