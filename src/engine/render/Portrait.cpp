@@ -19,9 +19,12 @@ constexpr float MARGIN = 1.06f;
 /// then takes in this much more, below and beside the head.
 constexpr float BUST_CUT = 0.55f, BUST_ROOM = 0.3f;
 
+/// A painter lives only while it paints one portrait: it keeps buffers of the size it last drew, and the
+/// smoothed edges alone take 32 bytes a pixel, 13 MB for a portrait of 645 pixels on a large screen, which
+/// would then stay until the next portrait. The software driver, too, holds what it last copied from until
+/// it next copies, which a copy of one pixel ends at once.
 struct Studio {
   DrawList list;
-  WorldPainter painter;
 };
 
 Global<Studio> studio;
@@ -63,9 +66,15 @@ Picture DrawPortrait(const Mesh& model, int size, Framing framing) {
   studio->list.Finish();
 
   const gl::Framebuffer canvas(size, size, gl::Framebuffer::Kind::ColorAndDepth);
-  studio->painter.Begin(canvas, CLEAR);
-  studio->painter.Paint(studio->list);
-  studio->painter.End();
+  {
+    WorldPainter painter;
+    painter.Begin(canvas, CLEAR);
+    painter.Paint(studio->list);
+    painter.End();
+  }
+  const gl::Framebuffer pixel(1, 1, gl::Framebuffer::Kind::Color),
+      pixelCopy(1, 1, gl::Framebuffer::Kind::Color);
+  pixel.CopyTo(pixelCopy);
   return canvas.Read();
 }
 

@@ -15,6 +15,8 @@
 #include "engine/render/models/Recipe.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -463,6 +465,25 @@ TEST_F(DrawingTest, APortraitFillsItsFrameWithoutTouchingTheEdgeAndSurvivesAPng)
     EXPECT_GT(std::min(covered.min.x, covered.min.y), 0) << name;
     EXPECT_LT(std::max(covered.max.x, covered.max.y), 63) << name;
   }
+}
+
+TEST_F(DrawingTest, APortraitHoldsNoBufferOnceItIsDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The sanitizer's own allocator keeps no count that mallinfo2 can read.";
+#endif
+  const auto bytesInUse = [] {
+    gl::Device::Current().Settle();
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+  };
+  const Mesh& model = *Content::LoadAsset<Mesh>("units/sniper");
+  // The first one readies the programs, which stay.
+  DrawPortrait(model, 64);
+  const double before = bytesInUse();
+  EXPECT_EQ(DrawPortrait(model, 512).width, 512);
+  // Its smoothed edges, drawn at four samples a pixel with their depth, were 8 MB. The driver may still hold
+  // the 2 MB shadow map that it last read from.
+  EXPECT_LT(bytesInUse(), before + 3);
 }
 
 TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceAndTheRestIsDrawn) {
