@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "app/Startup.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/gl/OffscreenContext.h"
 #include "engine/ui/EventSystem.h"
 #include "services/LoopbackServer.h"
 #include "services/ServiceSettings.h"
@@ -88,6 +90,47 @@ TEST_F(FlowTest, AChangeOfSceneEndsUncoveredUnlockedAndAtNormalSpeed) {
   EXPECT_EQ(Scenes::Active(), "SquadScene");
   EXPECT_TRUE(EventSystem::IsInputOn());
   EXPECT_FALSE(FindFirst<MapTransitionWindow>());
+}
+
+/// Drawn on a large phone's screen.
+class DrawnFlowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    options.screenWidth = 1080, options.screenHeight = 1920;
+    ShellTest::SetUp();
+    application->SetDrawing(true);
+  }
+
+  /// In kilobytes, as the system counts them.
+  static long Resident(std::string_view line) {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string word; status >> word;) {
+      if (word == line) status >> kilobytes;
+    }
+    return kilobytes;
+  }
+
+  gl::OffscreenContext context;
+};
+
+TEST_F(DrawnFlowTest, AChangeOfSceneTakesNoPictureOfTheOldScene) {
+  WriteContent("scenes/SquadScene.yaml",
+               "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
+  WriteContent("models/pillar.yaml", "bones: [{name: Shaft, parts: [{box: [2, 4, 2], colour: '#ff0000'}]}]");
+  SpawnShell();
+  Spawn("{model: pillar}");
+  SceneLoader::Instance().UpdateMainCamera(
+      Ref<Camera>(&Spawn<Camera>("{at: [0, 10, -20], turn: [30, 0, 0], components: {Camera: {}}}")));
+  RunFrames(3);
+
+  // Starts the count of the most held again from what is held now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = Resident("VmRSS:");
+  SceneLoader::Instance().LoadMenuScene();
+  ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "SquadScene"; }));
+  // A picture of the screen with its depth is 16 MB.
+  EXPECT_LT(Resident("VmHWM:") - before, 8 << 10);
 }
 
 TEST_F(FlowTest, TheSplashLoadsTheFirstSceneOnlyOnceASilentServerHasBeenGivenUpOn) {

@@ -71,9 +71,10 @@ void SceneLoader::Cover(bool fromMapToMainScene, bool isFake, Callback<> whenCov
 
 void SceneLoader::LoadScene(std::string_view sceneToLoad) {
   UpdateMainCamera();
-  MakeScreenshot();
-  // Nothing shows the old scene's last picture, and kept while the new scene builds it would stand at the
-  // loading peak beside both scenes' data.
+  // Nothing shows the old scene's last picture, so none is taken: drawn at the screen's size, it stood 16 MB
+  // above both scenes' data in the frame of the change on a large phone. The old scene's camera still goes
+  // off until the new scene's takes over, as it did once that picture was taken.
+  if (mainCamera) mainCamera->Object().SetActive(false);
   renderTexture->Release();
   Settle();
   Scenes::Load(sceneToLoad);
