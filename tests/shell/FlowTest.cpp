@@ -115,6 +115,10 @@ class DrawnFlowTest : public ShellTest {
 };
 
 TEST_F(DrawnFlowTest, AChangeOfSceneTakesNoPictureOfTheOldScene) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP()
+      << "The address checker holds on to what is freed, so the most held says nothing of a picture.";
+#endif
   WriteContent("scenes/SquadScene.yaml",
                "children: {Game: {components: {GameManager: {}}}, Managers: {extends: shell/Managers}}");
   WriteContent("models/pillar.yaml", "bones: [{name: Shaft, parts: [{box: [2, 4, 2], colour: '#ff0000'}]}]");
