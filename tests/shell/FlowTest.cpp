@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/ui/EventSystem.h"
+#include "playtest/driver/Memory.h"
 #include "services/LoopbackServer.h"
 #include "services/ServiceSettings.h"
 #include "shell/ShellTest.h"
@@ -101,16 +102,6 @@ class DrawnFlowTest : public ShellTest {
     application->SetDrawing(true);
   }
 
-  /// In kilobytes, as the system counts them.
-  static long Resident(std::string_view line) {
-    std::ifstream status("/proc/self/status");
-    long kilobytes = 0;
-    for (std::string word; status >> word;) {
-      if (word == line) status >> kilobytes;
-    }
-    return kilobytes;
-  }
-
   gl::OffscreenContext context;
 };
 
@@ -130,11 +121,11 @@ TEST_F(DrawnFlowTest, AChangeOfSceneTakesNoPictureOfTheOldScene) {
 
   // Starts the count of the most held again from what is held now.
   std::ofstream("/proc/self/clear_refs") << "5";
-  const long before = Resident("VmRSS:");
+  const long before = playtest::StatusKilobytes("VmRSS:");
   SceneLoader::Instance().LoadMenuScene();
   ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "SquadScene"; }));
   // A picture of the screen with its depth is 16 MB.
-  EXPECT_LT(Resident("VmHWM:") - before, 8 << 10);
+  EXPECT_LT(playtest::StatusKilobytes("VmHWM:") - before, 8 << 10);
 }
 
 TEST_F(FlowTest, TheSplashLoadsTheFirstSceneOnlyOnceASilentServerHasBeenGivenUpOn) {

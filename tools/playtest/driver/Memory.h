@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace playtest {
 
@@ -22,19 +23,26 @@ inline double ResidentMegabytes() {
   return ToMegabytes(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)));
 }
 
+/// A line of the system's count of this process's memory, such as "VmRSS:", in kilobytes; -1 where it has
+/// none.
+inline long StatusKilobytes(std::string_view line) {
+  std::ifstream status("/proc/self/status");
+  long kilobytes = -1;
+  for (std::string word; status >> word;) {
+    if (word == line) status >> kilobytes;
+  }
+  return kilobytes;
+}
+
 /// The most that the whole process has held at once since the last call, to a tenth, as the system counted it
 /// and with nothing handed back first: what a player's machine had to find. Throws where the system keeps no
 /// such count.
 inline double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  double kilobytes = -1;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kilobytes;
-  }
+  const long kilobytes = StatusKilobytes("VmHWM:");
   if (kilobytes < 0) throw std::runtime_error("the system does not count the most memory a process held");
   // Starts the count again from what is held now.
   std::ofstream("/proc/self/clear_refs") << "5";
-  return ToMegabytes(kilobytes * 1024);
+  return ToMegabytes(static_cast<double>(kilobytes) * 1024);
 }
 
 }  // namespace playtest
