@@ -3,6 +3,11 @@
 #include "engine/text/Fonts.h"
 #include "engine/ui/Sprite.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -213,12 +218,118 @@ Atlas::Sized* Atlas::StandInNear(Sizes& sizes, int step) {
   return larger ? larger : smaller;
 }
 
+// Rasterising aside. A drawing is parsed afresh for each size, which takes most of the time even for an icon
+// (about 7 ms for one of 25 px), and a large ring takes 25 ms: a window that opens made several in a frame.
+// The thread works through what it is asked in turn. Of a drawing asked for at a size while another size is
+// still waiting its turn, only the newer is made, as the one that waited is no longer shown.
+struct Atlas::Aside {
+  struct Job {
+    std::uint64_t key;
+    int step;
+    std::function<Picture(int)> rasterise;
+    int pixels;
+    bool isGrey;
+  };
+  struct Made {
+    std::uint64_t key;
+    int step;
+    /// None when it could not be made.
+    std::optional<Picture> picture;
+  };
+
+  Aside() {
+    thread = std::jthread([this](const std::stop_token& stop) {
+      std::unique_lock lock(mutex);
+      while (wake.wait(lock, stop, [&] { return !jobs.empty(); })) {
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        Made done{job.key, job.step, std::nullopt};
+        try {
+          done.picture = job.rasterise(job.pixels);
+          if (job.isGrey) MakeGrey(*done.picture);
+        } catch (const std::exception&) {
+          // Made again where it is drawn, which reports why it cannot be.
+        }
+        lock.lock();
+        made.push_back(std::move(done));
+      }
+    });
+  }
+
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::deque<Job> jobs;
+  std::vector<Made> made;
+  /// Of the calling thread alone: what has been asked for and not yet added, and what could not be made.
+  std::vector<std::pair<std::uint64_t, int>> asked, failed;
+  /// Last, so that it stops before the rest goes.
+  std::jthread thread;
+};
+
+Atlas::Sized* Atlas::StandInWhileAside(Sizes& sizes, std::uint64_t key, const Sprite& sprite, int step,
+                                       bool isGrey) {
+  if (!isRasterisingAside || sizes.empty()) return nullptr;
+  if (std::ranges::any_of(sizes, [&](const Sized& had) { return had.step == step; })) return nullptr;
+  const std::pair wanted(key, step);
+  if (aside && std::ranges::find(aside->failed, wanted) != aside->failed.end()) return nullptr;
+  Sized* nearest =
+      &*std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
+  if (aside && std::ranges::find(aside->asked, wanted) != aside->asked.end()) return nearest;
+
+  auto rasterise = sprite.RasteriserAnywhere();
+  if (!rasterise) return nullptr;
+  if (!aside) aside = std::make_shared<Aside>();
+  {
+    const std::scoped_lock lock(aside->mutex);
+    const auto waiting = std::ranges::find(aside->jobs, key, &Aside::Job::key);
+    if (waiting != aside->jobs.end()) {
+      std::erase(aside->asked, std::pair(key, waiting->step));
+      aside->jobs.erase(waiting);
+    }
+    aside->jobs.push_back(
+        {key, step, std::move(rasterise), std::min(RoundToInt(SizeAt(step)), LARGEST_PICTURE), isGrey});
+  }
+  aside->wake.notify_one();
+  aside->asked.push_back(wanted);
+  return nearest;
+}
+
+void Atlas::AddMadeAside() {
+  if (!aside) return;
+  std::vector<Aside::Made> made;
+  {
+    const std::scoped_lock lock(aside->mutex);
+    made.swap(aside->made);
+  }
+  for (Aside::Made& done : made) {
+    const std::pair wanted(done.key, done.step);
+    std::erase(aside->asked, wanted);
+    if (!done.picture) {
+      aside->failed.push_back(wanted);
+      continue;
+    }
+    // What was let go of meanwhile has no picture to stand in for it, and is made afresh when next drawn.
+    const auto sizes = sprites.find(done.key);
+    if (sizes == sprites.end() ||
+        std::ranges::any_of(sizes->second, [&](const Sized& had) { return had.step == done.step; }))
+      continue;
+    version = NextVersion();
+    Sized& sized = sizes->second.emplace_back(Add(*done.picture, false));
+    sized.step = done.step;
+    sized.drawn = frame;
+    if (std::int64_t* count = CountOf(sizes->second, sized)) *count += TexelsOf(sized.area);
+  }
+}
+
 void Atlas::AddStandIn(const Sprite& sprite, float pixels) {
   FindStep(sprites[SpriteKey(sprite, false)], sprite, SizeStep(Wanted(sprite, pixels), LARGEST_SPRITE, false),
            false);
 }
 
 Atlas::Sized& Atlas::FindStep(Sizes& sizes, const Sprite& sprite, int step, bool isGrey) {
+  if (Sized* standIn = StandInWhileAside(sizes, SpriteKey(sprite, isGrey), sprite, step, isGrey))
+    return *standIn;
   return FindOrAdd(sizes, step, [&](float size) {
     Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
     if (isGrey) MakeGrey(picture);
@@ -311,6 +422,7 @@ void Atlas::Tidy() {
     *this = {};
     return;
   }
+  AddMadeAside();
   const auto isLarge = [&] {
     std::int64_t texels = 0;
     for (const auto& page : pages) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -39,8 +40,8 @@ class KeptPicture {
 /// spent its allowance, a picture of another size stands in until a later frame. A picture that has not been
 /// drawn for a few seconds may go, or for a second if it is large, all but the first of each sprite or glyph,
 /// which stays to stand in for the others: a page whose other pictures fit on the other pages moves them
-/// there and is let go. The first page of each kind is large and those made when it is full are smaller. It
-/// needs a device.
+/// there and is let go. The first page of each kind is large and those made when it is full are smaller.
+/// Drawings may be rasterised aside, on a thread of their own (see `SetRasterisingAside`). It needs a device.
 class Atlas {
  public:
   using Duration = std::chrono::steady_clock::duration;
@@ -72,6 +73,11 @@ class Atlas {
 
   /// How long it may spend on further sizes of pictures that it has, from now on. At first there is no limit.
   void SetAllowance(Duration time) { allowance = time; }
+  /// While on, a further size of a drawing is rasterised on a thread of the atlas's own, and another size of
+  /// it stands in until a tidy after that is done: making one costs the calling thread nothing, where it cost
+  /// 5 to 25 ms. A drawing's first picture, and a portrait, which the device draws, are still made at once.
+  /// Off at first, so that what is drawn does not depend on the time taken.
+  void SetRasterisingAside(bool isOn) { isRasterisingAside = isOn; }
   /// Once a frame, between frames: now and then it lets go of pages of pictures that are no longer drawn.
   /// When it has grown large it keeps only what the last frame drew, and starts afresh if that is still too
   /// much or its device has gone.
@@ -159,6 +165,10 @@ class Atlas {
   void TidyAPage();
   template <class Rasterise>
   Sized& FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise);
+  /// When the picture of `step` is to be rasterised aside, the nearest that stands in for it meanwhile.
+  Sized* StandInWhileAside(Sizes& sizes, std::uint64_t key, const Sprite& sprite, int step, bool isGrey);
+  /// Adds what was rasterised aside since the last call.
+  void AddMadeAside();
   Sized Add(const Picture& picture, bool isLetters);
   Page& AddPage(bool isLetters);
   struct Moved {
@@ -181,6 +191,11 @@ class Atlas {
   std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<std::uint64_t, Sizes> sprites, glyphs;
   Duration allowance = Duration::max();
+  bool isRasterisingAside = false;
+  /// The thread that rasterises aside, with what it has been asked for and what it has made; made when
+  /// first needed. Shared only so that the atlas can be moved where this type is not known.
+  struct Aside;
+  std::shared_ptr<Aside> aside;
   std::uint32_t frame = 0;
   /// What `Inset` gives.
   Entry inset;

@@ -206,6 +206,7 @@ Global<Studio> studio;
 void ReadyAtlas() {
   studio->atlas.Tidy();
   studio->atlas.SetAllowance(Drawing::IsPaced() ? RASTERISING_A_FRAME : Atlas::Duration::max());
+  studio->atlas.SetRasterisingAside(Drawing::IsPaced());
 }
 
 const FrameTask READY_ATLAS(Phase::DrawWorld, &ReadyAtlas, -100);

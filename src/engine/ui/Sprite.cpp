@@ -62,4 +62,9 @@ Picture Sprite::Rasterise(int pixels) const {
                : Picture::ReadFile(file, pixels);
 }
 
+std::function<Picture(int)> Sprite::RasteriserAnywhere() const {
+  if (model || source) return {};
+  return [file = file](int pixels) { return Picture::ReadFile(file, pixels); };
+}
+
 }  // namespace engine

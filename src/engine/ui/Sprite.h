@@ -37,6 +37,9 @@ class Sprite : public Asset {
 
   /// With its longer side that many pixels. A portrait needs a device. Not for a sprite that has a `Source`.
   Picture Rasterise(int pixels) const;
+  /// What does the same on any thread, and needs nothing of the sprite: null for a portrait, which is drawn
+  /// by the device.
+  std::function<Picture(int pixels)> RasteriserAnywhere() const;
   const TextureSource& Source() const { return source; }
 
  private:

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "engine/assets/Content.h"
 #include "engine/render/gl/OffscreenContext.h"
@@ -333,6 +334,54 @@ TEST_F(AtlasPagesTest, WhenTheLargePageIsFullSmallPagesTakeWhatComesNextAndItLoo
     const Picture onSmall = Read(entry);
     EXPECT_TRUE(onSmall.pixels == Read(fresh.Find(*sprite, pixels, false)).pixels) << pixels;
   }
+}
+
+TEST_F(AtlasPagesTest, AFurtherSizeOfADrawingIsMadeAsideWhileAnotherSizeStandsInAndLooksAsIfMadeAtOnce) {
+  const Sprite& rays = *Content::LoadAsset<Sprite>("rays");
+  atlas.AddStandIn(rays, 64);
+  const Picture small = Read(atlas.Find(rays, 64, false));
+  atlas.SetRasterisingAside(true);
+  KeptPicture keep;
+  atlas.Tidy();
+  // The first frame that shows it large draws the small picture, stretched.
+  EXPECT_EQ(Read(atlas.Find(rays, 900, false, &keep)).pixels, small.pixels);
+
+  Picture made;
+  for (int frame = 0; frame < 600 && made.width < 900; frame++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    atlas.Tidy();
+    made = Read(atlas.Find(rays, 900, false, &keep));
+  }
+  Atlas atOnce;
+  const Picture expected = Read(atOnce.Find(rays, 900, false));
+  EXPECT_EQ(made.width, expected.width);
+  EXPECT_EQ(made.pixels, expected.pixels);
+}
+
+TEST_F(AtlasPagesTest, ADrawingThatCannotBeMadeAsideIsReportedWhereItIsDrawnAndNotTriedAgain) {
+  WriteContent(
+      "sprites/fleeting.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30"/></svg>)");
+  const Sprite& fleeting = *Content::LoadAsset<Sprite>("fleeting");
+  atlas.AddStandIn(fleeting, 64);
+  std::filesystem::remove(folder / "content/sprites/fleeting.svg");
+  atlas.SetRasterisingAside(true);
+
+  int reported = 0, frame = 0;
+  for (; frame < 600 && reported == 0; frame++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    atlas.Tidy();
+    try {
+      EXPECT_NE(atlas.Find(fleeting, 900, false).texture, nullptr) << "its first picture stands in";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("fleeting.svg"));
+      reported++;
+    }
+  }
+  EXPECT_EQ(reported, 1);
+  EXPECT_GT(frame, 1) << "the first frame that showed it large should not have tried it";
+  atlas.Tidy();
+  EXPECT_NO_THROW(atlas.Find(fleeting, 900, false));
 }
 
 }  // namespace
