@@ -38,6 +38,8 @@ Picture Picture::ReadFile(const std::filesystem::path& file, int svgSize) {
   return picture;
 }
 
+void Picture::ForgetThisThread() { SDL_TLSCleanup(); }
+
 void Picture::WritePng(const std::filesystem::path& file) const {
   std::vector<std::uint8_t> straight = pixels;
   for (std::size_t i = 0; i < straight.size(); i += 4) {

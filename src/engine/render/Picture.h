@@ -12,6 +12,9 @@ namespace engine {
 struct Picture {
   /// Reads a PNG, or rasterises an SVG to fit `svgSize` pixels. Throws when it cannot.
   static Picture ReadFile(const std::filesystem::path& file, int svgSize);
+  /// On a thread that has read files, before it ends: lets go of what the decoders kept for that thread, such
+  /// as the text of its last error.
+  static void ForgetThisThread();
   /// Throws when the file cannot be written.
   void WritePng(const std::filesystem::path& file) const;
 

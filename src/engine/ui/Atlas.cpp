@@ -254,6 +254,8 @@ struct Atlas::Aside {
         lock.lock();
         made.push_back(std::move(done));
       }
+      lock.unlock();
+      Picture::ForgetThisThread();
     });
   }
 
