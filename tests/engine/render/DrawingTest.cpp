@@ -482,8 +482,17 @@ TEST_F(DrawingTest, APortraitHoldsNoBufferOnceItIsDrawn) {
   const double before = bytesInUse();
   EXPECT_EQ(DrawPortrait(model, 512).width, 512);
   // Its smoothed edges, drawn at four samples a pixel with their depth, were 8 MB. The driver may still hold
-  // the 2 MB shadow map that it last read from.
-  EXPECT_LT(bytesInUse(), before + 3);
+  // the 2 MB shadow map that it last read from. On a machine loaded with other tests, about one run in a
+  // hundred found the driver still holding 7 MB of what the portrait's copies read from, until it copied
+  // again, which the game does every frame.
+  double held = bytesInUse();
+  for (int copies = 0; copies < 10 && held >= before + 3; copies++) {
+    const gl::Framebuffer pixel(1, 1, gl::Framebuffer::Kind::Color),
+        pixelCopy(1, 1, gl::Framebuffer::Kind::Color);
+    pixel.CopyTo(pixelCopy);
+    held = bytesInUse();
+  }
+  EXPECT_LT(held, before + 3);
 }
 
 TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceAndTheRestIsDrawn) {
