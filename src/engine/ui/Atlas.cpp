@@ -62,6 +62,20 @@ float Wanted(const Sprite& sprite, float pixels) {
 
 float SizeAt(int step) { return std::exp2(static_cast<float>(step) / STEPS_PER_DOUBLING); }
 
+/// The longer side, in pixels, of a sprite's picture made for that size.
+int SpritePixels(float size) { return std::min(RoundToInt(size), Atlas::LARGEST_PICTURE); }
+
+/// Of the pictures of one sprite or glyph, the one nearest in size to `step`, or the end if there is none.
+template <class Sizes>
+auto NearestTo(Sizes& sizes, int step) {
+  return std::ranges::min_element(sizes, {}, [&](const auto& had) { return std::abs(had.step - step); });
+}
+
+template <class Sizes>
+bool HasStep(const Sizes& sizes, int step) {
+  return std::ranges::any_of(sizes, [&](const auto& had) { return had.step == step; });
+}
+
 gl::TextureOptions OptionsOf(bool isLetters) {
   return {.format = isLetters ? gl::Format::R8 : gl::Format::Rgba8,
           .isCoverage = isLetters,
@@ -113,8 +127,7 @@ std::vector<std::uint8_t> WithRim(const Picture& picture, bool isLetters) {
 
 template <class Rasterise>
 Atlas::Sized& Atlas::FindOrAdd(Sizes& sizes, int step, const Rasterise& rasterise) {
-  const auto nearest =
-      std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
+  const auto nearest = NearestTo(sizes, step);
   if (nearest != sizes.end() && (nearest->step == step || allowance <= Duration::zero())) return *nearest;
 
   const auto start = std::chrono::steady_clock::now();
@@ -272,11 +285,10 @@ struct Atlas::Aside {
 Atlas::Sized* Atlas::StandInWhileAside(Sizes& sizes, std::uint64_t key, const Sprite& sprite, int step,
                                        bool isGrey) {
   if (!isRasterisingAside || sizes.empty()) return nullptr;
-  if (std::ranges::any_of(sizes, [&](const Sized& had) { return had.step == step; })) return nullptr;
+  if (HasStep(sizes, step)) return nullptr;
   const std::pair wanted(key, step);
   if (aside && std::ranges::find(aside->failed, wanted) != aside->failed.end()) return nullptr;
-  Sized* nearest =
-      &*std::ranges::min_element(sizes, {}, [&](const Sized& had) { return std::abs(had.step - step); });
+  Sized* nearest = &*NearestTo(sizes, step);
   if (aside && std::ranges::find(aside->asked, wanted) != aside->asked.end()) return nearest;
 
   auto rasterise = sprite.RasteriserAnywhere();
@@ -289,8 +301,7 @@ Atlas::Sized* Atlas::StandInWhileAside(Sizes& sizes, std::uint64_t key, const Sp
       std::erase(aside->asked, std::pair(key, waiting->step));
       aside->jobs.erase(waiting);
     }
-    aside->jobs.push_back(
-        {key, step, std::move(rasterise), std::min(RoundToInt(SizeAt(step)), LARGEST_PICTURE), isGrey});
+    aside->jobs.push_back({key, step, std::move(rasterise), SpritePixels(SizeAt(step)), isGrey});
   }
   aside->wake.notify_one();
   aside->asked.push_back(wanted);
@@ -313,9 +324,7 @@ void Atlas::AddMadeAside() {
     }
     // What was let go of meanwhile has no picture to stand in for it, and is made afresh when next drawn.
     const auto sizes = sprites.find(done.key);
-    if (sizes == sprites.end() ||
-        std::ranges::any_of(sizes->second, [&](const Sized& had) { return had.step == done.step; }))
-      continue;
+    if (sizes == sprites.end() || HasStep(sizes->second, done.step)) continue;
     version = NextVersion();
     Sized& sized = sizes->second.emplace_back(Add(*done.picture, false));
     sized.step = done.step;
@@ -333,7 +342,7 @@ Atlas::Sized& Atlas::FindStep(Sizes& sizes, const Sprite& sprite, int step, bool
   if (Sized* standIn = StandInWhileAside(sizes, SpriteKey(sprite, isGrey), sprite, step, isGrey))
     return *standIn;
   return FindOrAdd(sizes, step, [&](float size) {
-    Picture picture = sprite.Rasterise(std::min(RoundToInt(size), LARGEST_PICTURE));
+    Picture picture = sprite.Rasterise(SpritePixels(size));
     if (isGrey) MakeGrey(picture);
     return Add(picture, false);
   });
