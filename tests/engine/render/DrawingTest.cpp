@@ -14,8 +14,7 @@
 #include "engine/render/gl/Program.h"
 #include "engine/render/models/Recipe.h"
 #include "support/EngineTest.h"
-
-#include <malloc.h>
+#include "support/Heap.h"
 
 namespace engine {
 namespace {
@@ -473,8 +472,7 @@ TEST_F(DrawingTest, APortraitHoldsNoBufferOnceItIsDrawn) {
 #endif
   const auto bytesInUse = [] {
     gl::Device::Current().Settle();
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+    return static_cast<double>(HeapBytesInUse()) / (1 << 20);
   };
   const Mesh& model = *Content::LoadAsset<Mesh>("units/sniper");
   // The first one readies the programs, which stay.

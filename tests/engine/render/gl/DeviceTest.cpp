@@ -1,27 +1,22 @@
 #include "engine/render/gl/Device.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <array>
 #include <vector>
 
 #include "engine/render/gl/OffscreenContext.h"
 #include "engine/render/gl/Texture.h"
+#include "support/Heap.h"
 
 namespace engine::gl {
 namespace {
-
-std::size_t BytesInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
 
 TEST(DeviceTest, SettlingHandsBackABufferThatWasDrawnIntoAndLetGo) {
   const OffscreenContext context;
   Device& device = Device::Current();
   device.Settle();
-  const std::size_t before = BytesInUse();
+  const std::size_t before = HeapBytesInUse();
   {
     const KeepTarget keep;
     const Framebuffer buffer(1024, 1024, Framebuffer::Kind::ColorAndDepth);
@@ -31,7 +26,7 @@ TEST(DeviceTest, SettlingHandsBackABufferThatWasDrawnIntoAndLetGo) {
   }
   device.Settle();
   // The buffer's colour and depth are 8 MB.
-  EXPECT_LT(BytesInUse(), before + (1 << 20));
+  EXPECT_LT(HeapBytesInUse(), before + (1 << 20));
 }
 
 TEST(DeviceTest, AShallowDepthHoldsHalfTheMemoryOfTheUsualOne) {
@@ -42,13 +37,13 @@ TEST(DeviceTest, AShallowDepthHoldsHalfTheMemoryOfTheUsualOne) {
   Device& device = Device::Current();
   const auto heldWhileDrawn = [&](Framebuffer::Kind kind) {
     device.Settle();
-    const std::size_t before = BytesInUse();
+    const std::size_t before = HeapBytesInUse();
     const KeepTarget keep;
     const Framebuffer buffer(1024, 1024, kind);
     buffer.Bind();
     device.Clear(WHITE);
     device.Finish();
-    return static_cast<double>(BytesInUse() - before) / (1 << 20);
+    return static_cast<double>(HeapBytesInUse() - before) / (1 << 20);
   };
   const double deep = heldWhileDrawn(Framebuffer::Kind::ColorAndDepth);
   const double shallow = heldWhileDrawn(Framebuffer::Kind::ColorAndShallowDepth);
