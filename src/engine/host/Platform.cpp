@@ -1,6 +1,7 @@
 #include "engine/host/Platform.h"
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,8 @@ constexpr std::string_view FOLDER_NAME = "steelhold";
 constexpr std::string_view URL_SCHEMES[] = {"https://", "http://", "mailto:"};
 /// Read by Mesa's drivers when they first open a display, and left alone by any other driver.
 constexpr const char* DRIVER_THREAD_OPTION = "mesa_glthread";
+/// Read by Mesa's software rasteriser when it starts: how many threads fill in pixels.
+constexpr const char* RASTERISER_THREADS_OPTION = "LP_NUM_THREADS";
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, void (*)(void*)>;
@@ -77,7 +80,21 @@ fs::path Platform::ContentFolder() {
   throw std::runtime_error(fmt::format("The game's content is missing from {}.", installed.string()));
 }
 
+int Platform::RasteriserThreadsFor(int cores) {
+  // With a thread on every core, the rasteriser's threads take all of them as soon as a picture is handed
+  // over, and the driver's thread, which has the next pass's vertices to work out, waits for a core: at level
+  // 7's busiest moment on 15 cores it waited 2.3 to 2.6 ms a frame, and the frame took 12.0 to 13.0 ms
+  // against 9.7 to 10.6 with 13 threads. Below 8 cores the pixels are the larger part, and every core helps.
+  constexpr int CORES_TO_SPARE = 2, FEWEST_CORES_TO_SPARE_FROM = 8;
+  return cores >= FEWEST_CORES_TO_SPARE_FROM ? cores - CORES_TO_SPARE : std::max(cores, 1);
+}
+
 void Platform::PrepareGraphicsDriver() {
+  if (!std::getenv(RASTERISER_THREADS_OPTION)) {
+    cpu_set_t usable;
+    const int cores = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    setenv(RASTERISER_THREADS_OPTION, std::to_string(RasteriserThreadsFor(cores)).c_str(), 1);
+  }
   if (std::getenv(DRIVER_THREAD_OPTION)) return;
   setenv(DRIVER_THREAD_OPTION, "true", 1);
   // Else the driver tells on every start that an option was set, as if the player had set it.

@@ -32,8 +32,11 @@ class Platform {
 
   /// Call before the first graphics context is made, by a window or without one. It asks a software
   /// rasteriser to make its GL calls on a thread of its own, where it does its vertex work, so that the
-  /// game's thread only hands them over. A choice that the user has already made in the environment stands.
+  /// game's thread only hands them over, and to fill in pixels on as many threads as `RasteriserThreadsFor`
+  /// the cores that the game may run on. A choice that the user has already made in the environment stands.
   static void PrepareGraphicsDriver();
+  /// On a machine of many cores, two are left to the game's thread and the driver's.
+  static int RasteriserThreadsFor(int cores);
 };
 
 }  // namespace engine

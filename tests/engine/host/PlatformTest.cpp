@@ -1,6 +1,9 @@
 #include "engine/host/Platform.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "support/EngineTest.h"
 
@@ -10,6 +13,15 @@ namespace {
 using ::testing::ElementsAre;
 
 using PlatformTest = EngineTest;
+
+std::optional<std::string> Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
 
 TEST_F(PlatformTest, OpensWebAndMailAddressesOnly) {
   Tracked listener;
@@ -29,14 +41,7 @@ TEST_F(PlatformTest, OpensWebAndMailAddressesOnly) {
 }
 
 TEST_F(PlatformTest, ProgressIsKeptUnderAFullPathOrNowhere) {
-  const auto setting = [](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  };
-  const std::optional<std::string> home = setting("HOME"), data = setting("XDG_DATA_HOME");
-  const auto restore = [](const char* name, const std::optional<std::string>& value) {
-    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  };
+  const std::optional<std::string> home = Setting("HOME"), data = Setting("XDG_DATA_HOME");
 
   setenv("XDG_DATA_HOME", "relative/data", 1);
   setenv("HOME", "/home/player", 1);
@@ -47,8 +52,29 @@ TEST_F(PlatformTest, ProgressIsKeptUnderAFullPathOrNowhere) {
   }
   setenv("XDG_DATA_HOME", "/data", 1);
   EXPECT_EQ(Platform::UserDataFolder(), "/data/steelhold");
-  restore("HOME", home);
-  restore("XDG_DATA_HOME", data);
+  Restore("HOME", home);
+  Restore("XDG_DATA_HOME", data);
+}
+
+TEST_F(PlatformTest, TheRasteriserLeavesTwoOfManyCoresToTheGameAndTheDriverUnlessTheUserChose) {
+  const std::pair<int, int> coresAndThreads[] = {{0, 1}, {1, 1}, {4, 4}, {7, 7}, {8, 6}, {15, 13}, {64, 62}};
+  for (const auto& [cores, threads] : coresAndThreads) {
+    EXPECT_EQ(Platform::RasteriserThreadsFor(cores), threads) << cores;
+  }
+
+  const std::optional<std::string> chosen = Setting("LP_NUM_THREADS"),
+                                   driverThread = Setting("mesa_glthread");
+  unsetenv("LP_NUM_THREADS");
+  Platform::PrepareGraphicsDriver();
+  ASSERT_TRUE(Setting("LP_NUM_THREADS"));
+  const int threads = std::stoi(*Setting("LP_NUM_THREADS"));
+  EXPECT_GE(threads, 1);
+  EXPECT_LE(threads, static_cast<int>(std::thread::hardware_concurrency()));
+  setenv("LP_NUM_THREADS", "3", 1);
+  Platform::PrepareGraphicsDriver();
+  EXPECT_EQ(Setting("LP_NUM_THREADS"), "3");
+  Restore("LP_NUM_THREADS", chosen);
+  Restore("mesa_glthread", driverThread);
 }
 
 }  // namespace
