@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
@@ -91,8 +93,11 @@ int Platform::RasteriserThreadsFor(int cores) {
 
 void Platform::PrepareGraphicsDriver() {
   if (!std::getenv(RASTERISER_THREADS_OPTION)) {
+    // The cores that the game may run on, else (on a machine of more than a thousand) all of them.
     cpu_set_t usable;
-    const int cores = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    const int cores = sched_getaffinity(0, sizeof(usable), &usable) == 0
+                          ? CPU_COUNT(&usable)
+                          : static_cast<int>(std::thread::hardware_concurrency());
     setenv(RASTERISER_THREADS_OPTION, std::to_string(RasteriserThreadsFor(cores)).c_str(), 1);
   }
   if (std::getenv(DRIVER_THREAD_OPTION)) return;
